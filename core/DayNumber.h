@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace zerin {
+
+// Dates and times as the program computes with them: a day number counts the
+// days since 30 December 1899, the time of day as the fraction. Earlier days are
+// negative, and their fraction still runs forward from midnight
+// (-1.25 is 29 December 1899, 06:00). All values are local wall-clock times on
+// whole seconds.
+//
+// In the database a date-time is the text 'YYYY-MM-DD HH:MM:SS'; a time of day
+// alone is stored on the base day, '1899-12-30 HH:MM:SS'.
+//
+// Every conversion between these forms lives here.
+
+inline const QDate kDayZero(1899, 12, 30);
+
+double toDayNumber(const QDateTime& dateTime);
+// Rounds to the nearest second.
+QDateTime fromDayNumber(double dayNumber);
+
+QString toDbText(const QDateTime& dateTime);
+// Accepts 'YYYY-MM-DD HH:MM:SS', 'YYYY-MM-DDTHH:MM:SS' and 'YYYY-MM-DD'; invalid
+// otherwise.
+QDateTime fromDbText(const QString& text);
+
+// A value read from the database or a control as a date-time: a QDateTime or
+// QDate as it is, a text in the database form, or a number taken as a day
+// number. Invalid for anything else (Null included).
+QDateTime toDateTime(const QVariant& value);
+
+// A time of day on the base day.
+QDateTime timeOnly(const QTime& time);
+
+} // namespace zerin

@@ -1,0 +1,80 @@
+#include "Prompt.h"
+
+#include <QDebug>
+
+namespace zerin {
+
+namespace {
+
+class LoggingPrompt final : public PromptService
+{
+public:
+    MsgResult message(const MsgRequest& request) override
+    {
+        qWarning().noquote() << "message box:" << request.title << "-" << request.text;
+        return buttonResult(request.buttons, request.defaultButton);
+    }
+    std::optional<QString> input(const InputRequest& request) override
+    {
+        qWarning().noquote() << "input box:" << request.title << "-" << request.prompt;
+        return std::nullopt;
+    }
+};
+
+LoggingPrompt g_fallback;
+PromptService* g_service = nullptr;
+
+} // namespace
+
+PromptService& prompt()
+{
+    return g_service ? *g_service : g_fallback;
+}
+
+void setPromptService(PromptService* service)
+{
+    g_service = service;
+}
+
+MsgResult buttonResult(MsgButtons buttons, int n)
+{
+    const int i = (n < 1 ? 1 : n) - 1;
+    switch (buttons) {
+    case MsgButtons::OK:
+        return MsgResult::OK;
+    case MsgButtons::OKCancel:
+        return i == 0 ? MsgResult::OK : MsgResult::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+        return i == 0 ? MsgResult::Abort : i == 1 ? MsgResult::Retry : MsgResult::Ignore;
+    case MsgButtons::YesNoCancel:
+        return i == 0 ? MsgResult::Yes : i == 1 ? MsgResult::No : MsgResult::Cancel;
+    case MsgButtons::YesNo:
+        return i == 0 ? MsgResult::Yes : MsgResult::No;
+    case MsgButtons::RetryCancel:
+        return i == 0 ? MsgResult::Retry : MsgResult::Cancel;
+    }
+    return MsgResult::OK;
+}
+
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 int defaultButton)
+{
+    MsgRequest r;
+    r.text = text;
+    r.title = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+    r.icon = icon;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    return prompt().message(r);
+}
+
+QString InputBox(const QString& promptText, const QString& title, const QString& defaultText)
+{
+    InputRequest r;
+    r.prompt = promptText;
+    r.title = title.isEmpty() ? QString::fromLatin1(kAppTitle) : title;
+    r.defaultText = defaultText;
+    return prompt().input(r).value_or(QString());
+}
+
+} // namespace zerin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zerin {
+
+// Every message box, question and input box of the program goes through the one
+// prompt service, so tests can answer them and check what the user was shown.
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+
+enum class MsgResult { OK, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// The title every box shows that is given none of its own.
+inline constexpr const char* kAppTitle = "Zerin";
+
+struct MsgRequest
+{
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::OK;
+    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
+};
+
+struct InputRequest
+{
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class PromptService
+{
+public:
+    virtual ~PromptService() = default;
+    virtual MsgResult message(const MsgRequest& request) = 0;
+    // No value when the user cancels.
+    virtual std::optional<QString> input(const InputRequest& request) = 0;
+};
+
+// The service in use. Until one is installed, every box is answered with its
+// default button and an input box with cancel, and the text goes to the log.
+PromptService& prompt();
+// Installs a service (not owned); nullptr returns to the logging fallback.
+void setPromptService(PromptService* service);
+
+// Shortcuts that fill in the title "Zerin" when none is given.
+MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
+                 MsgIcon icon = MsgIcon::None, const QString& title = {}, int defaultButton = 1);
+// Returns the empty text when the user cancels, as the program's callers expect.
+QString InputBox(const QString& promptText, const QString& title = {},
+                 const QString& defaultText = {});
+
+// The result a box gives for its n-th button (1-based).
+MsgResult buttonResult(MsgButtons buttons, int n);
+
+} // namespace zerin

@@ -1,0 +1,214 @@
+#include "Recordset.h"
+
+#include "TextUtil.h"
+
+#include <QDebug>
+#include <functional>
+
+namespace zerin {
+
+Recordset::Recordset(QStringList columns, std::vector<QVariant> cells)
+    : m_columns(std::move(columns)), m_cells(std::move(cells))
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString key = m_columns.at(i).toLower();
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
+    const int rows = m_columns.isEmpty() ? 0 : int(m_cells.size() / size_t(m_columns.size()));
+    m_visible.resize(size_t(rows));
+    for (int i = 0; i < rows; ++i)
+        m_visible[size_t(i)] = i;
+}
+
+bool Recordset::hasField(const QString& name) const
+{
+    return columnIndex(name) >= 0;
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+void Recordset::moveNext()
+{
+    if (m_pos < recordCount())
+        ++m_pos;
+}
+
+void Recordset::movePrevious()
+{
+    if (m_pos >= 0)
+        --m_pos;
+}
+
+void Recordset::move(int absolutePosition1Based)
+{
+    m_pos = absolutePosition1Based - 1;
+}
+
+QVariant Recordset::value(int index) const
+{
+    if (index < 0 || index >= fieldCount() || eof() || bof()) {
+        qWarning() << "Recordset: no value for column" << index << "at row" << m_pos;
+        return {};
+    }
+    const size_t row = size_t(m_visible[size_t(m_pos)]);
+    return m_cells[row * size_t(fieldCount()) + size_t(index)];
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int index = columnIndex(name);
+    if (index < 0) {
+        qWarning() << "Recordset: unknown field" << name;
+        return {};
+    }
+    return value(index);
+}
+
+namespace {
+
+struct Condition
+{
+    int column = -1;
+    QString op;
+    QVariant operand; // double or QString
+};
+
+// Reads "Col op value [AND Col op value ...]".
+bool parseFilter(const QString& text, const std::function<int(const QString&)>& column,
+                 std::vector<Condition>& out)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+    };
+    for (;;) {
+        skipBlanks();
+        Condition c;
+        QString name;
+        if (i < n && text.at(i) == u'[') {
+            const qsizetype end = text.indexOf(u']', i);
+            if (end < 0)
+                return false;
+            name = text.mid(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < n && (text.at(i).isLetterOrNumber() || text.at(i) == u'_'))
+                name += text.at(i++);
+        }
+        c.column = column(name);
+        if (c.column < 0)
+            return false;
+        skipBlanks();
+        for (const char* op : {"<=", ">=", "<>", "=", "<", ">"}) {
+            const QString o = QString::fromLatin1(op);
+            if (text.mid(i, o.size()) == o) {
+                c.op = o;
+                i += o.size();
+                break;
+            }
+        }
+        if (c.op.isEmpty())
+            return false;
+        skipBlanks();
+        if (i < n && text.at(i) == u'\'') {
+            QString s;
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    return false;
+                if (text.at(i) == u'\'') {
+                    if (i + 1 < n && text.at(i + 1) == u'\'') {
+                        s += u'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                s += text.at(i++);
+            }
+            c.operand = s;
+        } else {
+            QString num;
+            while (i < n && (text.at(i).isDigit() || text.at(i) == u'.' || text.at(i) == u'-'))
+                num += text.at(i++);
+            bool ok = false;
+            const double v = num.toDouble(&ok);
+            if (!ok)
+                return false;
+            c.operand = v;
+        }
+        out.push_back(c);
+        skipBlanks();
+        if (i >= n)
+            return true;
+        if (text.mid(i, 3).compare(u"AND", Qt::CaseInsensitive) != 0)
+            return false;
+        i += 3;
+    }
+}
+
+bool matches(const QVariant& cell, const Condition& c)
+{
+    if (isDbNull(cell) || !cell.isValid())
+        return false;
+    int cmp = 0;
+    if (c.operand.typeId() == QMetaType::Double) {
+        const auto v = parseNumeric(cell);
+        if (!v)
+            return false;
+        const double o = c.operand.toDouble();
+        cmp = *v < o ? -1 : *v > o ? 1 : 0;
+    } else {
+        cmp = textOf(cell).compare(c.operand.toString(), Qt::CaseInsensitive);
+    }
+    if (c.op == u"=")
+        return cmp == 0;
+    if (c.op == u"<>")
+        return cmp != 0;
+    if (c.op == u"<")
+        return cmp < 0;
+    if (c.op == u">")
+        return cmp > 0;
+    if (c.op == u"<=")
+        return cmp <= 0;
+    return cmp >= 0;
+}
+
+} // namespace
+
+bool Recordset::setFilter(const QString& filter)
+{
+    const int rows = fieldCount() == 0 ? 0 : int(m_cells.size() / size_t(fieldCount()));
+    m_visible.clear();
+    m_pos = 0;
+    m_filter = filter.trimmed();
+    std::vector<Condition> conditions;
+    const bool ok = m_filter.isEmpty() ||
+                    parseFilter(m_filter, [this](const QString& n) { return columnIndex(n); },
+                                conditions);
+    if (!ok) {
+        m_filter.clear();
+        conditions.clear();
+    }
+    for (int r = 0; r < rows; ++r) {
+        bool pass = true;
+        for (const Condition& c : conditions) {
+            if (!matches(m_cells[size_t(r) * size_t(fieldCount()) + size_t(c.column)], c)) {
+                pass = false;
+                break;
+            }
+        }
+        if (pass)
+            m_visible.push_back(r);
+    }
+    return ok;
+}
+
+} // namespace zerin

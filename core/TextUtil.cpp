@@ -1,0 +1,240 @@
+#include "TextUtil.h"
+
+#include "UserLocale.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace zerin {
+
+QString toCrLf(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out += u"\r\n";
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            out += u"\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString fromCrLf(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out += u'\n';
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+template <typename Map>
+QString mapPerCodePoint(const QString& text, Map map)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(c, text.at(i + 1));
+            const char32_t mapped = map(cp);
+            if (QChar::requiresSurrogates(mapped)) {
+                out += QChar(QChar::highSurrogate(mapped));
+                out += QChar(QChar::lowSurrogate(mapped));
+            } else {
+                out += QChar(char16_t(mapped));
+            }
+            ++i;
+        } else {
+            const char32_t mapped = map(char32_t(c.unicode()));
+            out += QChar::requiresSurrogates(mapped) ? c : QChar(char16_t(mapped));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString vbUCase(const QString& text)
+{
+    return mapPerCodePoint(text, [](char32_t cp) { return QChar::toUpper(cp); });
+}
+
+QString vbLCase(const QString& text)
+{
+    return mapPerCodePoint(text, [](char32_t cp) { return QChar::toLower(cp); });
+}
+
+double roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double floorV = std::floor(value);
+    const double diff = value - floorV;
+    if (diff < 0.5)
+        return floorV;
+    if (diff > 0.5)
+        return floorV + 1.0;
+    return std::fmod(floorV, 2.0) == 0.0 ? floorV : floorV + 1.0;
+}
+
+qint64 roundHalfEvenToInt(double value)
+{
+    return static_cast<qint64>(roundHalfEven(value));
+}
+
+double vbVal(const QString& text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            s += c;
+    }
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    if (n >= 2 && s.at(0) == u'&') {
+        const QChar kind = s.at(1).toUpper();
+        const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+        if (base != 0) {
+            qint64 v = 0;
+            for (i = 2; i < n; ++i) {
+                const char16_t c = s.at(i).toUpper().unicode();
+                const int d = (c >= u'0' && c <= u'9') ? c - u'0'
+                              : (c >= u'A' && c <= u'F') ? c - u'A' + 10
+                                                         : 99;
+                if (d >= base)
+                    break;
+                v = v * base + d;
+            }
+            return double(v);
+        }
+        return 0.0;
+    }
+    QString num;
+    if (i < n && (s.at(i) == u'+' || s.at(i) == u'-'))
+        num += s.at(i++);
+    bool digits = false;
+    while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+        num += s.at(i++);
+        digits = true;
+    }
+    if (i < n && s.at(i) == u'.') {
+        num += s.at(i++);
+        while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128) {
+            num += s.at(i++);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < n && (s.at(i).toUpper() == u'E' || s.at(i).toUpper() == u'D')) {
+        QString exp = QStringLiteral("e");
+        qsizetype j = i + 1;
+        if (j < n && (s.at(j) == u'+' || s.at(j) == u'-'))
+            exp += s.at(j++);
+        bool expDigits = false;
+        while (j < n && s.at(j).isDigit() && s.at(j).unicode() < 128) {
+            exp += s.at(j++);
+            expDigits = true;
+        }
+        if (expDigits)
+            num += exp;
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(num, &ok);
+    return ok ? v : 0.0;
+}
+
+std::optional<double> parseNumeric(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return value.toDouble();
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QString s = value.toString().trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    if (s.size() > 2 && s.at(0) == u'&' && (s.at(1).toUpper() == u'H' || s.at(1).toUpper() == u'O')) {
+        bool ok = false;
+        const qint64 v = s.mid(2).toLongLong(&ok, s.at(1).toUpper() == u'H' ? 16 : 8);
+        if (ok)
+            return double(v);
+        return std::nullopt;
+    }
+    bool ok = false;
+    double v = userLocale().toDouble(s, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool isNumeric(const QVariant& value)
+{
+    return parseNumeric(value).has_value();
+}
+
+QVariant dbNull()
+{
+    return QVariant::fromValue(nullptr);
+}
+
+bool isDbNull(const QVariant& value)
+{
+    return value.isValid() && value.isNull();
+}
+
+bool isEmptyValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().isEmpty();
+    return false;
+}
+
+QString textOf(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    return value.toString();
+}
+
+} // namespace zerin

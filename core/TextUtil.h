@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace zerin {
+
+// Line ends: the program stores and sends CR LF; Qt's text widgets give and
+// take "\n". Convert at the widget boundary.
+QString toCrLf(const QString& text);   // lone LF or CR -> CR LF
+QString fromCrLf(const QString& text); // CR LF and lone CR -> LF
+
+// Upper and lower case character by character, so that a character keeps its
+// length ("ß" stays "ß", where QString::toUpper gives "SS").
+QString vbUCase(const QString& text);
+QString vbLCase(const QString& text);
+
+// Rounding half to even, as the program's arithmetic has always rounded
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double roundHalfEven(double value);
+qint64 roundHalfEvenToInt(double value);
+
+// The leading number of a text, locale-independent: blanks, tabs and line ends
+// are skipped anywhere, a point is the decimal sign, "&H" and "&O" introduce hex
+// and octal; reading stops at the first character that fits no number.
+// "12K" -> 12, " 1 2 3" -> 123, "abc" -> 0, "2.5e2x" -> 250.
+double vbVal(const QString& text);
+
+// Reads a value as a number the way a user may type it: in the user's locale
+// (decimal comma and grouping in German), else in the C locale; leading and
+// trailing blanks are allowed. No value for an empty text, Null or anything that
+// is no number. Numbers and booleans pass as they are.
+std::optional<double> parseNumeric(const QVariant& value);
+bool isNumeric(const QVariant& value);
+
+// Null as read from the database: a valid variant that is null. An invalid
+// QVariant() stands for a value never set ("Empty"), which counts as 0 or "".
+QVariant dbNull();
+bool isDbNull(const QVariant& value);
+
+// True for Empty, Null and an empty text.
+bool isEmptyValue(const QVariant& value);
+
+// The text of a value, "" for Null.
+QString textOf(const QVariant& value);
+
+} // namespace zerin
