@@ -11,11 +11,12 @@
 
 namespace zerin {
 
-namespace {
-
-const QString kConnectFailed = QStringLiteral(
+const QString kConnectFailedMessage = QStringLiteral(
     "Die Datenbankverbindung konnte nicht aufgebaut werden. Überprüfen Sie die "
     "Netzwerkverbindung und dieDatenbankverbindungsdaten! ");
+
+namespace {
+
 const QString kReconnectQuestion = QStringLiteral(
     "Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
 
@@ -200,51 +201,47 @@ bool Connection::run(const QString& sql, RecordsetPtr* out, DbError* error)
     }
 
     const int columns = sqlite3_column_count(stmt);
-    QStringList names;
-    std::vector<bool> isDate;
+    Recordset::Data data;
     if (out) {
-        names.reserve(columns);
-        isDate.resize(size_t(columns));
+        data.columns.reserve(columns);
+        data.dateColumns.resize(size_t(columns));
         for (int c = 0; c < columns; ++c) {
-            names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+            data.columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
             const char* decl = sqlite3_column_decltype(stmt, c);
-            isDate[size_t(c)] = decl && qstricmp(decl, "DATETIME") == 0;
+            data.dateColumns[size_t(c)] = decl && qstricmp(decl, "DATETIME") == 0;
         }
     }
-    std::vector<QVariant> cells;
+    auto storeBytes = [&data](Recordset::Cell& cell, const void* p, int n) {
+        cell.bytes.offset = quint32(data.buffer.size());
+        cell.bytes.length = quint32(n);
+        data.buffer.append(static_cast<const char*>(p), n);
+    };
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (!out)
             continue;
         for (int c = 0; c < columns; ++c) {
+            Recordset::Cell cell;
             switch (sqlite3_column_type(stmt, c)) {
             case SQLITE_INTEGER:
-                cells.emplace_back(qlonglong(sqlite3_column_int64(stmt, c)));
+                cell.type = Recordset::Cell::Integer;
+                cell.integer = sqlite3_column_int64(stmt, c);
                 break;
             case SQLITE_FLOAT:
-                cells.emplace_back(sqlite3_column_double(stmt, c));
+                cell.type = Recordset::Cell::Real;
+                cell.real = sqlite3_column_double(stmt, c);
                 break;
-            case SQLITE_TEXT: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                QString text = QString::fromUtf8(p, sqlite3_column_bytes(stmt, c));
-                if (isDate[size_t(c)]) {
-                    const QDateTime dt = fromDbText(text);
-                    if (dt.isValid()) {
-                        cells.emplace_back(dt);
-                        break;
-                    }
-                }
-                cells.emplace_back(std::move(text));
+            case SQLITE_TEXT:
+                cell.type = Recordset::Cell::Text;
+                storeBytes(cell, sqlite3_column_text(stmt, c), sqlite3_column_bytes(stmt, c));
                 break;
-            }
-            case SQLITE_BLOB: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, c));
-                cells.emplace_back(QByteArray(p, sqlite3_column_bytes(stmt, c)));
+            case SQLITE_BLOB:
+                cell.type = Recordset::Cell::Blob;
+                storeBytes(cell, sqlite3_column_blob(stmt, c), sqlite3_column_bytes(stmt, c));
                 break;
-            }
             default:
-                cells.emplace_back(dbNull());
                 break;
             }
+            data.cells.push_back(cell);
         }
     }
     if (rc != SQLITE_DONE) {
@@ -254,8 +251,8 @@ bool Connection::run(const QString& sql, RecordsetPtr* out, DbError* error)
         return false;
     }
     sqlite3_finalize(stmt);
-    if (out && !cells.empty())
-        *out = std::make_unique<Recordset>(std::move(names), std::move(cells));
+    if (out && !data.cells.empty())
+        *out = std::make_unique<Recordset>(std::move(data));
     return true;
 }
 
@@ -271,7 +268,7 @@ bool OpenConnection(const ConnectSpec& connect, int cursorLocation)
     DbError error;
     if (gcnnDB().open(connect, &error))
         return true;
-    MsgBox(kConnectFailed + error.description, MsgButtons::OK, MsgIcon::Information);
+    MsgBox(kConnectFailedMessage + error.description, MsgButtons::OK, MsgIcon::Information);
     return false;
 }
 

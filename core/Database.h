@@ -69,6 +69,9 @@ private:
 // The one connection.
 Connection& gcnnDB();
 
+// The message of a failed connect, before the error description.
+extern const QString kConnectFailedMessage;
+
 // Opens the connection anew. On failure it shows "Die Datenbankverbindung konnte
 // nicht aufgebaut werden. ..." followed by the error description and returns
 // false; the connection is then closed.

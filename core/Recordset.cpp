@@ -1,5 +1,6 @@
 #include "Recordset.h"
 
+#include "DayNumber.h"
 #include "TextUtil.h"
 
 #include <QDebug>
@@ -7,18 +8,85 @@
 
 namespace zerin {
 
-Recordset::Recordset(QStringList columns, std::vector<QVariant> cells)
-    : m_columns(std::move(columns)), m_cells(std::move(cells))
+Recordset::Recordset(Data data) : m_columns(data.columns), m_data(std::move(data))
 {
+    m_data.dateColumns.resize(size_t(m_columns.size()), false);
     for (int i = 0; i < m_columns.size(); ++i) {
         const QString key = m_columns.at(i).toLower();
         if (!m_index.contains(key))
             m_index.insert(key, i);
     }
-    const int rows = m_columns.isEmpty() ? 0 : int(m_cells.size() / size_t(m_columns.size()));
+    const int rows = rowCountAll();
     m_visible.resize(size_t(rows));
     for (int i = 0; i < rows; ++i)
         m_visible[size_t(i)] = i;
+}
+
+namespace {
+
+Recordset::Data dataOf(QStringList columns, const std::vector<QVariant>& values)
+{
+    Recordset::Data d;
+    d.columns = std::move(columns);
+    d.cells.reserve(values.size());
+    for (const QVariant& v : values) {
+        Recordset::Cell c;
+        if (!v.isValid() || v.isNull()) {
+            c.type = Recordset::Cell::Null;
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                   v.typeId() == QMetaType::Bool) {
+            c.type = Recordset::Cell::Integer;
+            c.integer = v.toLongLong();
+        } else if (v.typeId() == QMetaType::Double) {
+            c.type = Recordset::Cell::Real;
+            c.real = v.toDouble();
+        } else {
+            const QByteArray bytes = v.toString().toUtf8();
+            c.type = Recordset::Cell::Text;
+            c.bytes.offset = quint32(d.buffer.size());
+            c.bytes.length = quint32(bytes.size());
+            d.buffer += bytes;
+        }
+        d.cells.push_back(c);
+    }
+    return d;
+}
+
+} // namespace
+
+Recordset::Recordset(QStringList columns, const std::vector<QVariant>& cells)
+    : Recordset(dataOf(std::move(columns), cells))
+{
+}
+
+int Recordset::rowCountAll() const
+{
+    return m_columns.isEmpty() ? 0 : int(m_data.cells.size() / size_t(m_columns.size()));
+}
+
+QVariant Recordset::cellValue(int row, int column) const
+{
+    const Cell& c = m_data.cells[size_t(row) * size_t(m_columns.size()) + size_t(column)];
+    switch (c.type) {
+    case Cell::Null:
+        return dbNull();
+    case Cell::Integer:
+        return QVariant(qlonglong(c.integer));
+    case Cell::Real:
+        return QVariant(c.real);
+    case Cell::Text: {
+        QString text = QString::fromUtf8(m_data.buffer.constData() + c.bytes.offset, c.bytes.length);
+        if (m_data.dateColumns[size_t(column)]) {
+            const QDateTime dt = fromDbText(text);
+            if (dt.isValid())
+                return dt;
+        }
+        return text;
+    }
+    case Cell::Blob:
+        return QByteArray(m_data.buffer.constData() + c.bytes.offset, c.bytes.length);
+    }
+    return {};
 }
 
 bool Recordset::hasField(const QString& name) const
@@ -54,8 +122,7 @@ QVariant Recordset::value(int index) const
         qWarning() << "Recordset: no value for column" << index << "at row" << m_pos;
         return {};
     }
-    const size_t row = size_t(m_visible[size_t(m_pos)]);
-    return m_cells[row * size_t(fieldCount()) + size_t(index)];
+    return cellValue(m_visible[size_t(m_pos)], index);
 }
 
 QVariant Recordset::value(const QString& name) const
@@ -185,7 +252,7 @@ bool matches(const QVariant& cell, const Condition& c)
 
 bool Recordset::setFilter(const QString& filter)
 {
-    const int rows = fieldCount() == 0 ? 0 : int(m_cells.size() / size_t(fieldCount()));
+    const int rows = rowCountAll();
     m_visible.clear();
     m_pos = 0;
     m_filter = filter.trimmed();
@@ -200,7 +267,7 @@ bool Recordset::setFilter(const QString& filter)
     for (int r = 0; r < rows; ++r) {
         bool pass = true;
         for (const Condition& c : conditions) {
-            if (!matches(m_cells[size_t(r) * size_t(fieldCount()) + size_t(c.column)], c)) {
+            if (!matches(cellValue(r, c.column), c)) {
                 pass = false;
                 break;
             }

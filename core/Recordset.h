@@ -16,7 +16,36 @@ namespace zerin {
 class Recordset
 {
 public:
-    Recordset(QStringList columns, std::vector<QVariant> cells);
+    // One stored value. Texts stay in their UTF-8 form in one buffer of the
+    // recordset until a caller reads them, so opening a large query costs
+    // little more than stepping through its rows.
+    struct Cell
+    {
+        enum Type : quint8 { Null, Integer, Real, Text, Blob };
+        Type type = Null;
+        union {
+            qint64 integer;
+            double real;
+            struct
+            {
+                quint32 offset;
+                quint32 length;
+            } bytes;
+        };
+        Cell() : integer(0) {}
+    };
+
+    struct Data
+    {
+        QStringList columns;
+        std::vector<bool> dateColumns; // declared date-time: read as QDateTime
+        std::vector<Cell> cells;       // row-major
+        QByteArray buffer;             // the bytes of the text and blob cells
+    };
+
+    explicit Recordset(Data data);
+    // For values made in memory (tests, lists built by hand).
+    Recordset(QStringList columns, const std::vector<QVariant>& cells);
 
     // Rows under the current filter.
     int recordCount() const { return int(m_visible.size()); }
@@ -49,10 +78,12 @@ public:
 
 private:
     int columnIndex(const QString& name) const;
+    int rowCountAll() const;
+    QVariant cellValue(int row, int column) const;
 
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-case name -> column
-    std::vector<QVariant> m_cells; // row-major
+    Data m_data;
     std::vector<int> m_visible;    // rows under the filter
     int m_pos = 0;
     QString m_filter;

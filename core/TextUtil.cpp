@@ -2,8 +2,8 @@
 
 #include "UserLocale.h"
 
-#include <QDateTime>
 #include <cmath>
+#include <limits>
 
 namespace zerin {
 
@@ -45,41 +45,75 @@ QString fromCrLf(const QString& text)
 
 namespace {
 
+// Simple (one-to-one) case mapping keeps every character in its plane, so the
+// text keeps its length and is changed in place; a text that needs no change is
+// returned without a copy.
 template <typename Map>
-QString mapPerCodePoint(const QString& text, Map map)
+QString mapPerCodePoint(QString text, Map map)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            const char32_t cp = QChar::surrogateToUcs4(c, text.at(i + 1));
-            const char32_t mapped = map(cp);
+    const qsizetype n = text.size();
+    QChar* out = nullptr;
+    auto put = [&](qsizetype i, QChar c) {
+        if (text.constData()[i] == c)
+            return;
+        if (!out)
+            out = text.data(); // detaches once
+        out[i] = c;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.constData()[i];
+        if (c.isHighSurrogate() && i + 1 < n && text.constData()[i + 1].isLowSurrogate()) {
+            const char32_t mapped = map(QChar::surrogateToUcs4(c, text.constData()[i + 1]));
             if (QChar::requiresSurrogates(mapped)) {
-                out += QChar(QChar::highSurrogate(mapped));
-                out += QChar(QChar::lowSurrogate(mapped));
-            } else {
-                out += QChar(char16_t(mapped));
+                put(i, QChar(QChar::highSurrogate(mapped)));
+                put(i + 1, QChar(QChar::lowSurrogate(mapped)));
             }
             ++i;
         } else {
             const char32_t mapped = map(char32_t(c.unicode()));
-            out += QChar::requiresSurrogates(mapped) ? c : QChar(char16_t(mapped));
+            if (!QChar::requiresSurrogates(mapped))
+                put(i, QChar(char16_t(mapped)));
         }
     }
-    return out;
+    return text;
+}
+
+char32_t upperOf(char32_t cp)
+{
+    return QChar::toUpper(cp);
+}
+
+char32_t lowerOf(char32_t cp)
+{
+    return QChar::toLower(cp);
+}
+
+QChar mapOne(QChar c, char32_t (*map)(char32_t))
+{
+    const char32_t mapped = map(char32_t(c.unicode()));
+    return QChar::requiresSurrogates(mapped) ? c : QChar(char16_t(mapped));
 }
 
 } // namespace
 
 QString vbUCase(const QString& text)
 {
-    return mapPerCodePoint(text, [](char32_t cp) { return QChar::toUpper(cp); });
+    return mapPerCodePoint(text, upperOf);
 }
 
 QString vbLCase(const QString& text)
 {
-    return mapPerCodePoint(text, [](char32_t cp) { return QChar::toLower(cp); });
+    return mapPerCodePoint(text, lowerOf);
+}
+
+QChar vbUCase(QChar c)
+{
+    return mapOne(c, upperOf);
+}
+
+QChar vbLCase(QChar c)
+{
+    return mapOne(c, lowerOf);
 }
 
 double roundHalfEven(double value)
@@ -97,7 +131,16 @@ double roundHalfEven(double value)
 
 qint64 roundHalfEvenToInt(double value)
 {
-    return static_cast<qint64>(roundHalfEven(value));
+    if (std::isnan(value))
+        return 0;
+    const double r = roundHalfEven(value);
+    // 2^63 is exact as a double; anything at or beyond it does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (r >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (r < -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(r);
 }
 
 double vbVal(const QString& text)
@@ -114,7 +157,8 @@ double vbVal(const QString& text)
         const QChar kind = s.at(1).toUpper();
         const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (base != 0) {
-            qint64 v = 0;
+            // Summed as a double: a long run of digits must not overflow.
+            double v = 0;
             for (i = 2; i < n; ++i) {
                 const char16_t c = s.at(i).toUpper().unicode();
                 const int d = (c >= u'0' && c <= u'9') ? c - u'0'
@@ -124,7 +168,7 @@ double vbVal(const QString& text)
                     break;
                 v = v * base + d;
             }
-            return double(v);
+            return v;
         }
         return 0.0;
     }

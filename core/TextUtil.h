@@ -15,10 +15,15 @@ QString fromCrLf(const QString& text); // CR LF and lone CR -> LF
 // length ("ß" stays "ß", where QString::toUpper gives "SS").
 QString vbUCase(const QString& text);
 QString vbLCase(const QString& text);
+// One character, for callers that walk a text character by character.
+QChar vbUCase(QChar c);
+QChar vbLCase(QChar c);
 
 // Rounding half to even, as the program's arithmetic has always rounded
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
+// The same as a whole number; NaN gives 0 and values beyond the range of qint64
+// give its nearest end.
 qint64 roundHalfEvenToInt(double value);
 
 // The leading number of a text, locale-independent: blanks, tabs and line ends

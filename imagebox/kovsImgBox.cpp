@@ -1,0 +1,235 @@
+#include "kovsImgBox.h"
+
+#include "BoxGeometry.h"
+#include "ColorCode.h"
+#include "DisplayBox.h"
+#include "Reporter.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace zerin::ostrapic {
+
+namespace {
+
+// The extent of a new box, 4305 x 2805 twips.
+constexpr int kDefaultWidthTwips = 4305;
+constexpr int kDefaultHeightTwips = 2805;
+
+// The display box starts 5 twips in from the top-left corner and 10 twips
+// smaller than the box.
+constexpr float kResizeInsetTwips = 5.0f;
+
+// Before a host sets a colour the box shows the button face, as such boxes
+// always have.
+constexpr int kButtonFaceIndex = 15;
+
+// Only spaces make a path blank; any other character is left to the loader.
+bool isBlank(const QString& path)
+{
+    return std::all_of(path.cbegin(), path.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+} // namespace
+
+const QString kovsImgBox::kInvalidPropertyValue = QStringLiteral("Ungültiger Eigenschaftswert");
+const QString kovsImgBox::kInvalidPicture = QStringLiteral("Ungültiges Bild");
+
+kovsImgBox::kovsImgBox(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+
+    m_surface = new QWidget(this);
+    m_surface->setAutoFillBackground(true);
+
+    Picture2 = new DisplayBox(m_surface);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    setFocusProxy(Picture2);
+
+    Picture1 = new QLabel(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setVisible(false);
+
+    connect(Picture2, &DisplayBox::clicked, this, &kovsImgBox::PicClick);
+    connect(Picture2, &DisplayBox::doubleClicked, this, &kovsImgBox::PicDblClick);
+    connect(Picture2, &DisplayBox::gotFocus, this, &kovsImgBox::PicGotFocus);
+    connect(Picture2, &DisplayBox::lostFocus, this, &kovsImgBox::PicLostFocus);
+    connect(Picture2, &DisplayBox::keyDown, this, &kovsImgBox::PicKeyDown);
+    connect(Picture2, &DisplayBox::keyPressed, this, &kovsImgBox::PicKeyPress);
+    connect(Picture2, &DisplayBox::keyUp, this, &kovsImgBox::PicKeyUp);
+    connect(Picture2, &DisplayBox::mouseDown, this, &kovsImgBox::PicMouseDown);
+    connect(Picture2, &DisplayBox::mouseMove, this, &kovsImgBox::PicMouseMove);
+    connect(Picture2, &DisplayBox::mouseUp, this, &kovsImgBox::PicMouseUp);
+
+    const qint32 buttonFace = systemColorCode(kButtonFaceIndex);
+    const QColor initial = colorFromCode(buttonFace, palette()).value_or(QColor());
+    Picture2->setBackColor(buttonFace, initial);
+    QPalette surfacePalette = m_surface->palette();
+    surfacePalette.setColor(QPalette::Window, initial);
+    m_surface->setPalette(surfacePalette);
+
+    resize(sizeHint());
+    m_surface->setGeometry(contentsRect());
+    runResizeStep();
+}
+
+kovsImgBox::~kovsImgBox() = default;
+
+QSize kovsImgBox::sizeHint() const
+{
+    return QSize(twipsToPixels(kDefaultWidthTwips), twipsToPixels(kDefaultHeightTwips));
+}
+
+bool kovsImgBox::putBorder(int value, QString* error)
+{
+    if (value != Aus && value != Ein) {
+        if (error)
+            *error = kInvalidPropertyValue;
+        return false;
+    }
+    m_border = PicBorder(value);
+    applyBorderStyle();
+    Q_EMIT PropertyChanged(QStringLiteral("Border"));
+    return true;
+}
+
+void kovsImgBox::putBackGroundColor(const QString& text)
+{
+    if (const std::optional<qint32> code = colorCodeFromText(text)) {
+        if (const std::optional<QColor> color = colorFromCode(*code, palette())) {
+            Picture2->setBackColor(*code, *color); // erases the painted picture
+            QPalette surfacePalette = m_surface->palette();
+            surfacePalette.setColor(QPalette::Window, *color);
+            m_surface->setPalette(surfacePalette);
+        }
+    }
+    Q_EMIT PropertyChanged(QStringLiteral("BackGroundColor"));
+}
+
+QString kovsImgBox::BackGroundColor() const
+{
+    return colorCodeToText(Picture2->backColorCode());
+}
+
+void kovsImgBox::putPicturePath(const QString& path)
+{
+    m_picturePath = path;
+    Q_EMIT PropertyChanged(QStringLiteral("PicturePath"));
+}
+
+void kovsImgBox::SetBorder()
+{
+    applyBorderStyle();
+}
+
+void kovsImgBox::SetPosition(PosVal Position)
+{
+    if (const std::optional<QPointF> corner =
+            anchorPosition(Position, innerSizeTwips(), m_boxTwips.size())) {
+        m_boxTwips.moveTopLeft(*corner);
+        placeDisplayBox();
+    }
+    Picture2->repaint();
+}
+
+void kovsImgBox::Show_Image(PosVal Position)
+{
+    // A host may size a box before it is shown, when no resize event arrives
+    // yet; the box then catches up with the resize step first.
+    if (size() != m_resizeStepSize)
+        runResizeStep();
+    SetBorder();
+    Load_Image(Report::Once);
+    SetPosition(Position);
+}
+
+void kovsImgBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_surface->setGeometry(contentsRect());
+    if (size() != m_resizeStepSize)
+        runResizeStep();
+}
+
+void kovsImgBox::runResizeStep()
+{
+    m_resizeStepSize = size();
+    const float tpp = kTwipsPerPixel;
+    const float outerWidth = float(width()) * tpp;
+    const float outerHeight = float(height()) * tpp;
+    m_boxTwips = QRectF(kResizeInsetTwips, kResizeInsetTwips, outerWidth - 2 * kResizeInsetTwips,
+                        outerHeight - 2 * kResizeInsetTwips);
+    placeDisplayBox();
+    // A resize comes in bursts while a window edge is dragged: a picture that
+    // cannot be fitted is reported by Show_Image only, never from here.
+    Load_Image(Report::Silent);
+}
+
+void kovsImgBox::Load_Image(Report report)
+{
+    if (isBlank(m_picturePath))
+        return;
+
+    // Read afresh every time, with the path exactly as stored.
+    QImageReader reader(m_picturePath);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    // A picture that cannot be read empties the holder, so that the box does
+    // not go on showing the picture of an earlier path.
+    if (picture.isNull())
+        Picture1->clear();
+    else
+        Picture1->setPixmap(QPixmap::fromImage(picture));
+    Picture1->adjustSize();
+
+    const QSizeF inner = innerSizeTwips();
+    const QSize room = pictureRoom(float(inner.width()), float(inner.height()));
+    const std::optional<QString> failure = Fit_Image(room.width(), room.height());
+    if (failure && report == Report::Once)
+        reportFailure(*failure);
+}
+
+std::optional<QString> kovsImgBox::Fit_Image(qint32 a, qint32 b)
+{
+    const QPixmap held = Picture1->pixmap();
+    const std::optional<QSize> painted =
+        held.isNull() ? std::nullopt : fitPicture(QSize(a, b), held.size());
+    if (!painted) {
+        Picture2->clearContent(); // the box shows its colour only
+        return kInvalidPicture;
+    }
+
+    const float tpp = kTwipsPerPixel;
+    m_boxTwips.setWidth(tpp * float(painted->width()));
+    m_boxTwips.setHeight(tpp * float(painted->height()));
+    placeDisplayBox();
+    Picture2->setContent(held.scaled(*painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Picture2->repaint();
+    return std::nullopt;
+}
+
+void kovsImgBox::applyBorderStyle()
+{
+    // The single-line border is the sunken two-pixel edge such boxes have
+    // always had.
+    setFrameStyle(m_border == Ein ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+    m_surface->setGeometry(contentsRect());
+}
+
+void kovsImgBox::placeDisplayBox()
+{
+    Picture2->setGeometry(twipsToPixels(m_boxTwips.x()), twipsToPixels(m_boxTwips.y()),
+                          std::max(0, twipsToPixels(m_boxTwips.width())),
+                          std::max(0, twipsToPixels(m_boxTwips.height())));
+}
+
+QSizeF kovsImgBox::innerSizeTwips() const
+{
+    const float tpp = kTwipsPerPixel;
+    const QRect inner = contentsRect();
+    return QSizeF(float(inner.width()) * tpp, float(inner.height()) * tpp);
+}
+
+} // namespace zerin::ostrapic

@@ -1,0 +1,223 @@
+#include "Database.h"
+#include "DayNumber.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "TestFolder.h"
+#include "TextUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace zerin;
+
+namespace {
+
+class Database : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ConnectDatabase()) << prompt.texts().join("\n").toStdString();
+        prompt.clear();
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+};
+
+void addDatei(const char* name)
+{
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('%1', 0, 16777215)")
+                               .arg(QString::fromUtf8(name))));
+}
+
+} // namespace
+
+TEST_F(Database, WrongPasswordFailsAtOpen)
+{
+    gcnnDB().close();
+    ConnectSpec wrong{folder.databasePath(), QStringLiteral("Geheim123")};
+    EXPECT_FALSE(OpenConnection(wrong));
+    EXPECT_FALSE(gcnnDB().isOpen());
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    const MsgRequest& m = prompt.messages().front();
+    EXPECT_TRUE(m.text.startsWith(kConnectFailedMessage)) << m.text.toStdString();
+    EXPECT_GT(m.text.size(), kConnectFailedMessage.size()); // the description follows
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Geheim123")));
+    EXPECT_FALSE(m.text.contains(kDefaultDatabasePassword));
+    EXPECT_EQ(m.icon, MsgIcon::Information);
+    EXPECT_EQ(m.title, QStringLiteral("Zerin"));
+}
+
+TEST_F(Database, MissingFileIsNotCreatedByOpenConnection)
+{
+    gcnnDB().close();
+    EXPECT_FALSE(OpenConnection({folder.file("gibtsnicht.mdb"), kDefaultDatabasePassword}));
+    EXPECT_FALSE(QFile::exists(folder.file("gibtsnicht.mdb")));
+}
+
+TEST_F(Database, RecordsetHoldsAllRowsOnTheFirstRow)
+{
+    addDatei("Erste");
+    addDatei("Zweite");
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSpeed) VALUES (1, #05/17/2004 14.05.09#, 0.052)")));
+
+    RecordsetPtr rs;
+    ASSERT_EQ(OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei, BE FROM Datei ORDER BY DateiNr")),
+              QueryStatus::Rows);
+    EXPECT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(rs->value(QStringLiteral("DATEI")).toString(), QStringLiteral("Erste")); // any case
+    EXPECT_TRUE(isDbNull(rs->value(QStringLiteral("be"))));
+    rs->moveNext();
+    EXPECT_EQ(rs->value(QStringLiteral("Datei")).toString(), QStringLiteral("Zweite"));
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+
+    ASSERT_EQ(OpenRecordset(rs, QStringLiteral("SELECT TimerDatum, TimerSpeed FROM Timer")), QueryStatus::Rows);
+    EXPECT_EQ(rs->value(QStringLiteral("TimerDatum")).toDateTime(),
+              QDateTime(QDate(2004, 5, 17), QTime(14, 5, 9)));
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("TimerSpeed")).toDouble(), 0.052);
+
+    // No rows: no recordset, also when the variable held one before.
+    EXPECT_EQ(OpenRecordset(rs, QStringLiteral("SELECT * FROM Datei WHERE DateiNr = 99")), QueryStatus::NoRows);
+    EXPECT_EQ(rs, nullptr);
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(Database, FailedQueryIsToldApartAndReportedOnce)
+{
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT 1"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(OpenRecordset(rs, QStringLiteral("SELECT * FROM GibtEsNicht")), QueryStatus::Failed);
+    EXPECT_EQ(rs, nullptr);
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages().front().icon, MsgIcon::Critical);
+    EXPECT_TRUE(prompt.messages().front().text.contains(QStringLiteral("GibtEsNicht")));
+}
+
+TEST_F(Database, TextComparesWithoutCaseInGermanOrder)
+{
+    for (const char* n : {"zahn", "Ärger", "apfel", "Zebra", "Öl", "ober"})
+        addDatei(n);
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei ORDER BY Datei"));
+    QStringList names;
+    for (; rs && !rs->eof(); rs->moveNext())
+        names << rs->value(0).toString();
+    EXPECT_EQ(names, (QStringList{"apfel", "Ärger", "ober", "Öl", "zahn", "Zebra"}));
+
+    rs = OpenRecordset(QStringLiteral("SELECT DateiNr FROM Datei WHERE Datei = 'ÄRGER'"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->recordCount(), 1);
+}
+
+TEST_F(Database, ExecuteRunsExactlyOneStatement)
+{
+    addDatei("bleibt");
+    EXPECT_FALSE(ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = 'x'; DELETE FROM Datei")));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("bleibt"));
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = 'y';  ")));
+}
+
+TEST_F(Database, OtherErrorsAreShownWithoutTheReconnectQuestion)
+{
+    EXPECT_FALSE(ExecuteSQL(QStringLiteral("INSERT INTO GibtEsNicht VALUES (1)")));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages().front().icon, MsgIcon::Critical);
+    EXPECT_EQ(prompt.messages().front().buttons, MsgButtons::OK);
+}
+
+TEST_F(Database, LostConnectionAsksToReconnect)
+{
+    const QString question =
+        QStringLiteral("Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
+    const QString insert = QStringLiteral("INSERT INTO Datei (Datei) VALUES ('neu')");
+
+    // Yes with a working connection: the statement runs.
+    gcnnDB().close();
+    prompt.answer(MsgResult::Yes);
+    EXPECT_TRUE(ExecuteSQL(insert));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, question);
+    EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei"))->recordCount(), 1);
+
+    // No at the first question: the error is shown.
+    prompt.clear();
+    gcnnDB().close();
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(ExecuteSQL(insert));
+    ASSERT_EQ(prompt.messages().size(), 2u);
+    EXPECT_EQ(prompt.messages()[1].icon, MsgIcon::Critical);
+
+    // No after a failed reconnection: nothing more is shown.
+    prompt.clear();
+    gcnnDB().close();
+    gstrConnect.password = QStringLiteral("Geheim123");
+    prompt.answer(MsgResult::Yes);
+    prompt.answer(MsgResult::OK); // the connect failure
+    prompt.answer(MsgResult::No);
+    EXPECT_FALSE(ExecuteSQL(insert));
+    ASSERT_EQ(prompt.messages().size(), 3u);
+    EXPECT_EQ(prompt.messages()[0].text, question);
+    EXPECT_TRUE(prompt.messages()[1].text.startsWith(kConnectFailedMessage));
+    EXPECT_EQ(prompt.messages()[2].text, question);
+}
+
+TEST_F(Database, GetNewIdIsLargestPlusOne)
+{
+    EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde")), 1);
+    for (int id : {5, 99, 150})
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (%1, 'x')").arg(id)));
+    EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde")), 151);
+    EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde"), 100), 100);
+    EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde"), 5), 1);
+    EXPECT_TRUE(prompt.messages().empty());
+    EXPECT_EQ(GetNewID(QStringLiteral("GibtEsNicht"), QStringLiteral("x")), 0);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+}
+
+TEST_F(Database, CounterKeysAreNeverReused)
+{
+    addDatei("a");
+    addDatei("b");
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE DateiNr = 2")));
+    addDatei("c");
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(DateiNr) AS m FROM Datei"));
+    EXPECT_EQ(rs->value(0).toInt(), 3);
+}
+
+TEST_F(Database, FilterNarrowsTheRowsInMemory)
+{
+    for (const char* n : {"a", "b", "c"})
+        addDatei(n);
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT * FROM Datei"));
+    ASSERT_TRUE(rs->setFilter(QStringLiteral("DateiNr = 2")));
+    EXPECT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->value(QStringLiteral("Datei")).toString(), QStringLiteral("b"));
+    ASSERT_TRUE(rs->setFilter(QStringLiteral("Datei <> 'B' AND DateiNr >= 1")));
+    EXPECT_EQ(rs->recordCount(), 2);
+    ASSERT_TRUE(rs->setFilter(QStringLiteral("DateiNr = 12")));
+    EXPECT_EQ(rs->recordCount(), 0);
+    EXPECT_TRUE(rs->eof());
+    ASSERT_TRUE(rs->setFilter(QString()));
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_FALSE(rs->setFilter(QStringLiteral("GibtEsNicht = 1")));
+    EXPECT_EQ(rs->recordCount(), 3);
+}
+
+TEST_F(Database, SqlFunctionsOfTheStatements)
+{
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSendeZeit) VALUES (1, #05/17/2004 14.00.00#, 309)")));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral(
+        "SELECT DateAdd('s',TimerSendeZeit, TimerDatum) AS TimerZeitEnde FROM Timer "
+        "WHERE DateAdd('s',TimerSendeZeit, TimerDatum) >= #05/17/2004 14.05.09#"));
+    ASSERT_NE(rs, nullptr); // the boundary second itself is found
+    EXPECT_EQ(toDateTime(rs->value(0)), QDateTime(QDate(2004, 5, 17), QTime(14, 5, 9)));
+
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('äbc', 1)")));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (Null, 1)")));
+    rs = OpenRecordset(QStringLiteral("SELECT Sum(Len(DateiBegriff & '')) AS Anz FROM Dateibegriff"));
+    EXPECT_EQ(rs->value(0).toInt(), 3);
+}

@@ -1,0 +1,297 @@
+#include "Database.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "SqliteCatalog.h"
+#include "TestFolder.h"
+#include "TextUtil.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace zerin;
+
+namespace {
+
+class Schema : public ::testing::Test
+{
+protected:
+    void TearDown() override { setSchemaFaultInjector(nullptr); }
+
+    // A database as an older program version left it: upgraded up to `version`.
+    void makeDatabaseAt(int version)
+    {
+        ASSERT_TRUE(CreateDeliveredDatabase(folder.databasePath(), gstrConnect.password));
+        ASSERT_TRUE(OpenConnection(gstrConnect));
+        ASSERT_TRUE(UpgradeSchema(version));
+        ASSERT_EQ(ReadSchemaVersion(), version);
+    }
+
+    // Records the steps that run, without failing any of them.
+    std::set<int> watchSteps()
+    {
+        auto steps = std::make_shared<std::set<int>>();
+        m_steps = steps;
+        setSchemaFaultInjector([steps](int step, const QString&) {
+            steps->insert(step);
+            return QString();
+        });
+        return {};
+    }
+    std::set<int> stepsRun() const { return m_steps ? *m_steps : std::set<int>{}; }
+
+    static QStringList columnsOf(const char* table)
+    {
+        return SqliteCatalog(gcnnDB()).columns(QString::fromLatin1(table));
+    }
+
+    static int count(const QString& sql)
+    {
+        RecordsetPtr rs = OpenRecordset(sql);
+        return rs ? rs->value(0).toInt() : -1;
+    }
+
+    // Everything in the file: the schema text and every row of every table.
+    static QStringList dump()
+    {
+        QStringList out;
+        RecordsetPtr rs;
+        gcnnDB().queryNative(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), rs);
+        QStringList tables;
+        for (; rs && !rs->eof(); rs->moveNext()) {
+            out << textOf(rs->value(0)) + u' ' + textOf(rs->value(1)) + u' ' + textOf(rs->value(2));
+            if (textOf(rs->value(0)) == u"table")
+                tables << textOf(rs->value(1));
+        }
+        for (const QString& t : tables) {
+            RecordsetPtr rows;
+            gcnnDB().queryNative(QStringLiteral("SELECT * FROM \"%1\"").arg(t), rows);
+            for (; rows && !rows->eof(); rows->moveNext()) {
+                QStringList cells;
+                for (int c = 0; c < rows->fieldCount(); ++c)
+                    cells << textOf(rows->value(c));
+                out << t + u':' + cells.join(u'|');
+            }
+        }
+        return out;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    std::shared_ptr<std::set<int>> m_steps;
+};
+
+} // namespace
+
+TEST_F(Schema, NewFileEndsAtVersion10WithTheWholeModel)
+{
+    ASSERT_FALSE(QFile::exists(folder.databasePath()));
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(ReadSchemaVersion(), 10);
+
+    const QStringList recurring = {
+        "Haeufigkeit", "Taeglich", "TaeglichTageAlle", "TaeglichTageEinzel", "WoechentlichWochenAlle",
+        "WoechentlichWochenMo", "WoechentlichWochenDi", "WoechentlichWochenMi", "WoechentlichWochenDo",
+        "WoechentlichWochenFr", "WoechentlichWochenSa", "WoechentlichWochenSo", "Monatlich",
+        "MonatlichTageAlle", "MonatlichMonateAlle", "MonatlichTageAm", "MonatlichTageAmTage",
+        "MonatlichTageAmMonateAlle", "HaeufigkeitProTag", "HaeufigkeitProTagEinmal",
+        "HaeufigkeitProTagJede", "HaeufigkeitProTagEinheit", "HaeufigkeitProTagStart",
+        "HaeufigkeitProTagEnde"};
+    const QStringList timer2 = QStringList{"Timer2ID", "DateiNr"} + recurring +
+                               QStringList{"GesamtZeit", "AnfangDatum", "Enddatum", "EndeDatum",
+                                           "TimerErledigt", "TextAdressenFeld", "BildAdressenFeld",
+                                           "JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle",
+                                           "ZeitEinheit", "DateiNrListe", "BE"};
+    const QStringList timer3 = QStringList{"Timer3ID", "BildNr"} + recurring +
+                               QStringList{"BalancierungsArt", "GesamtZeit", "GesamtAnzahl", "AnfangDatum",
+                                           "Enddatum", "EndeDatum", "TimerErledigt", "TextAdressenFeld",
+                                           "BildAdressenFeld", "JaehrlichTageAlle", "JaehrlichMonateAlle",
+                                           "JaehrlichJahreAlle", "ZeitEinheit", "DateiNrListe"};
+    struct
+    {
+        const char* table;
+        QStringList columns;
+    } expected[] = {
+        {"ini", {"item", "value"}},
+        {"Datei", {"DateiNr", "ForeColor", "BackColor", "BE", "Datei"}},
+        {"Dateibegriff", {"DateibegriffNr", "DateiBegriff", "DateiNr"}},
+        {"Timer", {"TimerID", "DateiNr", "TimerDatum", "TimerSpeed", "TimerAnzahl", "TimerSendeZeit",
+                   "TimerErledigt", "ZeitEinheit"}},
+        {"tblKundeZerin", {"idKunde", "dtZuname", "dtVorname", "dtStrasse", "dtPLZ", "dtOrt",
+                           "dtGeburtstag", "dtKomentar", "dtTelefon", "dtTelefax", "dtEMail"}},
+        {"Timer2", timer2},
+        {"Timer3", timer3},
+        {"Bild", {"BildNr", "sort", "Bild"}},
+        {"BildBegriff", {"BildBegriffNr", "BildBegriff", "Bildtyp", "BildNr", "sort"}},
+        {"tblBildFavoriten", {"BildFavoritNr", "BildBegriff", "BildErklaerung", "BildTyp", "sort"}},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(columnsOf(e.table), e.columns) << e.table;
+    EXPECT_EQ(columnsOf("Timer2").size(), 39);
+    EXPECT_EQ(columnsOf("Timer3").size(), 40);
+
+    SqliteCatalog cat(gcnnDB());
+    for (const char* key : {"Timer2ID", "Timer3ID", "BildNr", "BildBegriffNr", "BildFavoritNr"}) {
+        const QString table = QString::fromLatin1(key) == u"Timer2ID"   ? QStringLiteral("Timer2")
+                              : QString::fromLatin1(key) == u"Timer3ID" ? QStringLiteral("Timer3")
+                              : QString::fromLatin1(key) == u"BildNr"   ? QStringLiteral("Bild")
+                              : QString::fromLatin1(key) == u"BildBegriffNr" ? QStringLiteral("BildBegriff")
+                                                                             : QStringLiteral("tblBildFavoriten");
+        EXPECT_EQ(cat.primaryKeyName(table), QString::fromLatin1(key)) << key;
+    }
+    EXPECT_TRUE(cat.hasForeignKey("BildBegriff", "BildNr", "Bild", "BildNr"));
+    EXPECT_TRUE(cat.createSql("BildBegriff").contains("CONSTRAINT \"BildBildBegriff\" FOREIGN KEY"));
+    EXPECT_TRUE(cat.createSql("BildBegriff").contains("ON UPDATE CASCADE ON DELETE CASCADE"));
+
+    // Names of up to 255 characters fit; a key of its own is required in Timer2.
+    const QString longName(255, QChar(u'ä'));
+    EXPECT_TRUE(ExecuteSQL("INSERT INTO Datei (Datei) VALUES ('" + longName + "')"));
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), longName);
+    prompt.clear();
+    EXPECT_FALSE(ExecuteSQL("INSERT INTO Timer2 (DateiNr) VALUES (1)"));
+}
+
+TEST_F(Schema, Version7GetsOnlyTheLaterStepsAndLosesNoRow)
+{
+    makeDatabaseAt(7);
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('Datei %1', %1, 16777215)").arg(i)));
+    ASSERT_TRUE(ExecuteSQL("DELETE FROM Datei WHERE DateiNr = 3")); // the counter stands at 3
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer2 (Timer2ID, DateiNr) VALUES (1, 1)"));
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer2 (Timer2ID, DateiNr) VALUES (2, 2)"));
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Bild (Bild) VALUES ('Übungsbild')"));
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Bild (Bild) VALUES ('Zweites')"));
+    for (int slot = 1; slot <= 12; ++slot) {
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
+                                              "VALUES (1, '%1', 2, %2)").arg(slot * 1000).arg(slot)));
+    }
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES (2, 'x.jpg', 1, 1)"));
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer (DateiNr, TimerDatum) VALUES (1, #05/17/2004 14.05.09#)"));
+    gcnnDB().close();
+
+    watchSteps();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(stepsRun(), (std::set<int>{8, 9, 10}));
+    EXPECT_EQ(ReadSchemaVersion(), 10);
+
+    EXPECT_EQ(count("SELECT Count(*) FROM Timer2 WHERE BE = 2"), 2);
+    EXPECT_TRUE(columnsOf("Timer").contains("ZeitEinheit"));
+    EXPECT_FALSE(columnsOf("Datei").contains("DateiUpdate"));
+    EXPECT_FALSE(columnsOf("Bild").contains("BildUpdate"));
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei WHERE DateiNr = 2")->value(0).toString(), "Datei 2");
+    EXPECT_EQ(OpenRecordset("SELECT ForeColor FROM Datei WHERE DateiNr = 2")->value(0).toInt(), 2);
+    EXPECT_EQ(OpenRecordset("SELECT Bild FROM Bild WHERE BildNr = 1")->value(0).toString(), "Übungsbild");
+    // Rebuilding the parent table did not cascade into the slots.
+    EXPECT_EQ(count("SELECT Count(*) FROM BildBegriff WHERE BildNr = 1"), 12);
+    EXPECT_EQ(count("SELECT Sum(sort) FROM BildBegriff WHERE BildNr = 1"), 78);
+    EXPECT_EQ(count("SELECT Count(*) FROM Timer"), 1);
+
+    // The counter goes on where it stood, and the cascade works afterwards.
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Datei (Datei) VALUES ('neu')"));
+    EXPECT_EQ(count("SELECT Max(DateiNr) FROM Datei"), 4);
+    ASSERT_TRUE(ExecuteSQL("DELETE FROM Bild WHERE BildNr = 1"));
+    EXPECT_EQ(count("SELECT Count(*) FROM BildBegriff"), 1);
+}
+
+TEST_F(Schema, SecondConnectChangesNothing)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Datei (Datei) VALUES ('a')"));
+    const QStringList before = dump();
+    gcnnDB().close();
+    watchSteps();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(stepsRun().empty());
+    EXPECT_EQ(dump(), before);
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(Schema, FailedStepIsRolledBackAndRunsAgainNextTime)
+{
+    makeDatabaseAt(9);
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Datei (Datei) VALUES ('bleibt')"));
+    gcnnDB().close();
+
+    setSchemaFaultInjector([](int step, const QString& op) {
+        return step == 10 && op == u"DropField Datei.Datei" ? QStringLiteral("Festplatte voll") : QString();
+    });
+    EXPECT_FALSE(ConnectDatabase());
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, "Festplatte voll");
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ReadSchemaVersion(), 9);
+    EXPECT_FALSE(columnsOf("Datei").contains("DateiUpdate"));
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), "bleibt");
+    gcnnDB().close();
+
+    setSchemaFaultInjector(nullptr);
+    prompt.clear();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_EQ(ReadSchemaVersion(), 10);
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), "bleibt");
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(Schema, FailedAddFieldStopsTheStepWithItsNumberedMessage)
+{
+    ASSERT_TRUE(CreateDeliveredDatabase(folder.databasePath(), gstrConnect.password));
+    setSchemaFaultInjector([](int step, const QString& op) {
+        return step == 2 && op == u"AddField Timer2.Monatlich" ? QStringLiteral("kaputt") : QString();
+    });
+    EXPECT_FALSE(ConnectDatabase());
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, "1: kaputt");
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::None);
+    EXPECT_EQ(ReadSchemaVersion(), 0);
+    EXPECT_FALSE(SqliteCatalog(gcnnDB()).hasTable("Timer2"));
+    EXPECT_FALSE(columnsOf("tblKundeZerin").contains("dtTelefon"));
+}
+
+TEST_F(Schema, RerunOfTheForeignKeyStepIsHarmless)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(ExecuteSQL("UPDATE ini SET [value] = '6' WHERE item='VERSION';"));
+    gcnnDB().close();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(ReadSchemaVersion(), 10);
+    EXPECT_EQ(SqliteCatalog(gcnnDB()).createSql("BildBegriff").count("FOREIGN KEY"), 1);
+}
+
+TEST_F(Schema, CatalogOperationsLeaveExistingThingsAlone)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    const QString before = SqliteCatalog(gcnnDB()).createSql("Datei");
+    EXPECT_TRUE(AddField("Datei", "DATEI", kKindMemo, 0, false, false)); // exists with another type
+    EXPECT_TRUE(CreateTable("DATEI"));
+    EXPECT_TRUE(DropField("Datei", "GibtEsNicht"));
+    EXPECT_EQ(SqliteCatalog(gcnnDB()).createSql("Datei"), before);
+    EXPECT_TRUE(prompt.messages().empty());
+
+    EXPECT_FALSE(AddField("GibtEsNicht", "x", kKindInteger, 0, false, false));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_TRUE(prompt.messages()[0].text.startsWith("3265: "));
+}
+
+TEST_F(Schema, FileOpensWithTheSqlcipherToolAndThePasswordOnly)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "the sqlcipher command-line tool is not installed";
+    ASSERT_TRUE(ConnectDatabase());
+    gcnnDB().close();
+    auto run = [&](const QString& script) {
+        QProcess p;
+        p.start(tool, {folder.databasePath()});
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    };
+    EXPECT_EQ(run("PRAGMA key = '" + kDefaultDatabasePassword + "';\nSELECT value FROM ini;\n"), "10");
+    EXPECT_NE(run("SELECT value FROM ini;\n"), "10");
+    EXPECT_NE(run("PRAGMA key = 'anders';\nSELECT value FROM ini;\n"), "10");
+}

@@ -1,0 +1,131 @@
+// Opening a large query into a recordset against a bare sqlite3_step loop over
+// the same rows. Prints both times and their ratio.
+#include "Database.h"
+#include "Globals.h"
+#include "HeapTuning.h"
+#include "Schema.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+#include <sqlite3.h>
+
+using namespace zerin;
+
+namespace {
+
+constexpr int kRows = 100000;
+const QString kQuery = QStringLiteral("SELECT DateibegriffNr, DateiBegriff, DateiNr FROM Dateibegriff");
+
+void fill()
+{
+    Connection& cnn = gcnnDB();
+    cnn.executeNative(QStringLiteral("BEGIN"));
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(cnn.handle(), "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (?, ?)", -1,
+                       &stmt, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const QByteArray term = QStringLiteral("Begriff Nummer %1 für die Messung äöü").arg(i).toUtf8();
+        sqlite3_bind_text(stmt, 1, term.constData(), int(term.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(stmt, 2, 1 + i % 50);
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    cnn.executeNative(QStringLiteral("COMMIT"));
+}
+
+void BM_OpenRecordset(benchmark::State& state)
+{
+    for (auto _ : state) {
+        RecordsetPtr rs;
+        OpenRecordset(rs, kQuery);
+        if (!rs || rs->recordCount() != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rs);
+    }
+}
+
+void BM_BareStepLoop(benchmark::State& state)
+{
+    const QByteArray sql = kQuery.toUtf8();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(gcnnDB().handle(), sql.constData(), int(sql.size()), &stmt, nullptr);
+        qint64 sum = 0;
+        int rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            sum += sqlite3_column_int64(stmt, 0);
+            const unsigned char* text = sqlite3_column_text(stmt, 1);
+            sum += sqlite3_column_bytes(stmt, 1) + (text ? text[0] : 0);
+            sum += sqlite3_column_int64(stmt, 2);
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStepLoop)->Unit(benchmark::kMillisecond);
+
+// Collects the time of every repetition, to print the medians.
+class CapturingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration)
+                times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double median(const std::string& name)
+    {
+        auto& v = times[name];
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tuneHeapForLargeQueries();
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    gstrAppPath = dir.path() + u'/';
+    gstrConnect = ConnectSpec{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
+    if (!ConnectDatabase())
+        return 1;
+    fill();
+
+    // Both benchmarks take turns, so a change of machine load hits both alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=7";
+    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    CapturingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double recordset = reporter.median("BM_OpenRecordset");
+    const double bare = reporter.median("BM_BareStepLoop");
+    if (bare > 0)
+        std::printf("\n%d rows, medians: recordset %.2f ms, bare step loop %.2f ms, ratio %.2f (limit 1.50)\n",
+                    kRows, recordset, bare, recordset / bare);
+    gcnnDB().close();
+    return 0;
+}
