@@ -4,6 +4,7 @@
 #include "HeapTuning.h"
 #include "IniFile.h"
 #include "MessageBoxPrompt.h"
+#include "Reporter.h"
 #include "Schema.h"
 #include "SystemHelpers.h"
 
@@ -50,6 +51,10 @@ int main(int argc, char** argv)
     loadGermanTranslations(app);
     MessageBoxPrompt prompt;
     setPromptService(&prompt);
+    // The image box reports through the program's own message boxes.
+    ostrapic::setReporter([](const QString& title, const QString& text) {
+        MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
+    });
 
     setUpDataFolder();
     ConnectDatabase();

@@ -296,9 +296,23 @@ JetTranslation translateJetSql(const QString& jetSql)
 
 QString jetDateAdd(const QString& interval, double number, const QString& dateText)
 {
-    QDateTime dt = toDateTime(QVariant(dateText));
-    if (!dt.isValid())
-        return {};
+    // All arithmetic on the wall clock's fields: a change of daylight saving
+    // time in between shifts nothing, and an hour the clock skips is no error.
+    const QDateTime local = toDateTime(QVariant(dateText));
+    const QString t = dateText.trimmed();
+    QDate date;
+    QTime time(0, 0);
+    if (t.size() >= 10)
+        date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid() && t.size() == 19)
+        time = QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!date.isValid() || !time.isValid()) {
+        if (!local.isValid())
+            return {};
+        date = local.date();
+        time = local.time();
+    }
+    QDateTime dt(date, time, Qt::UTC);
     const qint64 n = roundHalfEvenToInt(number);
     const QString iv = interval.trimmed().toLower();
     if (iv == u"yyyy")
@@ -311,13 +325,13 @@ QString jetDateAdd(const QString& interval, double number, const QString& dateTe
         dt = dt.addDays(n);
     else if (iv == u"ww")
         dt = dt.addDays(n * 7);
-    else if (iv == u"h" || iv == u"n" || iv == u"s") {
-        // Wall-clock arithmetic: a change of daylight saving time in between
-        // does not shift the result.
-        const qint64 unit = iv == u"h" ? 3600 : iv == u"n" ? 60 : 1;
-        const QDateTime floating = QDateTime(dt.date(), dt.time(), Qt::UTC).addSecs(n * unit);
-        dt = QDateTime(floating.date(), floating.time());
-    } else
+    else if (iv == u"h")
+        dt = dt.addSecs(n * 3600);
+    else if (iv == u"n")
+        dt = dt.addSecs(n * 60);
+    else if (iv == u"s")
+        dt = dt.addSecs(n);
+    else
         return {};
     return toDbText(dt);
 }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace zerin {
+
+// What windows call on each other. A window implements the interfaces of its
+// kind and joins the window registry when it loads; callers find it there and
+// reach it through these interfaces, never through its class.
+
+// The selected item of a list of database rows: its key ("12K") and its text.
+struct ListItemRef
+{
+    QString key;
+    QString text;
+};
+
+// A window with the two address lists TEXT_ADRESSEN_FELD and
+// BILD_ADRESSEN_FELD (the level windows and the recurring-entry editor).
+class IAddressLists
+{
+public:
+    virtual ~IAddressLists() = default;
+    virtual int textAddressCount() const = 0;
+    virtual int pictureAddressCount() const = 0;
+};
+
+// The level windows frmBalance1 to frmBalance7.
+class ILevelWindow : public IAddressLists
+{
+public:
+    // 1 to 7.
+    virtual int levelNumber() const = 0;
+    // 1 while the window's run is active, 0 otherwise.
+    virtual qint32 Startflag() const = 0;
+    virtual void setStartflag(qint32 value) = 0;
+    // Reloads the file list and selects the named object, or keeps the
+    // selection when the name is empty (the text levels).
+    virtual void init_Datei_BE(const QString& strWaehleDatei) { (void)strWaehleDatei; }
+    // Loads the terms of one file object; 0 leaves the term list empty.
+    virtual void init_Dateibegriff(qint32 dateiNr) { (void)dateiNr; }
+    // The picture-object list of BE 3, as init_Datei_BE.
+    virtual void init_Bilder_BE(const QString& strWaehleDatei) { (void)strWaehleDatei; }
+    // Refills the address combo.
+    virtual void init_Patient() {}
+    // The selected item of lvwDatei, if any.
+    virtual std::optional<ListItemRef> selectedDatei() const = 0;
+};
+
+// The recurring timer lists frmBalanceTimer2 (and the BE 1 timer list).
+class ITimerListWindow
+{
+public:
+    virtual ~ITimerListWindow() = default;
+    virtual qint32 lngBETimer() const = 0;
+    // Set by the opener before the window loads.
+    virtual void setLngBETimer(qint32 level) = 0;
+    virtual void AktualisierenTimerListe() = 0;
+    // The report launchers stop the list's periodic refresh while they work.
+    virtual void setListRefreshEnabled(bool enabled) = 0;
+};
+
+// The main window, as the other windows reach it.
+class IMainWindow
+{
+public:
+    virtual ~IMainWindow() = default;
+    virtual QWidget* widget() = 0;
+    // The active child window, nullptr when there is none.
+    virtual QWidget* activeChild() const = 0;
+    // The serial sender: a level window starts it when its run begins and asks
+    // it to stop when its run ends (it stops only when no level window runs).
+    virtual void SendStart() = 0;
+    virtual void SendStop() = 0;
+    // Gives the serial port the stored settings and handshaking.
+    virtual void ApplyComSettings() = 0;
+    // Enables the menu items and toolbar buttons for the kind of window
+    // (nullptr: none).
+    virtual void UpdateMenuState(QWidget* window) = 0;
+    // Panel 1 to 4 of the status bar.
+    virtual void setStatusPanelText(int panel, const QString& text) = 0;
+    virtual QString statusPanelText(int panel) const = 0;
+};
+
+// The main window once the start-up has registered it; nullptr before that (and
+// in a second instance that is refused).
+inline IMainWindow* gfrmMain = nullptr;
+
+} // namespace zerin
