@@ -68,6 +68,21 @@ QString WindowRegistry::formName(const QWidget* window) const
     return {};
 }
 
+QString WindowRegistry::caption(const QWidget* window)
+{
+    return window ? window->windowTitle() : QString();
+}
+
+QList<QWidget*> WindowRegistry::windowsWithCaption(const QString& caption) const
+{
+    QList<QWidget*> out;
+    for (QWidget* w : windows()) {
+        if (w->windowTitle() == caption)
+            out << w;
+    }
+    return out;
+}
+
 QList<QWidget*> WindowRegistry::windowsOfForm(const QString& formName) const
 {
     prune();
@@ -89,10 +104,15 @@ bool WindowRegistry::hasFactory(const QString& formName) const
     return m_factories.contains(formName.toLower());
 }
 
-QWidget* WindowRegistry::create(const QString& formName) const
+QWidget* WindowRegistry::create(const QString& formName)
 {
     const auto it = m_factories.constFind(formName.toLower());
-    return it == m_factories.constEnd() ? nullptr : (*it)();
+    if (it == m_factories.constEnd())
+        return nullptr;
+    QWidget* window = (*it)();
+    // A window found by nobody could be opened twice.
+    add(window, formName);
+    return window;
 }
 
 void WindowRegistry::showChild(QWidget* child, bool maximized)

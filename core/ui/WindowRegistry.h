@@ -35,6 +35,11 @@ public:
     int count() const;
     bool contains(const QWidget* window) const;
     QString formName(const QWidget* window) const;
+    // A window's caption: its window title.
+    static QString caption(const QWidget* window);
+    // The loaded windows whose caption is exactly `caption` (letter case
+    // counts), in load order.
+    QList<QWidget*> windowsWithCaption(const QString& caption) const;
     // The loaded windows of one form, in load order.
     QList<QWidget*> windowsOfForm(const QString& formName) const;
     bool isLoaded(const QString& formName) const { return !windowsOfForm(formName).isEmpty(); }
@@ -55,8 +60,9 @@ public:
     using Factory = std::function<QWidget*()>;
     void registerFactory(const QString& formName, Factory factory);
     bool hasFactory(const QString& formName) const;
-    // Creates a window of the form (not yet shown); nullptr without a factory.
-    QWidget* create(const QString& formName) const;
+    // Creates a window of the form (not yet shown) and adds it under that form
+    // name unless it joined by itself; nullptr without a factory.
+    QWidget* create(const QString& formName);
 
     // Where child windows live: the main window installs a host that puts a
     // window into its MDI area. Without a host a child becomes a window of its

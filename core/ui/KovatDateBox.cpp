@@ -1,0 +1,223 @@
+#include "KovatDateBox.h"
+
+#include "DateText.h"
+#include "Prompt.h"
+#include "UserLocale.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace zerin {
+
+namespace {
+
+const QString kDefaultPattern = QStringLiteral("dd.mm.yyyy");
+
+bool isBlank(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
+
+// Focus lost to another window or to a popup is not the user leaving the box.
+bool isRealMove(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+KovatDateBox::KovatDateBox(QObject* parent) : QObject(parent) {}
+
+KovatDateBox::~KovatDateBox()
+{
+    if (mvarTextBox)
+        mvarTextBox->removeEventFilter(this);
+}
+
+void KovatDateBox::setTextBox(QLineEdit* vdata)
+{
+    if (mvarTextBox) {
+        mvarTextBox->removeEventFilter(this);
+        disconnect(mvarTextBox, nullptr, this, nullptr);
+    }
+    mvarTextBox = vdata;
+    m_watched = vdata;
+    if (!vdata)
+        return;
+    vdata->installEventFilter(this);
+    connect(vdata, &QLineEdit::textChanged, this, &KovatDateBox::onTextChanged);
+}
+
+QString KovatDateBox::TextFormated() const
+{
+    return mvarTextBox ? mvarTextBox->text() : QString();
+}
+
+void KovatDateBox::setTextFormated(const QString& New_TextFormated)
+{
+    if (!mvarTextBox)
+        return;
+    mvarTextBox->setText(New_TextFormated);
+    pattern();
+    if (!isBlank(mvarTextBox->text()))
+        normalise();
+    mvarChanged = false;
+}
+
+QString KovatDateBox::pattern()
+{
+    if (isBlank(m_dateFormat))
+        m_dateFormat = kDefaultPattern;
+    return m_dateFormat;
+}
+
+void KovatDateBox::setBoxText(const QString& text)
+{
+    // Writing the same text again is no change.
+    if (mvarTextBox->text() != text)
+        mvarTextBox->setText(text);
+}
+
+bool KovatDateBox::normalise()
+{
+    const QLocale locale = userLocale();
+    const QString text = mvarTextBox->text();
+    if (const auto date = parseUserDate(text, locale)) {
+        setBoxText(formatPatternDate(*date, pattern()));
+        return true;
+    }
+    if (text.endsWith(u',') || text.endsWith(u'.') || text.endsWith(u'/')) {
+        const QString rest = text.chopped(1);
+        setBoxText(rest);
+        if (const auto date = parseUserDate(rest, locale)) {
+            setBoxText(formatPatternDate(*date, pattern()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void KovatDateBox::onTextChanged()
+{
+    mvarChanged = true;
+}
+
+bool KovatDateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box in its destructor is no line edit any more and is left alone.
+    if (watched != m_watched || !qobject_cast<QLineEdit*>(watched))
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        onFocusIn(static_cast<QFocusEvent*>(event));
+        break;
+    case QEvent::FocusOut:
+        onFocusOut(static_cast<QFocusEvent*>(event));
+        break;
+    case QEvent::KeyPress:
+        return onKeyPress(static_cast<QKeyEvent*>(event));
+    default:
+        break;
+    }
+    return false;
+}
+
+void KovatDateBox::onFocusIn(const QFocusEvent* event)
+{
+    if (!isRealMove(event->reason()))
+        return;
+    mvarTextBox->selectAll();
+    // A click places the caret after the focus came; select again behind it.
+    if (event->reason() == Qt::MouseFocusReason) {
+        QTimer::singleShot(0, this, [this] {
+            if (mvarTextBox && mvarTextBox->hasFocus())
+                mvarTextBox->selectAll();
+        });
+    }
+}
+
+void KovatDateBox::onFocusOut(const QFocusEvent* event)
+{
+    if (m_rejecting || !isRealMove(event->reason()))
+        return;
+    if (!isBlank(mvarTextBox->text())) {
+        pattern();
+        if (!normalise()) {
+            // The message waits until the focus change is complete: a modal
+            // box opened in the middle of it would take the focus itself.
+            m_rejecting = true;
+            QTimer::singleShot(0, this, &KovatDateBox::rejectInvalidDate);
+            return;
+        }
+    }
+    if (mvarChanged)
+        emit AfterUpdate();
+    mvarChanged = false;
+}
+
+void KovatDateBox::rejectInvalidDate()
+{
+    m_rejecting = false;
+    QLineEdit* box = mvarTextBox;
+    // The window closed meanwhile (its Cancel was clicked): nothing to refuse.
+    if (!box || !box->isVisible())
+        return;
+    m_rejecting = true;
+    MsgBox(QStringLiteral("Sie haben ein ungültiges Datumsformat eigegeben!"), MsgButtons::OK,
+           MsgIcon::Information, QStringLiteral("Datum"));
+    if (mvarTextBox) {
+        mvarTextBox->clear();
+        mvarTextBox->setFocus(Qt::OtherFocusReason);
+    }
+    mvarChanged = false;
+    m_rejecting = false;
+}
+
+void KovatDateBox::moveFocus(bool forward)
+{
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(mvarTextBox, &tab);
+}
+
+bool KovatDateBox::onKeyPress(const QKeyEvent* event)
+{
+    QLineEdit* box = mvarTextBox;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveFocus(false);
+        return true;
+    case Qt::Key_Down:
+        moveFocus(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        moveFocus(true);
+        return true;
+    default:
+        break;
+    }
+    const bool allSelected =
+        box->text().isEmpty() ||
+        (box->selectionStart() == 0 && box->selectedText().size() == box->text().size());
+    if (!allSelected)
+        return false;
+    if (event->key() == Qt::Key_Left) {
+        box->deselect();
+        box->setCursorPosition(0);
+    } else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_F2) {
+        box->deselect();
+        box->setCursorPosition(int(box->text().size()));
+    }
+    return false;
+}
+
+} // namespace zerin

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace zerin {
+
+// Turns a plain line edit into a date field: the text is selected on entry,
+// Up / Down / Enter move the focus to the previous / next control, the text is
+// checked and rewritten in the date pattern when the user leaves the box, an
+// invalid date is refused with a message, and a change is reported through
+// AfterUpdate when the box is left.
+//
+// The pattern uses the letters of the regional settings' short-date patterns
+// (m = month; see formatPatternDate), e.g. clsLocalSettings::DateFormat(); a
+// blank pattern becomes "dd.mm.yyyy" when it is first used.
+//
+// Leaving means a real move of the focus (Tab, Backtab, a click, a shortcut,
+// code). The focus leaving because another window became active or a popup
+// opened is no leaving: the box is checked when the user moves on from it.
+class KovatDateBox final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KovatDateBox(QObject* parent = nullptr);
+    ~KovatDateBox() override;
+
+    // The box's text as it stands.
+    QString TextFormated() const;
+    // Puts a text into the box and rewrites it in the pattern when it is a date
+    // (a date followed by ",", "." or "/" loses that character). Anything else
+    // stays in the box; no message, no AfterUpdate.
+    void setTextFormated(const QString& New_TextFormated);
+
+    QString DateFormatSpecifier() const { return m_dateFormat; }
+    void setDateFormatSpecifier(const QString& vdata) { m_dateFormat = vdata; }
+
+    QLineEdit* TextBox() const { return mvarTextBox; }
+    // Binds the class to a line edit, letting go of the one bound before.
+    void setTextBox(QLineEdit* vdata);
+
+signals:
+    // The box was left after its text changed (also when it was emptied).
+    void AfterUpdate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onTextChanged();
+    void onFocusIn(const QFocusEvent* event);
+    void onFocusOut(const QFocusEvent* event);
+    bool onKeyPress(const QKeyEvent* event);
+    void rejectInvalidDate();
+    void moveFocus(bool forward);
+    // The pattern in use; a blank one is replaced by "dd.mm.yyyy" and kept.
+    QString pattern();
+    // Rewrites the box's text in the pattern when it is a date, or when it is
+    // one without a trailing ",", "." or "/" (which is then dropped from the
+    // box). False when neither is a date.
+    bool normalise();
+    void setBoxText(const QString& text);
+
+    QPointer<QLineEdit> mvarTextBox;
+    // The bound box as the event filter sees it; compared by address only, as
+    // a box being destroyed still sends events.
+    QObject* m_watched = nullptr;
+    QString m_dateFormat;
+    bool mvarChanged = false;
+    // An invalid date is being refused; its message comes once the focus has
+    // settled.
+    bool m_rejecting = false;
+};
+
+} // namespace zerin

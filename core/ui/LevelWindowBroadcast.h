@@ -1,0 +1,30 @@
+#pragma once
+
+#include "WindowInterfaces.h"
+
+#include <QString>
+
+namespace zerin {
+
+// Keeps the object lists of the open level windows in step after a file object
+// or picture object was deleted or renamed.
+
+// The level of a level window's form name ("frmBalance1" to "frmBalance7",
+// letter case aside), 0 for any other form.
+int levelOfForm(const QString& formName);
+
+// Every open text level window (BE 1, 2, 4, 5, 6, 7), in load order, reloads its
+// file list keeping its selection, then the terms of the selected object (none
+// when nothing is selected). BE 3 windows are not touched. The first error ends
+// the walk and is shown.
+void RefreshDateiLists();
+
+// The "rename" command of a level window: asks for the new name of the selected
+// object of its list (a picture object in BE 3, else a file object), stores it
+// without blanks at its ends and makes the open windows of that kind reload
+// their lists: the calling window selects the object under its new name, the
+// others keep their selection. Cancel, an empty or blank answer and the
+// unchanged name store nothing.
+void RenameDatei(ILevelWindow* window, qint32 level);
+
+} // namespace zerin
