@@ -1,17 +1,13 @@
-#include "AppPaths.h"
-#include "Database.h"
-#include "Globals.h"
 #include "HeapTuning.h"
-#include "IniFile.h"
 #include "MessageBoxPrompt.h"
 #include "Reporter.h"
-#include "Schema.h"
-#include "SystemHelpers.h"
+#include "StartupSequence.h"
+#include "ToolbarIcons.h"
+#include "Zerin.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
-#include <QMainWindow>
+#include <QLocale>
 #include <QTranslator>
 
 using namespace zerin;
@@ -26,20 +22,6 @@ void loadGermanTranslations(QApplication& app)
         QApplication::installTranslator(qt);
 }
 
-// Points the program at its data folder and its database.
-void setUpDataFolder()
-{
-    gstrAppPath = resolveDataFolder();
-    QDir().mkpath(gstrAppPath);
-    const QString computer = ComputerName();
-    gstrComputerName = computer.isEmpty() ? QStringLiteral("(local)") : computer;
-    const QString database = ReadIni(iniFilePath(), gstrComputerName, QStringLiteral("Database"));
-    gstrDatabase = database.isEmpty() ? QStringLiteral("Zerin8.mdb") : database;
-    const QString password = ReadIni(iniFilePath(), gstrComputerName, QStringLiteral("DatabasePassword"));
-    gstrConnect = ConnectSpec{joinPath(gstrAppPath, gstrDatabase),
-                              password.isEmpty() ? kDefaultDatabasePassword : password};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,6 +30,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerin"));
     QApplication::setOrganizationName(QStringLiteral("zup"));
+    QApplication::setWindowIcon(ToolbarIcons::applicationIcon());
     loadGermanTranslations(app);
     MessageBoxPrompt prompt;
     setPromptService(&prompt);
@@ -56,14 +39,17 @@ int main(int argc, char** argv)
         MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
     });
 
-    setUpDataFolder();
-    ConnectDatabase();
-
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Z E R I N"));
-    window.showMaximized();
-    const int rc = app.exec();
+    // The start-up runs for the main window; a second instance ends here
+    // without having touched anything.
+    StartupSequence startup;
+    int rc = 0;
+    {
+        Zerin window;
+        if (startup.run(window) != StartupSequence::Outcome::Refused) {
+            window.finishStartup();
+            rc = app.exec();
+        }
+    }
     setPromptService(nullptr);
     return rc;
 }

@@ -63,6 +63,27 @@ public:
     virtual void setListRefreshEnabled(bool enabled) = 0;
 };
 
+// The form events the main window gives its child windows. A child window that
+// wants them implements this interface beside its QWidget; every member is
+// optional.
+//
+// Activate and Deactivate mean a change of the active child window between the
+// program's own windows only: a message box or modal dialog opening over a child
+// is no Deactivate, and a child that closes gets no Deactivate.
+class IMdiChild
+{
+public:
+    virtual ~IMdiChild() = default;
+    // The window became the active child window.
+    virtual void Form_Activate() {}
+    // Another child window became the active one.
+    virtual void Form_Deactivate() {}
+    // Asked when the program is about to close, before any window closes. False
+    // keeps the program open with every window as it was; a window that refuses
+    // tells the user why.
+    virtual bool QueryUnload() { return true; }
+};
+
 // The main window, as the other windows reach it.
 class IMainWindow
 {

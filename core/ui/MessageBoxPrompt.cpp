@@ -1,5 +1,7 @@
 #include "MessageBoxPrompt.h"
 
+#include "TextUtil.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -58,7 +60,8 @@ ButtonSet buttonsOf(MsgButtons b)
 
 MsgResult MessageBoxPrompt::message(const MsgRequest& request)
 {
-    QMessageBox box(iconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
+    // The program writes line ends as CR LF; the box wants "\n".
+    QMessageBox box(iconOf(request.icon), request.title, fromCrLf(request.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     const ButtonSet set = buttonsOf(request.buttons);
     for (int i = 0; i < set.count; ++i) {
@@ -84,7 +87,7 @@ std::optional<QString> MessageBoxPrompt::input(const InputRequest& request)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                               request.prompt, QLineEdit::Normal,
+                                               fromCrLf(request.prompt), QLineEdit::Normal,
                                                request.defaultText, &ok);
     if (!ok)
         return std::nullopt;

@@ -1,17 +1,360 @@
 #include "SerialSender.h"
 
+#include "Clock.h"
+#include "CommSettings.h"
+#include "Cp1252.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "Prompt.h"
+#include "QtSerialPortDevice.h"
+#include "RandomSource.h"
+#include "TextCipher.h"
+#include "TextUtil.h"
+#include "WindowInterfaces.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <exception>
+
 namespace zerin {
 
-// Placeholder until the transmitter is built: it sends nothing.
-SerialSender::SerialSender(QObject* parent) : QObject(parent) {}
-SerialSender::~SerialSender() = default;
-void SerialSender::setDescription(const QString&) {}
-void SerialSender::SendStart() {}
-void SerialSender::SendStop() {}
-void SerialSender::SetComPortOpen(bool) {}
-void SerialSender::ApplyComSettings() {}
-bool SerialSender::PortOpen() const { return false; }
-bool SerialSender::isRunning() const { return false; }
-bool SerialSender::drainAndClose() { return true; }
+namespace {
+
+SerialSender* g_current = nullptr;
+
+// The longest lag the pacing makes up for at once; a longer one (the thread
+// was held up) restarts the count rather than bursting.
+constexpr qint64 kMaxCatchUp = 5;
+// How long the drain at program end waits before it asks.
+constexpr qint64 kDrainDeadlineMs = 10000;
+
+const QString kPortKey = QStringLiteral("Port");
+
+struct CommEventText
+{
+    QString text;
+    bool isError = false;
+};
+
+// What a comm event leaves behind: an event text, an error text or nothing.
+CommEventText textOfCommEvent(int number)
+{
+    switch (number) {
+    case 1: // send threshold
+    case 2: // receive threshold
+        return {};
+    case SerialPortDevice::kEvCts:
+        return {QStringLiteral("CTS geändert"), false};
+    case SerialPortDevice::kEvDsr:
+        return {QStringLiteral("DSR  geändert"), false};
+    case SerialPortDevice::kEvCd:
+        return {QStringLiteral("CD  geändert"), false};
+    case SerialPortDevice::kEvRing:
+        return {QStringLiteral("Das Telefon klingelt."), false};
+    case SerialPortDevice::kEvEof:
+        return {QStringLiteral("Dateiende erkannt."), false};
+    case SerialPortDevice::kEvBreak:
+        return {QStringLiteral("Break empfangen"), false};
+    case SerialPortDevice::kEvCtsTimeout:
+        return {QStringLiteral("CTS-Zeitüberschreitung"), true};
+    case SerialPortDevice::kEvDsrTimeout:
+        return {QStringLiteral("DSR-Zeitüberschreitung"), true};
+    case SerialPortDevice::kEvFrame:
+        return {QStringLiteral("Frame-Fehler"), false};
+    case SerialPortDevice::kEvOverrun:
+        return {QStringLiteral("Überlauffehler"), true};
+    case SerialPortDevice::kEvCdTimeout:
+        return {QStringLiteral("Trägersignal-Zeitüberschreitung"), true};
+    case SerialPortDevice::kEvRxOver:
+        return {QStringLiteral("Empfangspufferüberlauf"), true};
+    case SerialPortDevice::kEvRxParity:
+        return {QStringLiteral("Paritätsfehler"), false};
+    case SerialPortDevice::kEvTxFull:
+        return {QStringLiteral("Sendepuffer voll"), true};
+    default:
+        return {QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis"), true};
+    }
+}
+
+bool isLevelForm(const QString& formName)
+{
+    const QString upper = formName.toUpper();
+    return upper.size() == 11 && upper.startsWith(QLatin1String("FRMBALANCE")) &&
+           upper.at(10) >= u'1' && upper.at(10) <= u'7';
+}
+
+// A whole number the way the program converts a setting (rounded half to even);
+// no value for a text that is no number. Never set counts as 0.
+std::optional<qint64> wholeNumberOf(const QVariant& value)
+{
+    if (!value.isValid())
+        return 0;
+    const auto v = parseNumeric(value);
+    if (!v)
+        return std::nullopt;
+    return roundHalfEvenToInt(*v);
+}
+
+const QString kTypeMismatch = QStringLiteral("Typen unverträglich");
+
+} // namespace
+
+SerialSender::SerialSender(QObject* parent, SerialPortDevice* port, RandomSource* random)
+    : QObject(parent), Timer1Com(this), MSComm1(port ? port : new QtSerialPortDevice(this)),
+      m_random(random ? random : &systemRandom())
+{
+    MSComm1->setParent(this);
+    connect(MSComm1, &SerialPortDevice::commEvent, this, &SerialSender::OnComm);
+    connect(&Timer1Com, &VbTimer::tick, this, &SerialSender::Timer1Com_Timer);
+    if (!g_current)
+        g_current = this;
+}
+
+SerialSender::~SerialSender()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+SerialSender* SerialSender::current()
+{
+    return g_current;
+}
+
+void SerialSender::setDescription(const QString& text)
+{
+    strBeschreibung = text;
+}
+
+bool SerialSender::PortOpen() const
+{
+    return MSComm1->isOpen();
+}
+
+bool SerialSender::isRunning() const
+{
+    return Timer1Com.interval() > 0;
+}
+
+bool SerialSender::setCommPort(int port)
+{
+    return MSComm1->setCommPort(port);
+}
+
+int SerialSender::commPort() const
+{
+    return MSComm1->commPort();
+}
+
+void SerialSender::SendStart()
+{
+    if (!MSComm1->isOpen())
+        SetComPortOpen(true);
+    Timer1Com.setInterval(kTickMs);
+    m_scheduleStartMs = clock().elapsedMs();
+    m_sentSinceStart = 0;
+}
+
+void SerialSender::SendStop()
+{
+    // Every open level window counts, several of one level too.
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (QWidget* window : registry.windows()) {
+        if (!isLevelForm(registry.formName(window)))
+            continue;
+        const auto* level = dynamic_cast<const ILevelWindow*>(window);
+        if (level && level->Startflag() != 0)
+            return;
+    }
+    Timer1Com.setInterval(0);
+    setEcho(QString());
+}
+
+void SerialSender::SetComPortOpen(bool open)
+{
+    QString error;
+    if (!MSComm1->isOpen() && open) {
+        gvarPort = ReadIni(iniFilePath(), gstrComputerName, kPortKey);
+        if (textOf(gvarPort).trimmed().isEmpty()) {
+            gvarPortNeu = QStringLiteral("0");
+            WriteIni(iniFilePath(), gstrComputerName, kPortKey, QStringLiteral("0"));
+        }
+        const double n = vbVal(textOf(gvarPort));
+        if (n != 0 && n != 99) {
+            const auto port = wholeNumberOf(gvarPort);
+            if (!port)
+                error = kTypeMismatch;
+            else if (*port < 1 || *port > 16)
+                error = QStringLiteral("Ungültige Anschlussnummer");
+            else if (!MSComm1->setCommPort(int(*port)))
+                error = MSComm1->errorString();
+            if (error.isEmpty()) {
+                if (!m_settingsApplied) {
+                    // Until the settings are applied explicitly the port takes
+                    // the stored ones; what it cannot take leaves its defaults.
+                    MSComm1->setSettings(
+                        QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u','));
+                    if (const auto shake = wholeNumberOf(gvarShake))
+                        MSComm1->setHandshaking(int(*shake));
+                }
+                if (!MSComm1->open())
+                    error = MSComm1->errorString();
+            }
+        }
+    } else {
+        MSComm1->close();
+    }
+
+    if (!error.isEmpty()) {
+        MsgBox(QStringLiteral("Fehler: ") + error + QStringLiteral("\r\n") +
+               QStringLiteral("Die Ausgabe auf den seriellen Anschluss wurde deaktiviert!"));
+        gvarPortNeu = QStringLiteral("0");
+        gvarPort = QStringLiteral("0");
+        WriteIni(iniFilePath(), gstrComputerName, kPortKey, QStringLiteral("0"));
+    }
+}
+
+void SerialSender::ApplyComSettings()
+{
+    m_settingsApplied = true;
+    const QString settings = QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u',');
+    if (!MSComm1->setSettings(settings)) {
+        MsgBox(MSComm1->errorString());
+        return;
+    }
+    const auto shake = wholeNumberOf(gvarShake);
+    if (!shake) {
+        MsgBox(kTypeMismatch);
+        return;
+    }
+    if (*shake < 0 || *shake > 3) {
+        MsgBox(kInvalidPropertyValue);
+        return;
+    }
+    if (!MSComm1->setHandshaking(int(*shake)))
+        MsgBox(MSComm1->errorString());
+}
+
+void SerialSender::Timer1Com_Timer()
+{
+    const qint64 now = clock().elapsedMs();
+    qint64 behind = (now - m_scheduleStartMs) / kTickMs - m_sentSinceStart;
+    if (behind > kMaxCatchUp) {
+        m_scheduleStartMs = now - kTickMs;
+        m_sentSinceStart = 0;
+        behind = 1;
+    }
+    // One character per tick; a tick that came so late that a second one is
+    // due sends that one too.
+    const qint64 count = behind >= 2 ? behind : 1;
+    QPointer<SerialSender> self(this);
+    for (qint64 i = 0; i < count && self && isRunning(); ++i) {
+        sendNextCharacter();
+        if (self)
+            ++m_sentSinceStart;
+    }
+}
+
+void SerialSender::sendNextCharacter()
+{
+    try {
+        if (lngSendePos == 0)
+            lngSendePos = 1;
+        if (lngSendePos == 1) {
+            // A new pass: a new six-digit key and a new start value.
+            const double r = m_random->nextUnit();
+            strSendeSchluessel = QString::number(qint64(r * 900000.0 + 100000.0));
+            strSendeText =
+                EncryptText(QStringLiteral("E"), strSendeSchluessel, strBeschreibung, *m_random);
+        }
+        lngSendeLen = qint32(strSendeText.size());
+
+        if (lngSendePos > lngSendeLen) {
+            // The step after the last character closes the pass with a space.
+            if (MSComm1->isOpen())
+                MSComm1->output(QByteArray(1, ' '));
+            if (gblnBalancierungsleiste)
+                setEcho(QStringLiteral(" "));
+        } else {
+            if (MSComm1->isOpen())
+                MSComm1->output(QByteArray(1, char(cp1252Code(strSendeText.at(lngSendePos - 1)))));
+            if (gblnBalancierungsleiste)
+                setEcho(strSendeText.mid(lngSendePos - 1, 10));
+            else
+                clearEchoIfShown();
+        }
+
+        ++lngSendePos;
+        if (lngSendePos > lngSendeLen + 1)
+            lngSendePos = 1;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void SerialSender::setEcho(const QString& text)
+{
+    Q_EMIT echo(text);
+}
+
+void SerialSender::clearEchoIfShown()
+{
+    // Other windows write into the panel too; with the echo off every
+    // character tick empties it.
+    if (!gfrmMain || !gfrmMain->statusPanelText(1).isEmpty())
+        setEcho(QString());
+}
+
+void SerialSender::OnComm(int commEvent)
+{
+    const CommEventText t = textOfCommEvent(commEvent);
+    if (!t.text.isEmpty()) {
+        if (t.isError)
+            m_pendingErrorText = t.text;
+        else
+            m_lastEventText = t.text;
+    }
+    // Once a line event has left its text, errors are no longer shown.
+    if (!m_lastEventText.isEmpty() || m_pendingErrorText.isEmpty())
+        return;
+    // The box runs a nested event loop in which the sender keeps ticking; a
+    // further event meanwhile only updates the pending text.
+    if (m_inCommBox)
+        return;
+    m_inCommBox = true;
+    QApplication::beep();
+    const MsgResult answer =
+        MsgBox(m_pendingErrorText, MsgButtons::OKCancel, MsgIcon::None,
+               QStringLiteral("Klicken Sie auf 'Abbrechen' zum Beenden oder 'OK' zum Ignorieren."));
+    m_pendingErrorText.clear();
+    m_inCommBox = false;
+    if (answer == MsgResult::Cancel)
+        MSComm1->close();
+}
+
+bool SerialSender::drainAndClose()
+{
+    if (!gfrmMain)
+        return true;
+    if (MSComm1->isOpen()) {
+        qint64 deadline = clock().elapsedMs() + kDrainDeadlineMs;
+        while (MSComm1->outBufferCount() != 0) {
+            QCoreApplication::processEvents();
+            MSComm1->waitForOutput(50);
+            if (clock().elapsedMs() < deadline)
+                continue;
+            const MsgResult answer = MsgBox(QStringLiteral("Daten können nicht gesendet werden"),
+                                            MsgButtons::AbortRetryIgnore, MsgIcon::Question);
+            if (answer == MsgResult::Abort)
+                return false;
+            if (answer == MsgResult::Ignore)
+                break;
+            deadline = clock().elapsedMs() + kDrainDeadlineMs;
+        }
+        MSComm1->close();
+    }
+    return true;
+}
 
 } // namespace zerin

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "VbTimer.h"
+
 #include <QObject>
 #include <QString>
 
 namespace zerin {
+
+class RandomSource;
+class SerialPortDevice;
 
 // The serial transmitter of the main window: while at least one level window
 // runs, it streams the enciphered description text through the serial port,
@@ -14,8 +19,16 @@ class SerialSender final : public QObject
     Q_OBJECT
 
 public:
-    explicit SerialSender(QObject* parent = nullptr);
+    // The port and the random source may be handed in (tests); by default the
+    // sender drives a QSerialPort and the process-wide random source. A port
+    // handed in becomes the sender's child.
+    explicit SerialSender(QObject* parent = nullptr, SerialPortDevice* port = nullptr,
+                          RandomSource* random = nullptr);
     ~SerialSender() override;
+
+    // The sender of the main window (the first one created and still alive),
+    // for the settings dialog; nullptr when there is none.
+    static SerialSender* current();
 
     // The plain text every pass enciphers (built once at start-up).
     void setDescription(const QString& strBeschreibung);
@@ -31,14 +44,57 @@ public:
     bool PortOpen() const;
     bool isRunning() const;
 
+    // The port number the port opens next (the settings dialog sets it when
+    // the user picks another port). False for a number outside 1 to 16.
+    bool setCommPort(int port);
+    int commPort() const;
+
     // At program end: waits for the output buffer to drain (asking the user
     // every 10 seconds) and closes the port. False when the user chose to keep
-    // the program open.
+    // the program open. Does nothing while gfrmMain is empty.
     bool drainAndClose();
+
+    // One tick's work: the next character of the pass (or the closing space).
+    // The timer calls it; tests drive it directly.
+    void sendNextCharacter();
+    // The timer's handler: as many characters as are due, so that the long-run
+    // rate is one per 7 ms even when single ticks come late.
+    void Timer1Com_Timer();
+
+    // The state of the current pass.
+    QString sendeSchluessel() const { return strSendeSchluessel; }
+    QString sendeText() const { return strSendeText; }
+    qint32 sendePos() const { return lngSendePos; }
+
+    static constexpr int kTickMs = 7;
 
 Q_SIGNALS:
     // The text for status-bar panel 1 (the echo, or empty).
     void echo(const QString& text);
+
+private:
+    void OnComm(int commEvent);
+    void setEcho(const QString& text);
+    void clearEchoIfShown();
+
+    QString strBeschreibung;
+    QString strSendeText;
+    QString strSendeSchluessel;
+    qint32 lngSendePos = 0;
+    qint32 lngSendeLen = 0;
+    VbTimer Timer1Com;
+    SerialPortDevice* MSComm1 = nullptr;
+    RandomSource* m_random = nullptr;
+
+    // Pacing: characters sent since the timer was (re)started, and when.
+    qint64 m_scheduleStartMs = 0;
+    qint64 m_sentSinceStart = 0;
+    bool m_settingsApplied = false;
+
+    // The comm event handler's memory.
+    QString m_lastEventText;
+    QString m_pendingErrorText;
+    bool m_inCommBox = false;
 };
 
 } // namespace zerin

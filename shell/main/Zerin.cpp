@@ -1,0 +1,697 @@
+#include "Zerin.h"
+
+#include "ChildWindowOpener.h"
+#include "Clock.h"
+#include "ClockText.h"
+#include "WindowInterfaces.h"
+#include "MdiTiling.h"
+#include "MenuState.h"
+#include "Prompt.h"
+#include "Schema.h"
+#include "SerialSender.h"
+#include "ToolbarIcons.h"
+#include "UserLocale.h"
+#include "VbTimer.h"
+#include "WindowHelpers.h"
+#include "WindowRegistry.h"
+#include "frmAbout.h"
+#include "frmConfigScrn.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <exception>
+
+namespace zerin {
+
+namespace {
+
+Zerin::PrintLauncher g_printLauncher;
+
+// Twips of the window's layout in pixels of this screen.
+int twips(const QWidget* w, int value)
+{
+    return qRound(value * w->logicalDpiX() / 1440.0);
+}
+
+QString describe(const std::exception& e)
+{
+    return QString::fromLocal8Bit(e.what());
+}
+
+// Runs an operation under its own error trap: a failure is shown with its
+// description and the operation's remaining steps are skipped.
+template <typename F> void trapped(MsgIcon icon, F&& operation)
+{
+    try {
+        operation();
+    } catch (const std::exception& e) {
+        MsgBox(describe(e), MsgButtons::OK, icon);
+    }
+}
+
+struct ItemDef
+{
+    const char* name; // nullptr: a separator
+    const char* caption;
+};
+
+struct ButtonDef
+{
+    const char* key;
+    const char* tooltip;
+    const char* item;
+};
+
+// The toolbar, left to right: key, tooltip and the menu item it runs.
+constexpr ButtonDef kButtons[] = {
+    {"close", "Schließen", "Schließen"},
+    {"BE1", "BE 1", "Balancieren1"},
+    {"TimerBE1", "Timer BE 1", "Timer1"},
+    {"BE2", "BE 2", "Balancieren2"},
+    {"TimerBE2", "Timer BE 2", "Timer2"},
+    {"BE3", "BE 3", "Balancieren3"},
+    {"TimerBE3", "Timer BE 3", "Timer3"},
+    {"BE4", "BE 4", "Balancieren4"},
+    {"TimerBE4", "Timer BE 4", "Timer4"},
+    {"BE5", "BE 5", "Balancieren5"},
+    {"TimerBE5", "Timer BE 5", "Timer5"},
+    {"BE6", "BE 6", "Balancieren6"},
+    {"TimerBE6", "Timer BE 6", "Timer6"},
+    {"BE7", "BE 7", "Balancieren7"},
+    {"TimerBE7", "Timer BE 7", "Timer7"},
+    {"Adressen", "Adressen", "Adressen"},
+    {"Datenaustausch", "Datenaustausch", "Datenaustausch"},
+    {"exit", "Beenden", "Beenden"},
+};
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
+{
+    registerWindow(this, QStringLiteral("Zerin"));
+    setWindowTitle(QStringLiteral("Z E R I N"));
+    setWindowIcon(ToolbarIcons::applicationIcon());
+    // The normal placement; the window opens maximised.
+    setGeometry(twips(this, 510), twips(this, 870), twips(this, 11205), twips(this, 7455));
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &Zerin::onSubWindowActivated);
+    WindowRegistry::instance().setChildHost([this](QWidget* child) {
+        QMdiSubWindow* frame = m_mdi->addSubWindow(child);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+    });
+
+    m_sender = new SerialSender(this);
+    connect(m_sender, &SerialSender::echo, this,
+            [this](const QString& echo) { setStatusPanelText(1, echo); });
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+
+    m_timerStatus = new VbTimer(this);
+    m_timerStatus->setObjectName(QStringLiteral("TimerStatus"));
+    connect(m_timerStatus, &VbTimer::tick, this, &Zerin::onClockTick);
+    m_timerStatus->setInterval(250);
+    onClockTick();
+}
+
+Zerin::~Zerin()
+{
+    // The children go after this destructor; what they signal on their way out
+    // must not reach a half-destroyed window.
+    m_mdi->disconnect(this);
+    m_sender->disconnect(this);
+    m_timerStatus->disconnect(this);
+    WindowRegistry::instance().setChildHost(nullptr);
+    if (gfrmMain == this)
+        gfrmMain = nullptr;
+}
+
+void Zerin::buildMenus()
+{
+    struct MenuDef
+    {
+        const char* name;
+        const char* caption;
+        std::initializer_list<ItemDef> items;
+    };
+    const MenuDef menus[] = {
+        {"Datei",
+         "&Datei",
+         {{"Schließen", "Sch&ließen"},
+          {nullptr, nullptr},
+          {"Seitenansicht", "S&eitenansicht"},
+          {"Drucken", "D&rucken"},
+          {nullptr, nullptr},
+          {"Beenden", "&Beenden"}}},
+        {"Bearbeiten",
+         "&Bearbeiten",
+         {{"Balancieren1", "BE &1"},
+          {"Timer1", "&Timer BE 1"},
+          {nullptr, nullptr},
+          {"Balancieren2", "BE &2"},
+          {"Timer2", "T&imer BE 2"},
+          {"Balancieren3", "BE &3"},
+          {"Timer3", "Ti&mer BE 3"},
+          {"Balancieren4", "BE &4"},
+          {"Timer4", "Tim&er BE 4"},
+          {"Balancieren5", "BE &5"},
+          {"Timer5", "Time&r BE 5"},
+          {"Balancieren6", "BE &6"},
+          {"Timer6", "Timer BE 6"},
+          {"Balancieren7", "BE &7"},
+          {"Timer7", "Timer BE 7"},
+          {nullptr, nullptr},
+          {"Adressen", "&Adressen"}}},
+        {"Extras",
+         "E&xtras",
+         {{"Optionen", "&Optionen"},
+          {nullptr, nullptr},
+          {"Datensicherung", "Daten&sicherung"},
+          {nullptr, nullptr},
+          {"Datenrücksicherung", "Daten&rücksicherung"},
+          {nullptr, nullptr},
+          {"Datenaustausch", "Daten&austausch"}}},
+        {"Fenster",
+         "&Fenster",
+         {{"Ueberlappend", "Über&lappend"},
+          {"mnuWindowTileHorizontal", "&Nebeneinander"},
+          {"mnuWindowTileVertical", "Ü&bereinander"}}},
+        {"Hilfe", "&?", {{"Info", "I&nfo"}}},
+    };
+    for (const MenuDef& def : menus) {
+        QMenu* menu = menuBar()->addMenu(text(def.caption));
+        menu->setObjectName(text(def.name));
+        for (const ItemDef& item : def.items) {
+            if (!item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(text(item.caption));
+            const QString name = text(item.name);
+            action->setObjectName(name);
+            m_items.insert(name, action);
+            connect(action, &QAction::triggered, this, [this, name] {
+                // These items have no trap of their own; what reaches here is
+                // shown rather than ending the program.
+                trapped(MsgIcon::None, operationOf(name));
+            });
+        }
+        if (qstrcmp(def.name, "Fenster") == 0) {
+            m_fenster = menu;
+            connect(menu, &QMenu::aboutToShow, this, &Zerin::fillWindowMenu);
+        }
+    }
+}
+
+void Zerin::buildToolBar()
+{
+    m_toolMain = addToolBar(QStringLiteral("ToolMain"));
+    m_toolMain->setObjectName(QStringLiteral("ToolMain"));
+    m_toolMain->setMovable(false);
+    m_toolMain->setFloatable(false);
+    m_toolMain->setIconSize(QSize(16, 16));
+    m_toolMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolMain->toggleViewAction()->setEnabled(false);
+    for (const ButtonDef& def : kButtons) {
+        const QString key = text(def.key);
+        QAction* action = new QAction(ToolbarIcons::icon(key), text(def.tooltip), m_toolMain);
+        action->setObjectName(key);
+        action->setToolTip(text(def.tooltip));
+        m_toolMain->addAction(action);
+        if (QWidget* button = m_toolMain->widgetForAction(action)) {
+            button->setObjectName(key);
+            button->setMinimumSize(23, 22);
+        }
+        m_buttons.insert(key, action);
+        connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        // The buttons stand in two groups: the windows of the levels, then the rest.
+        if (key == QLatin1String("close") || key == QLatin1String("TimerBE7") ||
+            key == QLatin1String("Datenaustausch"))
+            m_toolMain->addSeparator();
+    }
+}
+
+void Zerin::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar2"));
+    bar->setSizeGripEnabled(true);
+    const char* names[] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QString::fromLatin1(names[i]));
+        panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        panel->setContentsMargins(4, 0, 4, 0);
+        m_panels[i] = panel;
+    }
+    m_panels[0]->setFixedWidth(twips(this, 800));
+    m_panels[1]->setMinimumWidth(twips(this, 1440));
+    // Wide enough for the longest clock text of the user's locale.
+    const QString widest =
+        generalDateText(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), userLocale());
+    const int clockWidth = m_panels[2]->fontMetrics().horizontalAdvance(widest) + 24;
+    m_panels[2]->setFixedWidth(qMax(twips(this, 1700), clockWidth));
+    m_panels[2]->setAlignment(Qt::AlignCenter);
+    m_panels[3]->setFixedWidth(twips(this, 1300));
+    m_panels[3]->setAlignment(Qt::AlignCenter);
+    const QString owner = QStringLiteral("© Zerin");
+    m_panels[3]->setText(owner);
+    m_panels[3]->setToolTip(owner);
+    bar->addWidget(m_panels[0]);
+    bar->addWidget(m_panels[1], 1);
+    bar->addWidget(m_panels[2]);
+    bar->addWidget(m_panels[3]);
+}
+
+std::function<void()> Zerin::operationOf(const QString& itemName)
+{
+    if (itemName == QStringLiteral("Schließen"))
+        return [this] { CloseActiveChild(); };
+    if (itemName == QLatin1String("Seitenansicht"))
+        return [this] { Seitenansicht(); };
+    if (itemName == QLatin1String("Drucken"))
+        return [this] { Drucken(); };
+    if (itemName == QLatin1String("Beenden"))
+        return [this] { Beenden(); };
+    if (itemName.startsWith(QLatin1String("Balancieren"))) {
+        const int level = itemName.mid(11).toInt();
+        return [this, level] { Balancieren(level); };
+    }
+    if (itemName.startsWith(QLatin1String("Timer"))) {
+        const int level = itemName.mid(5).toInt();
+        return [this, level] { Timer(level); };
+    }
+    if (itemName == QLatin1String("Adressen"))
+        return [this] { Adressen(); };
+    if (itemName == QLatin1String("Optionen"))
+        return [this] { Optionen(); };
+    if (itemName == QLatin1String("Datensicherung"))
+        return [this] { Datensicherung(); };
+    if (itemName == QStringLiteral("Datenrücksicherung"))
+        return [this] { Datenruecksicherung(); };
+    if (itemName == QLatin1String("Datenaustausch"))
+        return [this] { Datenaustausch(); };
+    if (itemName == QLatin1String("Ueberlappend"))
+        return [this] { Ueberlappend(); };
+    if (itemName == QLatin1String("mnuWindowTileHorizontal"))
+        return [this] { TileSideBySide(); };
+    if (itemName == QLatin1String("mnuWindowTileVertical"))
+        return [this] { TileStacked(); };
+    if (itemName == QLatin1String("Info"))
+        return [this] { Info(); };
+    return [] {};
+}
+
+// ---- IMainWindow -----------------------------------------------------------
+
+QWidget* Zerin::activeChild() const
+{
+    // The current sub-window stays current while a message box or a modal
+    // dialog has the focus, unlike the active one.
+    QMdiSubWindow* sub = m_mdi->currentSubWindow();
+    if (!sub || !sub->isVisible())
+        return nullptr;
+    return sub->widget();
+}
+
+void Zerin::SendStart()
+{
+    m_sender->SendStart();
+}
+
+void Zerin::SendStop()
+{
+    m_sender->SendStop();
+}
+
+void Zerin::ApplyComSettings()
+{
+    m_sender->ApplyComSettings();
+}
+
+void Zerin::setStatusPanelText(int panel, const QString& value)
+{
+    if (panel >= 1 && panel <= 4)
+        m_panels[panel - 1]->setText(value);
+}
+
+QString Zerin::statusPanelText(int panel) const
+{
+    return panel >= 1 && panel <= 4 ? m_panels[panel - 1]->text() : QString();
+}
+
+void Zerin::setEntry(const QString& item, const QString& button, bool enabled)
+{
+    if (QAction* a = m_items.value(item))
+        a->setEnabled(enabled);
+    if (QAction* b = m_buttons.value(button))
+        b->setEnabled(enabled);
+}
+
+void Zerin::UpdateMenuState(QWidget* window)
+{
+    const WindowRegistry& registry = WindowRegistry::instance();
+    auto formOf = [&registry](const QWidget* w) {
+        if (!w)
+            return QString();
+        const QString form = registry.formName(w);
+        if (!form.isEmpty())
+            return form;
+        return w->objectName().isEmpty() ? QStringLiteral("?") : w->objectName();
+    };
+    const WindowKind kind = decidingKind(formOf(window), registry.count(), formOf(activeChild()));
+    const MenuRow row = menuRowFor(kind);
+
+    // The level entries come back with every call, except for the data exchange.
+    for (int level = 1; level <= 7; ++level) {
+        setEntry(QStringLiteral("Balancieren%1").arg(level), QStringLiteral("BE%1").arg(level),
+                 row.levels);
+        setEntry(QStringLiteral("Timer%1").arg(level), QStringLiteral("TimerBE%1").arg(level),
+                 row.levels);
+    }
+    if (row.print) {
+        setEntry(QStringLiteral("Seitenansicht"), {}, *row.print);
+        setEntry(QStringLiteral("Drucken"), {}, *row.print);
+    }
+    if (row.backup) {
+        setEntry(QStringLiteral("Datensicherung"), {}, *row.backup);
+        setEntry(QStringLiteral("Datenrücksicherung"), {}, *row.backup);
+    }
+    if (row.exchange)
+        setEntry(QStringLiteral("Datenaustausch"), QStringLiteral("Datenaustausch"), *row.exchange);
+    if (row.addresses)
+        setEntry(QStringLiteral("Adressen"), QStringLiteral("Adressen"), *row.addresses);
+}
+
+// ---- IStartupHost ----------------------------------------------------------
+
+void Zerin::setDescription(const QString& strBeschreibung)
+{
+    m_strBeschreibung = strBeschreibung;
+    m_sender->setDescription(strBeschreibung);
+}
+
+void Zerin::registerAsMain()
+{
+    gfrmMain = this;
+    m_startupCompleted = true;
+}
+
+void Zerin::showMain()
+{
+    showMaximized();
+}
+
+void Zerin::updateMenuStateForMain()
+{
+    UpdateMenuState(this);
+}
+
+void Zerin::finishStartup()
+{
+    // A start-up that ended early leaves the window usable, and the level
+    // windows must still reach it; only the shutdown work waits for a
+    // completed start-up.
+    if (!gfrmMain)
+        gfrmMain = this;
+    if (!isVisible())
+        showMaximized();
+}
+
+// ---- Menu items ------------------------------------------------------------
+
+void Zerin::CloseActiveChild()
+{
+    QWidget* child = activeChild();
+    if (!child)
+        return;
+    try {
+        frameOf(child)->close(); // the child may refuse
+    } catch (...) {
+    }
+}
+
+void Zerin::Seitenansicht()
+{
+    if (g_printLauncher)
+        g_printLauncher(activeChild(), 0, false);
+}
+
+void Zerin::Drucken()
+{
+    if (g_printLauncher)
+        g_printLauncher(activeChild(), 1, true);
+}
+
+void Zerin::setPrintLauncher(PrintLauncher launcher)
+{
+    g_printLauncher = std::move(launcher);
+}
+
+void Zerin::Beenden()
+{
+    close();
+}
+
+void Zerin::Balancieren(int level)
+{
+    if (level == 1) {
+        ChildWindowOpener::openBalance1();
+        return;
+    }
+    if (level >= 2 && level <= 7)
+        trapped(MsgIcon::None, [level] { ChildWindowOpener::openLevel(level); });
+}
+
+void Zerin::Timer(int level)
+{
+    if (level == 1) {
+        ChildWindowOpener::showSingle(QStringLiteral("frmBalanceTimer"), true);
+        return;
+    }
+    // Until the timer lists are part of the program, these items open nothing.
+    if (level < 2 || level > 7 ||
+        !WindowRegistry::instance().hasFactory(QString::fromLatin1(kTimerListForm)))
+        return;
+    const MsgIcon icon = level <= 3 ? MsgIcon::Critical : MsgIcon::None;
+    // "Ti&mer BE 3" carries the same steps as the shared operation.
+    trapped(icon, [level] { OpenTimerWindow(level); });
+}
+
+void Zerin::Adressen()
+{
+    ChildWindowOpener::showSingle(QStringLiteral("frmAdresse"), true);
+}
+
+void Zerin::Datenaustausch()
+{
+    trapped(MsgIcon::Critical,
+            [] { ChildWindowOpener::showSingle(QStringLiteral("frmDatenaustausch"), false); });
+}
+
+void Zerin::Optionen()
+{
+    frmConfigScrn dialog(this);
+    dialog.exec();
+}
+
+void Zerin::Datensicherung()
+{
+    try {
+        ChildWindowOpener::showModal(QStringLiteral("frmDatensicherung"), this);
+    } catch (const std::exception& e) {
+        MsgBox(describe(e));
+        // A backup that failed half-way may have left the busy pointer and the
+        // connection closed.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        ConnectDatabase();
+    }
+}
+
+void Zerin::Datenruecksicherung()
+{
+    trapped(MsgIcon::None, [this] {
+        ChildWindowOpener::showModal(QStringLiteral("frmDatenruecksicherung"), this);
+    });
+}
+
+void Zerin::Ueberlappend()
+{
+    m_mdi->cascadeSubWindows();
+}
+
+void Zerin::TileSideBySide()
+{
+    tile(true);
+}
+
+void Zerin::TileStacked()
+{
+    tile(false);
+}
+
+void Zerin::tile(bool sideBySide)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows.append(sub);
+    }
+    const QRect area = m_mdi->viewport()->rect();
+    const QList<QRect> places = sideBySide ? tileSideBySide(area, int(windows.size()))
+                                           : tileStacked(area, int(windows.size()));
+    for (int i = 0; i < places.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->setGeometry(places[i]);
+    }
+}
+
+void Zerin::Info()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void Zerin::ButtonClick(const QString& key)
+{
+    for (const ButtonDef& def : kButtons) {
+        if (key != text(def.key))
+            continue;
+        try {
+            operationOf(text(def.item))();
+        } catch (const std::exception& e) {
+            MsgBox(QStringLiteral("0: ") + describe(e), MsgButtons::OK, MsgIcon::Critical);
+        }
+        return;
+    }
+}
+
+// ---- Window list, activation, clock ----------------------------------------
+
+void Zerin::fillWindowMenu()
+{
+    for (QAction* action : std::as_const(m_windowListActions)) {
+        m_fenster->removeAction(action);
+        delete action;
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow* current = m_mdi->currentSubWindow();
+    int number = 0;
+    for (QMdiSubWindow* sub : windows) {
+        if (!sub->isVisible() && !sub->isMinimized())
+            continue;
+        if (number == 0)
+            m_windowListActions.append(m_fenster->addSeparator());
+        ++number;
+        QString caption = sub->windowTitle();
+        caption.replace(u'&', QStringLiteral("&&"));
+        const QString label = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
+                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
+        QAction* action = m_fenster->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(sub == current);
+        QPointer<QMdiSubWindow> target = sub;
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdi->setActiveSubWindow(target);
+        });
+        m_windowListActions.append(action);
+    }
+}
+
+void Zerin::onSubWindowActivated(QMdiSubWindow* window)
+{
+    // No sub-window: a box, a dialog or another program took the focus, or the
+    // last child closed. Neither is a Deactivate.
+    if (!window || !window->widget())
+        return;
+    QWidget* now = window->widget();
+    if (now == m_activeChild)
+        return;
+    QPointer<QWidget> before = m_activeChild;
+    m_activeChild = now;
+    // A child that is closing gets no Deactivate.
+    const auto* beforeFrame = before ? qobject_cast<QMdiSubWindow*>(frameOf(before)) : nullptr;
+    const bool beforeOpen =
+        beforeFrame ? m_mdi->subWindowList().contains(beforeFrame) : before && before->isVisible();
+    if (beforeOpen) {
+        if (auto* child = dynamic_cast<IMdiChild*>(before.data()))
+            child->Form_Deactivate();
+    }
+    if (auto* child = dynamic_cast<IMdiChild*>(now))
+        child->Form_Activate();
+}
+
+void Zerin::onClockTick()
+{
+    m_panels[2]->setText(generalDateText(clock().now(), userLocale()));
+}
+
+// ---- Closing ---------------------------------------------------------------
+
+void Zerin::closeEvent(QCloseEvent* event)
+{
+    QList<QPointer<QWidget>> children;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+        if (w != this)
+            children.append(w);
+    }
+    // Every child is asked before any closes: one refusal keeps all of them.
+    for (const QPointer<QWidget>& w : std::as_const(children)) {
+        auto* child = w ? dynamic_cast<IMdiChild*>(w.data()) : nullptr;
+        if (child && !child->QueryUnload()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (const QPointer<QWidget>& w : std::as_const(children)) {
+        if (w && !frameOf(w)->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!unloadMain()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool Zerin::unloadMain()
+{
+    // Without a completed start-up there is nothing to shut down.
+    if (!m_startupCompleted)
+        return true;
+    if (!m_sender->drainAndClose())
+        return false; // the user keeps the program open
+    UpdateMenuState(this);
+    return true;
+}
+
+} // namespace zerin

@@ -1,0 +1,161 @@
+// Runs the real sender on a pseudo-terminal while a main window is up, stamps
+// every byte as it arrives and prints the intervals between the bytes.
+//
+//   sender_bench [characters]     (default 10000)
+
+#include "DescriptionText.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "PtyPair.h"
+#include "SerialSender.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace zerin;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Arrivals
+{
+    std::vector<Clock::time_point> stamps;
+    std::vector<char> bytes;
+};
+
+// Reads the master until `count` bytes have come, stamping each on arrival.
+void readLine(int fd, size_t count, Arrivals& out, std::atomic<bool>& done)
+{
+    out.stamps.reserve(count);
+    out.bytes.reserve(count);
+    pollfd p{fd, POLLIN, 0};
+    while (out.bytes.size() < count) {
+        if (::poll(&p, 1, 1000) <= 0)
+            continue;
+        char buf[256];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const auto now = Clock::now();
+        for (ssize_t i = 0; i < n && out.bytes.size() < count; ++i) {
+            out.stamps.push_back(now);
+            out.bytes.push_back(buf[i]);
+        }
+    }
+    done = true;
+}
+
+double percentile(std::vector<double> sorted, double q)
+{
+    const size_t i = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+    return sorted[i];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const size_t count = argc > 1 ? size_t(std::max(2, atoi(argv[1]))) : 10000;
+
+    QTemporaryDir dir;
+    gstrAppPath = dir.path() + u'/';
+    test::PtyPair pty;
+    if (!pty.isValid()) {
+        std::fprintf(stderr, "no pseudo-terminal\n");
+        return 1;
+    }
+    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device1"), pty.slavePath());
+    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
+    gstrBaud = QStringLiteral("9600");
+    gstrParity = QStringLiteral("N");
+    gstrData = QStringLiteral("8");
+    gstrStop = QStringLiteral("1");
+    gvarShake = QStringLiteral("0");
+    gblnBalancierungsleiste = qEnvironmentVariableIsEmpty("BENCH_NO_ECHO");
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Z E R I N"));
+    auto* panel = new QLabel(&window);
+    window.statusBar()->addWidget(panel);
+    window.resize(1024, 700);
+    window.show();
+
+    SerialSender sender;
+    sender.setDescription(BuildDescription());
+    QObject::connect(&sender, &SerialSender::echo, panel, &QLabel::setText);
+    // When the sender wrote: without a registered main window it signals the
+    // panel right after every write (the echo, or an empty text).
+    std::vector<Clock::time_point> written;
+    written.reserve(count + 64);
+    QObject::connect(&sender, &SerialSender::echo, &sender,
+                     [&] { written.push_back(Clock::now()); });
+
+    Arrivals arrivals;
+    std::atomic<bool> done{false};
+    std::thread reader(readLine, pty.masterFd(), count, std::ref(arrivals), std::ref(done));
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (done) {
+            sender.SendStop();
+            app.quit();
+        }
+    });
+    poll.start(50);
+    QTimer::singleShot(0, &sender, [&] { sender.SendStart(); });
+    app.exec();
+    reader.join();
+
+    struct Figures
+    {
+        double mean, p50, p99, max;
+        size_t bursts; // intervals below 1 ms
+    };
+    auto figures = [](const std::vector<Clock::time_point>& stamps, size_t n) {
+        std::vector<double> intervals;
+        for (size_t i = 1; i < std::min(n, stamps.size()); ++i)
+            intervals.push_back(
+                std::chrono::duration<double, std::milli>(stamps[i] - stamps[i - 1]).count());
+        std::vector<double> sorted = intervals;
+        std::sort(sorted.begin(), sorted.end());
+        const double mean =
+            std::accumulate(intervals.begin(), intervals.end(), 0.0) / double(intervals.size());
+        const size_t bursts = size_t(
+            std::count_if(intervals.begin(), intervals.end(), [](double v) { return v < 1; }));
+        return Figures{mean, percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(),
+                       bursts};
+    };
+    const Figures line = figures(arrivals.stamps, count);
+    const Figures sent = figures(written, count);
+    const double total =
+        std::chrono::duration<double>(arrivals.stamps.back() - arrivals.stamps.front()).count();
+    const bool clean = std::all_of(arrivals.bytes.begin(), arrivals.bytes.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == ' ';
+    });
+
+    std::printf("characters: %zu (only 0-9, A-F and blank: %s)\n", arrivals.bytes.size(),
+                clean ? "yes" : "NO");
+    std::printf(
+        "interval ms at arrival: mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: %zu)\n",
+        line.mean, line.p50, line.p99, line.max, line.bursts);
+    std::printf(
+        "interval ms at write:   mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: %zu)\n",
+        sent.mean, sent.p50, sent.p99, sent.max, sent.bursts);
+    std::printf("bytes/s: %.2f over %.2f s\n", double(arrivals.bytes.size() - 1) / total, total);
+    return clean ? 0 : 1;
+}

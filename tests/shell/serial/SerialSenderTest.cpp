@@ -1,0 +1,616 @@
+#include "SerialSender.h"
+#include "CipherDecode.h"
+#include "Clock.h"
+#include "DescriptionText.h"
+#include "FakeSerialPort.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "PtyPair.h"
+#include "ScriptedPrompt.h"
+#include "SequenceRandom.h"
+#include "StubLevelWindow.h"
+#include "StubMainWindow.h"
+#include "TestFolder.h"
+#include "TextCipher.h"
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <termios.h>
+
+using namespace zerin;
+using namespace zerin::test;
+
+namespace {
+
+const QString kOff = QStringLiteral("Die Ausgabe auf den seriellen Anschluss wurde deaktiviert!");
+
+class SerialSenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        gvarPort = QVariant();
+        gvarPortNeu = QVariant();
+        gstrBaud = QStringLiteral("9600");
+        gstrParity = QStringLiteral("N");
+        gstrData = QStringLiteral("8");
+        gstrStop = QStringLiteral("1");
+        gvarShake = QStringLiteral("0");
+        gblnBalancierungsleiste = false;
+        ASSERT_TRUE(pty.isValid());
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().clear();
+        gblnBalancierungsleiste = false;
+    }
+
+    static void setIni(const QString& key, const QString& value)
+    {
+        ASSERT_TRUE(WriteIni(iniFilePath(), gstrComputerName, key, value));
+    }
+    static QString ini(const QString& key) { return ReadIni(iniFilePath(), gstrComputerName, key); }
+
+    // COM1 is the pseudo-terminal.
+    void usePty(int port = 1)
+    {
+        setIni(QStringLiteral("Device%1").arg(port), pty.slavePath());
+        setIni(QStringLiteral("Port"), QString::number(port));
+    }
+
+    static void ticks(SerialSender& sender, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            sender.sendNextCharacter();
+    }
+
+    // What one pass of a text under a key drawn from rKey and a start value
+    // drawn from rStart puts on the line: the cipher text, then a space.
+    static QByteArray pass(double rKey, double rStart, const QString& text)
+    {
+        const QString key = QString::number(qint64(rKey * 900000 + 100000));
+        SequenceRandom start({rStart});
+        return (EncryptText(QStringLiteral("E"), key, text, start) + u' ').toLatin1();
+    }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    PtyPair pty;
+};
+
+const QString kShortText = QStringLiteral("\r\nAB"); // one pass: 10 characters and a space
+
+} // namespace
+
+TEST_F(SerialSenderTest, SendsOnePassAndItsClosingSpaceThenANewKey)
+{
+    usePty();
+    SequenceRandom random({0.25, 0.5, 0.75, 0.125});
+    SerialSender sender(nullptr, nullptr, &random);
+    sender.setDescription(kShortText);
+    sender.SetComPortOpen(true);
+    ASSERT_TRUE(sender.PortOpen()) << prompt.texts().join(u'|').toStdString();
+
+    ticks(sender, 11);
+    const QByteArray first = pty.readAvailable();
+    EXPECT_EQ(first, pass(0.25, 0.5, kShortText));
+    EXPECT_EQ(first.right(1), QByteArray(" "));
+    EXPECT_EQ(sender.sendeSchluessel(), QStringLiteral("325000"));
+    EXPECT_EQ(decipher(QString::fromLatin1(first.left(10)), QStringLiteral("325000")), kShortText);
+
+    // The next tick begins a new pass under a new key and a new start value.
+    ticks(sender, 11);
+    EXPECT_EQ(sender.sendeSchluessel(), QStringLiteral("775000"));
+    EXPECT_EQ(pty.readAvailable(), pass(0.75, 0.125, kShortText));
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(SerialSenderTest, StopAndStartInTheMiddleOfAPassResumeUnderTheSameKey)
+{
+    usePty();
+    SequenceRandom random({0.25, 0.5, 0.75, 0.125});
+    SerialSender sender(nullptr, nullptr, &random);
+    sender.setDescription(kShortText);
+
+    sender.SendStart();
+    EXPECT_TRUE(sender.isRunning());
+    ticks(sender, 4);
+    sender.SendStop();
+    EXPECT_FALSE(sender.isRunning());
+    EXPECT_TRUE(sender.PortOpen()); // stopping never closes the port
+    EXPECT_EQ(sender.sendePos(), 5);
+
+    sender.SendStart();
+    EXPECT_TRUE(sender.isRunning());
+    ticks(sender, 7);
+    EXPECT_EQ(sender.sendeSchluessel(), QStringLiteral("325000"));
+    EXPECT_EQ(random.draws(), 2); // one key and one start value
+    EXPECT_EQ(pty.readAvailable(), pass(0.25, 0.5, kShortText));
+}
+
+TEST_F(SerialSenderTest, OnlyTheLastRunningLevelWindowStopsTheSender)
+{
+    SerialSender sender;
+    QStringList echoes;
+    QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
+    StubLevelWindow first(QStringLiteral("frmBalance2"), 1);
+    StubLevelWindow second(QStringLiteral("frmBalance2"), 1);
+    StubLevelWindow bIII(QStringLiteral("FRMBALANCE3"), 0);
+    // Neither a timer list nor any other window counts, whatever it holds.
+    StubLevelWindow timerList(QStringLiteral("frmBalanceTimer2"), 1);
+    StubLevelWindow other(QStringLiteral("frmAdresse"), 1);
+
+    sender.SendStart();
+    first.setStartflag(0);
+    sender.SendStop();
+    EXPECT_TRUE(sender.isRunning());
+    EXPECT_TRUE(echoes.isEmpty());
+
+    second.setStartflag(0);
+    sender.SendStop();
+    EXPECT_FALSE(sender.isRunning());
+    EXPECT_EQ(echoes, QStringList{QString()});
+
+    // A level window of another level counts as well.
+    bIII.setStartflag(1);
+    sender.SendStart();
+    sender.SendStop();
+    EXPECT_TRUE(sender.isRunning());
+}
+
+TEST_F(SerialSenderTest, PortsZeroAndVirtualWriteNothing)
+{
+    struct Case
+    {
+        QString stored;
+        QString storedAfter;
+        QVariant pendingAfter;
+    };
+    // A blank port is stored as "0" and becomes the pending port too.
+    const Case cases[] = {{QStringLiteral("0"), QStringLiteral("0"), {}},
+                          {QStringLiteral("99"), QStringLiteral("99"), {}},
+                          {QStringLiteral("  "), QStringLiteral("0"), QStringLiteral("0")},
+                          {QStringLiteral("abc"), QStringLiteral("abc"), {}}};
+    setIni(QStringLiteral("Device1"), pty.slavePath());
+    setIni(QStringLiteral("Device99"), pty.slavePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        setIni(QStringLiteral("Port"), c.stored);
+        gvarPortNeu = QVariant();
+        gblnBalancierungsleiste = true;
+        SerialSender sender;
+        QStringList echoes;
+        QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
+        sender.setDescription(kShortText);
+        sender.SendStart();
+        ticks(sender, 12);
+        EXPECT_FALSE(sender.PortOpen());
+        EXPECT_TRUE(pty.readAvailable(20).isEmpty());
+        // The sender runs and echoes all the same.
+        EXPECT_EQ(echoes.size(), 12);
+        EXPECT_EQ(ini(QStringLiteral("Port")), c.storedAfter);
+        EXPECT_EQ(gvarPortNeu, c.pendingAfter);
+        EXPECT_TRUE(prompt.messages().empty());
+    }
+}
+
+TEST_F(SerialSenderTest, APortThatCannotBeOpenedIsReportedAndSwitchedOff)
+{
+    QFile plain(folder.file(QStringLiteral("not-a-tty")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case
+    {
+        QString port;
+        QString device;
+        QString description;
+    };
+    const Case cases[] = {
+        {QStringLiteral("3"), QStringLiteral("/nonexistent/zerin-tty"),
+         QStringLiteral("Gerät nicht verfügbar: COM3 (/nonexistent/zerin-tty)")},
+        {QStringLiteral("2"), plain.fileName(),
+         QStringLiteral("Gerät nicht verfügbar: COM2 (%1) ist kein serielles Gerät")
+             .arg(plain.fileName())},
+        {QStringLiteral("3abc"), {}, QStringLiteral("Typen unverträglich")},
+        {QStringLiteral("17"), {}, QStringLiteral("Ungültige Anschlussnummer")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
+        prompt.clear();
+        setIni(QStringLiteral("Port"), c.port);
+        setIni(QStringLiteral("Device") + c.port, c.device);
+        gvarPortNeu = QStringLiteral("5");
+        SerialSender sender;
+        sender.SendStart();
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].text,
+                  QStringLiteral("Fehler: ") + c.description + QStringLiteral("\r\n") + kOff);
+        EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Zerin"));
+        EXPECT_FALSE(sender.PortOpen());
+        EXPECT_TRUE(sender.isRunning());
+        EXPECT_EQ(ini(QStringLiteral("Port")), QStringLiteral("0"));
+        EXPECT_EQ(gvarPort, QVariant(QStringLiteral("0")));
+        EXPECT_EQ(gvarPortNeu, QVariant(QStringLiteral("0")));
+        // Later starts stay silent.
+        sender.SendStop();
+        sender.SendStart();
+        EXPECT_EQ(prompt.messages().size(), 1u);
+    }
+}
+
+TEST_F(SerialSenderTest, APortInUseIsReported)
+{
+    usePty();
+    SerialSender first;
+    first.SendStart();
+    ASSERT_TRUE(first.PortOpen());
+    SerialSender second;
+    second.SendStart();
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(
+        prompt.messages()[0].text,
+        QStringLiteral("Fehler: Anschluss bereits geöffnet: COM1 (%1)\r\n").arg(pty.slavePath()) +
+            kOff);
+}
+
+TEST_F(SerialSenderTest, EchoesTenCharactersAndTheClosingSpace)
+{
+    setIni(QStringLiteral("Port"), QStringLiteral("0"));
+    gblnBalancierungsleiste = true;
+    SequenceRandom random({0.5, 0.5});
+    SerialSender sender(nullptr, nullptr, &random);
+    QStringList echoes;
+    QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
+    sender.setDescription(QStringLiteral("ABCDEFGH")); // 18 characters a pass
+    ticks(sender, 19);
+    const QString cipher = sender.sendeText();
+    ASSERT_EQ(cipher.size(), 18);
+    ASSERT_EQ(echoes.size(), 19);
+    EXPECT_EQ(echoes[0], cipher.left(10));
+    EXPECT_EQ(echoes[8], cipher.mid(8, 10));
+    EXPECT_EQ(echoes[9], cipher.mid(9)); // fewer near the end of the pass
+    EXPECT_EQ(echoes[17], cipher.right(1));
+    EXPECT_EQ(echoes[18], QStringLiteral(" "));
+}
+
+TEST_F(SerialSenderTest, WithTheEchoOffEveryCharacterTickEmptiesThePanel)
+{
+    setIni(QStringLiteral("Port"), QStringLiteral("0"));
+    StubMainWindow mainWindow;
+    SerialSender sender;
+    QObject::connect(&sender, &SerialSender::echo,
+                     [&](const QString& t) { mainWindow.setStatusPanelText(1, t); });
+    int emptied = 0;
+    QObject::connect(&sender, &SerialSender::echo,
+                     [&](const QString& t) { emptied += t.isEmpty(); });
+    sender.setDescription(kShortText);
+
+    mainWindow.setStatusPanelText(1, QStringLiteral("Export: 3 von 9"));
+    ticks(sender, 1);
+    EXPECT_EQ(mainWindow.statusPanelText(1), QString());
+    ticks(sender, 3);
+    EXPECT_EQ(emptied, 1); // an empty panel is left alone
+
+    mainWindow.setStatusPanelText(1, QStringLiteral("Import läuft"));
+    ticks(sender, 1);
+    EXPECT_EQ(mainWindow.statusPanelText(1), QString());
+}
+
+TEST_F(SerialSenderTest, AppliesSettingsAndHandshakingToTheLine)
+{
+    usePty();
+    SerialSender sender;
+    sender.SetComPortOpen(true);
+    ASSERT_TRUE(sender.PortOpen());
+
+    struct Case
+    {
+        const char* shake;
+        bool rtsCts;
+        bool xonXoff;
+    };
+    const Case cases[] = {
+        {"0", false, false}, {"1", false, true}, {"2", true, false}, {"3", true, true}};
+    gstrBaud = QStringLiteral("4800");
+    gstrParity = QStringLiteral("O");
+    gstrData = QStringLiteral("7");
+    gstrStop = QStringLiteral("2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shake);
+        gvarShake = QString::fromLatin1(c.shake);
+        sender.ApplyComSettings();
+        termios t{};
+        ASSERT_EQ(::tcgetattr(pty.slaveFd(), &t), 0);
+        // A pseudo-terminal keeps eight bits without parity whatever it is
+        // told; speed, stop bits and the protocol it keeps.
+        EXPECT_EQ(cfgetospeed(&t), speed_t(B4800));
+        EXPECT_TRUE(t.c_cflag & CSTOPB);
+        EXPECT_EQ(bool(t.c_cflag & CRTSCTS), c.rtsCts);
+        EXPECT_EQ(bool(t.c_iflag & IXON) && bool(t.c_iflag & IXOFF), c.xonXoff);
+        EXPECT_EQ(bool(t.c_iflag & IXON), c.xonXoff);
+    }
+    EXPECT_TRUE(prompt.messages().empty());
+
+    // A bad value is reported and the port keeps what it had.
+    struct Bad
+    {
+        QString baud;
+        QString parity;
+        QVariant shake;
+        QString message;
+    };
+    const Bad bad[] = {
+        {QStringLiteral("9601"), QStringLiteral("N"), QStringLiteral("0"),
+         QStringLiteral("Unzulässiger Eigenschaftswert")},
+        {QStringLiteral("9600"), QStringLiteral("X"), QStringLiteral("0"),
+         QStringLiteral("Unzulässiger Eigenschaftswert")},
+        {QStringLiteral("9600"), QStringLiteral("N"), QStringLiteral("5"),
+         QStringLiteral("Unzulässiger Eigenschaftswert")},
+        {QStringLiteral("9600"), QStringLiteral("N"), QStringLiteral("abc"),
+         QStringLiteral("Typen unverträglich")},
+    };
+    for (const Bad& b : bad) {
+        prompt.clear();
+        gstrBaud = b.baud;
+        gstrParity = b.parity;
+        gvarShake = b.shake;
+        sender.ApplyComSettings();
+        ASSERT_EQ(prompt.texts().join(u'|').toStdString(), b.message.toStdString())
+            << b.baud.toStdString();
+    }
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty.slaveFd(), &t), 0);
+    EXPECT_TRUE(t.c_cflag & CRTSCTS); // the last good handshaking (3) stays
+}
+
+TEST_F(SerialSenderTest, TheFirstOpenTakesTheStoredSettings)
+{
+    usePty();
+    gstrBaud = QStringLiteral("2400");
+    gvarShake = QStringLiteral("2");
+    SerialSender sender;
+    sender.SendStart();
+    ASSERT_TRUE(sender.PortOpen());
+    termios t{};
+    ASSERT_EQ(::tcgetattr(pty.slaveFd(), &t), 0);
+    EXPECT_EQ(cfgetospeed(&t), speed_t(B2400));
+    EXPECT_TRUE(t.c_cflag & CRTSCTS);
+}
+
+TEST_F(SerialSenderTest, AFullOutputBufferRaisesTheEventAndCancelClosesThePort)
+{
+    // Nobody reads the line: first the terminal's own buffer fills, then the
+    // port's 512 bytes; what comes beyond is refused with "Sendepuffer voll".
+    usePty();
+    SerialSender sender;
+    sender.setDescription(BuildDescription());
+    sender.SetComPortOpen(true);
+    ASSERT_TRUE(sender.PortOpen());
+    prompt.answer(MsgResult::Cancel);
+    int sent = 0;
+    while (prompt.messages().empty() && sent < 200000) {
+        ticks(sender, 100);
+        sent += 100;
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    const MsgRequest& box = prompt.messages()[0];
+    EXPECT_EQ(box.text.toStdString(), "Sendepuffer voll");
+    EXPECT_EQ(box.buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(box.title,
+              QStringLiteral("Klicken Sie auf 'Abbrechen' zum Beenden oder 'OK' zum Ignorieren."));
+    EXPECT_FALSE(sender.PortOpen());
+}
+
+TEST_F(SerialSenderTest, ALineThatGoesAwayIsReportedOnce)
+{
+    usePty();
+    SerialSender sender;
+    sender.setDescription(kShortText);
+    sender.SetComPortOpen(true);
+    ASSERT_TRUE(sender.PortOpen());
+    pty.closeMaster(); // the far end hangs up
+    for (int i = 0; i < 30; ++i) {
+        sender.sendNextCharacter();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text.toStdString(),
+              "Unbekannter Fehler oder unbekanntes Ereignis");
+}
+
+namespace {
+
+// The sender on a fake port, opened as COM1.
+class SenderOnFakePort : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        gvarShake = QStringLiteral("0");
+        WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
+        port = new FakeSerialPort;
+        sender = std::make_unique<SerialSender>(nullptr, port);
+        sender->setDescription(kShortText);
+        sender->SendStart();
+        ASSERT_TRUE(port->isOpen());
+    }
+    void TearDown() override { setClock(nullptr); }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    FakeSerialPort* port = nullptr;
+    std::unique_ptr<SerialSender> sender;
+};
+
+} // namespace
+
+TEST_F(SenderOnFakePort, CommEventsShowErrorsUntilALineEventHasOccurred)
+{
+    const QString title =
+        QStringLiteral("Klicken Sie auf 'Abbrechen' zum Beenden oder 'OK' zum Ignorieren.");
+    struct Case
+    {
+        int event;
+        QString box; // empty: none
+    };
+    const Case errors[] = {
+        {1, {}},
+        {2, {}},
+        {1002, QStringLiteral("CTS-Zeitüberschreitung")},
+        {1003, QStringLiteral("DSR-Zeitüberschreitung")},
+        {1006, QStringLiteral("Überlauffehler")},
+        {1007, QStringLiteral("Trägersignal-Zeitüberschreitung")},
+        {1008, QStringLiteral("Empfangspufferüberlauf")},
+        {1010, QStringLiteral("Sendepuffer voll")},
+        {SerialPortDevice::kEvDeviceFailure,
+         QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis")},
+        {1005, QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis")},
+    };
+    for (const Case& c : errors) {
+        SCOPED_TRACE(c.event);
+        prompt.clear();
+        port->raise(c.event);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(prompt.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].text, c.box);
+        EXPECT_EQ(prompt.messages()[0].title, title);
+        EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OKCancel);
+        EXPECT_TRUE(port->isOpen()); // OK ignores
+    }
+
+    // After a line event (here CTS) no error is shown any more.
+    prompt.clear();
+    port->raise(SerialPortDevice::kEvCts);
+    port->raise(SerialPortDevice::kEvTxFull);
+    port->raise(SerialPortDevice::kEvOverrun);
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(SenderOnFakePort, CancelInTheErrorBoxClosesThePortAndTheNextStartOpensIt)
+{
+    prompt.answer(MsgResult::Cancel);
+    port->raise(SerialPortDevice::kEvTxFull);
+    EXPECT_FALSE(port->isOpen());
+    sender->SendStop();
+    sender->SendStart();
+    EXPECT_TRUE(port->isOpen());
+    EXPECT_EQ(port->opens, 2);
+}
+
+TEST_F(SenderOnFakePort, TheDrainAtProgramEndAsksEveryTenSeconds)
+{
+    FakeClock fake;
+    setClock(&fake);
+    port->fakeClock = &fake;
+
+    // Nothing waiting: no question, the port is closed.
+    {
+        StubMainWindow mainWindow;
+        EXPECT_TRUE(sender->drainAndClose());
+        EXPECT_FALSE(port->isOpen());
+        EXPECT_TRUE(prompt.messages().empty());
+    }
+
+    // Without a registered main window nothing happens at all.
+    port->open();
+    port->pending = 10;
+    EXPECT_TRUE(sender->drainAndClose());
+    EXPECT_TRUE(port->isOpen());
+
+    StubMainWindow mainWindow;
+    // Abort keeps the program and the port open.
+    prompt.answer(MsgResult::Abort);
+    const qint64 start = fake.elapsedMs();
+    EXPECT_FALSE(sender->drainAndClose());
+    EXPECT_TRUE(port->isOpen());
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, QStringLiteral("Daten können nicht gesendet werden"));
+    EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::AbortRetryIgnore);
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
+    EXPECT_GE(fake.elapsedMs() - start, 10000);
+    EXPECT_LT(fake.elapsedMs() - start, 10100);
+
+    // Retry waits another ten seconds; Ignore stops waiting and closes.
+    prompt.clear();
+    prompt.answer(MsgResult::Retry);
+    prompt.answer(MsgResult::Ignore);
+    const qint64 again = fake.elapsedMs();
+    EXPECT_TRUE(sender->drainAndClose());
+    EXPECT_EQ(prompt.messages().size(), 2u);
+    EXPECT_GE(fake.elapsedMs() - again, 20000);
+    EXPECT_FALSE(port->isOpen());
+
+    // A buffer that drains in time: no question.
+    prompt.clear();
+    port->open();
+    port->drainsAfterWaits = 3;
+    EXPECT_TRUE(sender->drainAndClose());
+    EXPECT_TRUE(prompt.messages().empty());
+    EXPECT_FALSE(port->isOpen());
+}
+
+TEST_F(SenderOnFakePort, LateTicksCatchUpButAStallDoesNotBurst)
+{
+    FakeClock fake;
+    setClock(&fake);
+    sender->SendStart(); // the pacing counts from here
+    port->written.clear();
+    auto tickAfter = [&](int ms) {
+        fake.advanceMs(ms);
+        const qsizetype before = port->written.size();
+        sender->Timer1Com_Timer();
+        return port->written.size() - before;
+    };
+    EXPECT_EQ(tickAfter(7), 1);
+    EXPECT_EQ(tickAfter(7), 1);
+    EXPECT_EQ(tickAfter(3), 1); // early ticks still send one
+    EXPECT_EQ(tickAfter(13), 1);
+    EXPECT_EQ(tickAfter(16), 2); // a second character had come due
+    EXPECT_EQ(tickAfter(7), 1);
+    EXPECT_EQ(tickAfter(2000), 1); // the thread was held up: no burst
+    EXPECT_EQ(tickAfter(7), 1);
+    EXPECT_EQ(tickAfter(7), 1);
+}
+
+TEST_F(SerialSenderTest, RealTimeSmokeRunSendsOnlyCipherCharacters)
+{
+    usePty();
+    const QString text = BuildDescription();
+    SerialSender sender;
+    sender.setDescription(text);
+    QElapsedTimer elapsed;
+    sender.SendStart();
+    elapsed.start();
+    QByteArray received;
+    while (elapsed.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        received += pty.readAvailable(0);
+    }
+    sender.SendStop();
+    const qint64 ms = elapsed.elapsed();
+    received += pty.readAvailable(50);
+
+    ASSERT_FALSE(sender.isRunning());
+    static const QRegularExpression cipherChars(QStringLiteral("^[0-9A-F ]+$"));
+    EXPECT_TRUE(cipherChars.match(QString::fromLatin1(received)).hasMatch());
+    // About one character every 7 ms; loose bounds for a busy machine.
+    EXPECT_GE(received.size(), ms / 7 * 6 / 10);
+    EXPECT_LE(received.size(), ms / 7 + 2);
+    // What arrived is the start of the pass: it deciphers to the text's start.
+    const QString arrived = QString::fromLatin1(received.left(received.size() & ~qsizetype(1)));
+    EXPECT_EQ(decipher(arrived, sender.sendeSchluessel()), text.left((arrived.size() - 2) / 2));
+    EXPECT_TRUE(prompt.messages().empty());
+}
