@@ -195,7 +195,8 @@ void SerialSender::SetComPortOpen(bool open)
                     // the stored ones; what it cannot take leaves its defaults.
                     MSComm1->setSettings(
                         QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u','));
-                    if (const auto shake = wholeNumberOf(gvarShake))
+                    const auto shake = wholeNumberOf(gvarShake);
+                    if (shake && *shake >= 0 && *shake <= 3)
                         MSComm1->setHandshaking(int(*shake));
                 }
                 if (!MSComm1->open())
