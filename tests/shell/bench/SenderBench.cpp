@@ -2,6 +2,9 @@
 // every byte as it arrives and prints the intervals between the bytes.
 //
 //   sender_bench [characters]     (default 10000)
+//
+// BENCH_NO_ECHO=1 switches the status-bar echo off; BENCH_DUMP=<file> writes
+// the intervals at write, one a line.
 
 #include "DescriptionText.h"
 #include "Globals.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -90,7 +94,9 @@ int main(int argc, char** argv)
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Z E R I N"));
+    // Panel 1 of the status bar: a fixed 800 twips.
     auto* panel = new QLabel(&window);
+    panel->setFixedWidth(800 * panel->logicalDpiX() / 1440);
     window.statusBar()->addWidget(panel);
     window.resize(1024, 700);
     window.show();
@@ -107,16 +113,13 @@ int main(int argc, char** argv)
 
     Arrivals arrivals;
     std::atomic<bool> done{false};
-    std::thread reader(readLine, pty.masterFd(), count, std::ref(arrivals), std::ref(done));
-
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (done) {
+    std::thread reader([&] {
+        readLine(pty.masterFd(), count, arrivals, done);
+        QMetaObject::invokeMethod(&sender, [&] {
             sender.SendStop();
             app.quit();
-        }
+        });
     });
-    poll.start(50);
     QTimer::singleShot(0, &sender, [&] { sender.SendStart(); });
     app.exec();
     reader.join();
@@ -142,6 +145,14 @@ int main(int argc, char** argv)
     };
     const Figures line = figures(arrivals.stamps, count);
     const Figures sent = figures(written, count);
+    if (const char* dump = getenv("BENCH_DUMP")) {
+        FILE* f = std::fopen(dump, "w");
+        for (size_t i = 1; i < written.size(); ++i)
+            std::fprintf(
+                f, "%.3f\n",
+                std::chrono::duration<double, std::milli>(written[i] - written[i - 1]).count());
+        std::fclose(f);
+    }
     const double total =
         std::chrono::duration<double>(arrivals.stamps.back() - arrivals.stamps.front()).count();
     const bool clean = std::all_of(arrivals.bytes.begin(), arrivals.bytes.end(), [](char c) {
