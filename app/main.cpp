@@ -1,6 +1,7 @@
 #include "HeapTuning.h"
 #include "MessageBoxPrompt.h"
 #include "Reporter.h"
+#include "UserLocale.h"
 #include "StartupSequence.h"
 #include "ToolbarIcons.h"
 #include "Zerin.h"
@@ -22,6 +23,18 @@ void loadGermanTranslations(QApplication& app)
         QApplication::installTranslator(qt);
 }
 
+// The program speaks German. Without regional settings of the user's own (the
+// C/POSIX locale) dates and numbers are shown and read the German way.
+void chooseUserLocale()
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
+        setUserLocale(german);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -32,6 +45,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("zup"));
     QApplication::setWindowIcon(ToolbarIcons::applicationIcon());
     loadGermanTranslations(app);
+    chooseUserLocale();
     MessageBoxPrompt prompt;
     setPromptService(&prompt);
     // The image box reports through the program's own message boxes.

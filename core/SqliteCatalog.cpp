@@ -37,12 +37,7 @@ QString unquote(QString name)
 
 QString SqliteCatalog::tableName(const QString& table) const
 {
-    RecordsetPtr rs;
-    m_cnn.queryNative(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                     "lower(name) = lower(%1)")
-                          .arg(literal(table)),
-                      rs);
-    return rs ? textOf(rs->value(0)) : QString();
+    return tableEntry(QStringLiteral("name"), table);
 }
 
 QStringList SqliteCatalog::columns(const QString& table) const
@@ -65,10 +60,15 @@ bool SqliteCatalog::hasColumn(const QString& table, const QString& column) const
 
 QString SqliteCatalog::createSql(const QString& table) const
 {
+    return tableEntry(QStringLiteral("sql"), table);
+}
+
+QString SqliteCatalog::tableEntry(const QString& field, const QString& table) const
+{
     RecordsetPtr rs;
-    m_cnn.queryNative(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
-                                     "lower(name) = lower(%1)")
-                          .arg(literal(table)),
+    m_cnn.queryNative(QStringLiteral("SELECT %1 FROM sqlite_master WHERE type = 'table' AND "
+                                     "lower(name) = lower(%2)")
+                          .arg(field, literal(table)),
                       rs);
     return rs ? textOf(rs->value(0)) : QString();
 }

@@ -43,6 +43,9 @@ public:
                  DbError* error);
 
 private:
+    // One field of the table's row in sqlite_master ("name", "sql").
+    QString tableEntry(const QString& field, const QString& table) const;
+
     Connection& m_cnn;
 };
 

@@ -277,6 +277,10 @@ void Zerin::buildStatusBar()
     const QString owner = QStringLiteral("© Zerin");
     m_panels[3]->setText(owner);
     m_panels[3]->setToolTip(owner);
+    // The echo panel changes its text every 7 ms and the clock every 250 ms: a
+    // fixed size keeps those changes to a repaint, without a new layout.
+    for (QLabel* panel : {m_panels[0], m_panels[2]})
+        panel->setFixedHeight(panel->sizeHint().height());
     bar->addWidget(m_panels[0]);
     bar->addWidget(m_panels[1], 1);
     bar->addWidget(m_panels[2]);
