@@ -57,7 +57,7 @@ DbError Connection::errorFor(int rc) const
     case SQLITE_CANTOPEN:
         return {kErrConnectionLost,
                 QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden (%1).")
-                    .arg(m_spec.databasePath)};
+                    .arg(m_info.databasePath)};
     case SQLITE_IOERR:
         return {kErrConnectionLost,
                 QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden (%1).")
@@ -70,11 +70,11 @@ DbError Connection::errorFor(int rc) const
     }
 }
 
-bool Connection::open(const ConnectSpec& spec, DbError* error)
+bool Connection::open(const ConnectInfo& info, DbError* error)
 {
     close();
-    m_spec = spec;
-    const QByteArray path = QFileInfo(spec.databasePath).absoluteFilePath().toUtf8();
+    m_info = info;
+    const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     auto fail = [&](int code) {
         setError(error, errorFor(code));
@@ -83,7 +83,7 @@ bool Connection::open(const ConnectSpec& spec, DbError* error)
     };
     if (rc != SQLITE_OK)
         return fail(rc);
-    const QByteArray key = spec.password.toUtf8();
+    const QByteArray key = info.password.toUtf8();
     if (!key.isEmpty()) {
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));
         if (rc != SQLITE_OK)
@@ -113,18 +113,18 @@ void Connection::close()
     }
 }
 
-bool Connection::createFile(const ConnectSpec& spec, DbError* error)
+bool Connection::createFile(const ConnectInfo& info, DbError* error)
 {
-    if (QFileInfo::exists(spec.databasePath)) {
+    if (QFileInfo::exists(info.databasePath)) {
         setError(error, {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei besteht bereits.")});
         return false;
     }
     sqlite3* db = nullptr;
-    const QByteArray path = QFileInfo(spec.databasePath).absoluteFilePath().toUtf8();
+    const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
-    if (rc == SQLITE_OK && !spec.password.isEmpty()) {
-        const QByteArray key = spec.password.toUtf8();
+    if (rc == SQLITE_OK && !info.password.isEmpty()) {
+        const QByteArray key = info.password.toUtf8();
         rc = sqlite3_key(db, key.constData(), int(key.size()));
     }
     // Writing the first page makes the file exist with its key.
@@ -135,7 +135,7 @@ bool Connection::createFile(const ConnectSpec& spec, DbError* error)
     if (rc != SQLITE_OK) {
         setError(error, {rc & 0xff, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))});
         sqlite3_close_v2(db);
-        QFile::remove(spec.databasePath);
+        QFile::remove(info.databasePath);
         return false;
     }
     sqlite3_close_v2(db);
@@ -262,7 +262,7 @@ Connection& gcnnDB()
     return connection;
 }
 
-bool OpenConnection(const ConnectSpec& connect, int cursorLocation)
+bool OpenConnection(const ConnectInfo& connect, int cursorLocation)
 {
     Q_UNUSED(cursorLocation); // every recordset fetches all its rows
     DbError error;

@@ -38,11 +38,11 @@ public:
 
     // Opens an existing database file with its password and checks the password
     // by a first read, so a wrong one fails here and not at a later query.
-    bool open(const ConnectSpec& spec, DbError* error);
+    bool open(const ConnectInfo& info, DbError* error);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }
-    const ConnectSpec& spec() const { return m_spec; }
+    const ConnectInfo& info() const { return m_info; }
 
     // One statement in the program's SQL dialect (see translateJetSql). A text
     // holding a second statement is refused.
@@ -56,14 +56,14 @@ public:
 
     // Creates a new, empty database file protected by the password; fails when
     // the file exists.
-    static bool createFile(const ConnectSpec& spec, DbError* error);
+    static bool createFile(const ConnectInfo& info, DbError* error);
 
 private:
     bool run(const QString& sql, RecordsetPtr* out, DbError* error);
     DbError errorFor(int rc) const;
 
     sqlite3* m_db = nullptr;
-    ConnectSpec m_spec;
+    ConnectInfo m_info;
 };
 
 // The one connection.
@@ -75,7 +75,7 @@ extern const QString kConnectFailedMessage;
 // Opens the connection anew. On failure it shows "Die Datenbankverbindung konnte
 // nicht aufgebaut werden. ..." followed by the error description and returns
 // false; the connection is then closed.
-bool OpenConnection(const ConnectSpec& connect, int cursorLocation = adUseClient);
+bool OpenConnection(const ConnectInfo& connect, int cursorLocation = adUseClient);
 
 enum class QueryStatus { Rows, NoRows, Failed };
 

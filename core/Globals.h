@@ -19,12 +19,12 @@ inline const QString gstrKundeTable = QStringLiteral("tblKundeZerin");
 // Where the database is and how it is unlocked; built by the start-up before
 // the first connect. The password never appears in any text the program shows
 // or writes.
-struct ConnectSpec
+struct ConnectInfo
 {
     QString databasePath;
     QString password;
 };
-inline ConnectSpec gstrConnect;
+inline ConnectInfo gstrConnect;
 
 // The password used when the INI holds no "DatabasePassword".
 inline const QString kDefaultDatabasePassword = QStringLiteral("Wolkenbe");

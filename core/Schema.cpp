@@ -415,9 +415,9 @@ bool UpgradeSchema(int lastStep)
 
 bool CreateDeliveredDatabase(const QString& path, const QString& password)
 {
-    const ConnectSpec spec{path, password};
+    const ConnectInfo info{path, password};
     DbError error;
-    if (!Connection::createFile(spec, &error))
+    if (!Connection::createFile(info, &error))
         return false;
     Connection cnn;
     const auto text = [](const char* name, int size) {
@@ -443,7 +443,7 @@ bool CreateDeliveredDatabase(const QString& path, const QString& password)
                  text("dtStrasse", 255), text("dtPLZ", 50), text("dtOrt", 255), text("dtGeburtstag", 50),
                  kCollate),
     };
-    bool ok = cnn.open(spec, &error) && cnn.executeNative(QStringLiteral("BEGIN"), &error);
+    bool ok = cnn.open(info, &error) && cnn.executeNative(QStringLiteral("BEGIN"), &error);
     for (const QString& sql : statements) {
         if (!ok)
             break;

@@ -250,6 +250,21 @@ std::optional<double> parseNumeric(const QVariant& value)
     return v;
 }
 
+qint64 vbWholeNumber(const QString& text)
+{
+    return roundHalfEvenToInt(vbVal(text));
+}
+
+std::optional<qint64> vbCLng(const QVariant& value)
+{
+    if (!value.isValid())
+        return 0;
+    const auto v = parseNumeric(value);
+    if (!v)
+        return std::nullopt;
+    return roundHalfEvenToInt(*v);
+}
+
 bool isNumeric(const QVariant& value)
 {
     return parseNumeric(value).has_value();

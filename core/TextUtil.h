@@ -32,6 +32,15 @@ qint64 roundHalfEvenToInt(double value);
 // "12K" -> 12, " 1 2 3" -> 123, "abc" -> 0, "2.5e2x" -> 250.
 double vbVal(const QString& text);
 
+// The "whole number" of a setting's text: its leading number (vbVal) rounded
+// half to even. "2.5" -> 2, "3.5" -> 4, "abc" -> 0.
+qint64 vbWholeNumber(const QString& text);
+
+// A value converted to a whole number as a conversion function does it:
+// Empty gives 0, a number or a numeric text (user locale) is rounded half to
+// even, anything else gives no value (a type mismatch).
+std::optional<qint64> vbCLng(const QVariant& value);
+
 // Reads a value as a number the way a user may type it: in the user's locale
 // (decimal comma and grouping in German), else in the C locale; leading and
 // trailing blanks are allowed. No value for an empty text, Null or anything that

@@ -1,5 +1,7 @@
 #include "KovatDateBox.h"
 
+#include <QPointer>
+
 #include "DateText.h"
 #include "Prompt.h"
 #include "UserLocale.h"
@@ -171,14 +173,34 @@ void KovatDateBox::rejectInvalidDate()
     if (!box || !box->isVisible())
         return;
     m_rejecting = true;
+    QPointer<KovatDateBox> self(this);
     MsgBox(QStringLiteral("Sie haben ein ungültiges Datumsformat eigegeben!"), MsgButtons::OK,
            MsgIcon::Information, QStringLiteral("Datum"));
+    if (!self)
+        return; // the editor went away while the message was open
     if (mvarTextBox) {
         mvarTextBox->clear();
         mvarTextBox->setFocus(Qt::OtherFocusReason);
     }
     mvarChanged = false;
     m_rejecting = false;
+}
+
+bool KovatDateBox::commitEdit()
+{
+    if (!mvarTextBox || m_rejecting)
+        return !m_rejecting;
+    if (!isBlank(mvarTextBox->text())) {
+        pattern();
+        if (!normalise()) {
+            rejectInvalidDate();
+            return false;
+        }
+    }
+    if (mvarChanged)
+        emit AfterUpdate();
+    mvarChanged = false;
+    return true;
 }
 
 void KovatDateBox::moveFocus(bool forward)

@@ -45,6 +45,13 @@ public:
     // Binds the class to a line edit, letting go of the one bound before.
     void setTextBox(QLineEdit* vdata);
 
+    // Does what leaving the box does, for a command that acts without moving
+    // the focus (a button's shortcut such as Alt+O): a date is normalised and
+    // AfterUpdate raised after a change; an invalid date is refused with the
+    // message, the box emptied and focused again, and the result is false. An
+    // editor calls it before it reads TextFormated in its OK or save.
+    bool commitEdit();
+
 signals:
     // The box was left after its text changed (also when it was emptied).
     void AfterUpdate();

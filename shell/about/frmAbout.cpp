@@ -2,6 +2,7 @@
 
 #include "CenterForm.h"
 #include "Prompt.h"
+#include "Twips.h"
 #include "VbTimer.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
@@ -19,12 +20,6 @@
 namespace zerin {
 
 namespace {
-
-// Twips of the box's layout in pixels of this screen.
-int twips(const QWidget* w, int value)
-{
-    return qRound(value * w->logicalDpiX() / 1440.0);
-}
 
 QFont boxFont(bool bold)
 {

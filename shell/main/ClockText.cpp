@@ -11,7 +11,9 @@ QString generalDateText(const QDateTime& value, const QLocale& locale)
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     datePattern.replace(twoDigitYear, QStringLiteral("yyyy"));
     const QString date = locale.toString(value.date(), datePattern);
-    if (value.time() == QTime(0, 0))
+    // Exactly midnight, to the second (the clock's value carries milliseconds).
+    const QTime t = value.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
         return date;
 
     QString timePattern = locale.timeFormat(QLocale::LongFormat);

@@ -1,5 +1,7 @@
 #include "MenuState.h"
 
+#include "LevelWindowBroadcast.h"
+
 namespace zerin {
 
 namespace {
@@ -13,10 +15,8 @@ bool is(const QString& formName, const char* name)
 
 WindowKind windowKindOf(const QString& formName)
 {
-    for (int level = 1; level <= 7; ++level) {
-        if (formName.compare(QStringLiteral("frmBalance%1").arg(level), Qt::CaseInsensitive) == 0)
-            return WindowKind::Level;
-    }
+    if (levelOfForm(formName) != 0)
+        return WindowKind::Level;
     if (is(formName, "frmAdresse"))
         return WindowKind::Adresse;
     if (is(formName, "frmBalanceTimer") || is(formName, "frmBalanceTimer2"))

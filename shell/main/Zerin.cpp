@@ -3,16 +3,17 @@
 #include "ChildWindowOpener.h"
 #include "Clock.h"
 #include "ClockText.h"
-#include "WindowInterfaces.h"
 #include "MdiTiling.h"
 #include "MenuState.h"
 #include "Prompt.h"
 #include "Schema.h"
 #include "SerialSender.h"
 #include "ToolbarIcons.h"
+#include "Twips.h"
 #include "UserLocale.h"
 #include "VbTimer.h"
 #include "WindowHelpers.h"
+#include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "frmAbout.h"
 #include "frmConfigScrn.h"
@@ -35,12 +36,6 @@ namespace zerin {
 namespace {
 
 Zerin::PrintLauncher g_printLauncher;
-
-// Twips of the window's layout in pixels of this screen.
-int twips(const QWidget* w, int value)
-{
-    return qRound(value * w->logicalDpiX() / 1440.0);
-}
 
 QString describe(const std::exception& e)
 {
@@ -661,6 +656,23 @@ void Zerin::onClockTick()
 
 void Zerin::closeEvent(QCloseEvent* event)
 {
+    // A close request that arrives while the program is already closing (the
+    // drain lets window events run) is left to the first one.
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    const bool accepted = closeChildrenAndUnload();
+    m_closing = false;
+    if (accepted)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Zerin::closeChildrenAndUnload()
+{
     QList<QPointer<QWidget>> children;
     for (QWidget* w : WindowRegistry::instance().windows()) {
         if (w != this)
@@ -669,32 +681,25 @@ void Zerin::closeEvent(QCloseEvent* event)
     // Every child is asked before any closes: one refusal keeps all of them.
     for (const QPointer<QWidget>& w : std::as_const(children)) {
         auto* child = w ? dynamic_cast<IMdiChild*>(w.data()) : nullptr;
-        if (child && !child->QueryUnload()) {
-            event->ignore();
-            return;
-        }
+        if (child && !child->QueryUnload())
+            return false;
     }
     for (const QPointer<QWidget>& w : std::as_const(children)) {
-        if (w && !frameOf(w)->close()) {
-            event->ignore();
-            return;
-        }
+        if (w && !frameOf(w)->close())
+            return false;
     }
-    if (!unloadMain()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    return unloadMain();
 }
 
 bool Zerin::unloadMain()
 {
-    // Without a completed start-up there is nothing to shut down.
-    if (!m_startupCompleted)
-        return true;
+    // A port that a level window opened is drained and closed even after a
+    // start-up that ended early; the sender does nothing for a main window that
+    // was never registered.
     if (!m_sender->drainAndClose())
         return false; // the user keeps the program open
-    UpdateMenuState(this);
+    if (m_startupCompleted)
+        UpdateMenuState(this);
     return true;
 }
 

@@ -99,6 +99,7 @@ private:
     void fillWindowMenu();
     void onSubWindowActivated(QMdiSubWindow* window);
     void onClockTick();
+    bool closeChildrenAndUnload();
     bool unloadMain();
     void tile(bool sideBySide);
     void setEntry(const QString& item, const QString& button, bool enabled);
@@ -116,6 +117,7 @@ private:
     QPointer<QWidget> m_activeChild;    // the child that last got Activate
     QString m_strBeschreibung;
     bool m_startupCompleted = false;
+    bool m_closing = false;
 };
 
 } // namespace zerin

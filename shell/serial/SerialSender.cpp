@@ -1,5 +1,7 @@
 #include "SerialSender.h"
 
+#include "LevelWindowBroadcast.h"
+
 #include "Clock.h"
 #include "CommSettings.h"
 #include "Cp1252.h"
@@ -77,25 +79,6 @@ CommEventText textOfCommEvent(int number)
     }
 }
 
-bool isLevelForm(const QString& formName)
-{
-    const QString upper = formName.toUpper();
-    return upper.size() == 11 && upper.startsWith(QLatin1String("FRMBALANCE")) &&
-           upper.at(10) >= u'1' && upper.at(10) <= u'7';
-}
-
-// A whole number the way the program converts a setting (rounded half to even);
-// no value for a text that is no number. Never set counts as 0.
-std::optional<qint64> wholeNumberOf(const QVariant& value)
-{
-    if (!value.isValid())
-        return 0;
-    const auto v = parseNumeric(value);
-    if (!v)
-        return std::nullopt;
-    return roundHalfEvenToInt(*v);
-}
-
 const QString kTypeMismatch = QStringLiteral("Typen unverträglich");
 
 } // namespace
@@ -161,7 +144,7 @@ void SerialSender::SendStop()
     // Every open level window counts, several of one level too.
     WindowRegistry& registry = WindowRegistry::instance();
     for (QWidget* window : registry.windows()) {
-        if (!isLevelForm(registry.formName(window)))
+        if (levelOfForm(registry.formName(window)) == 0)
             continue;
         const auto* level = dynamic_cast<const ILevelWindow*>(window);
         if (level && level->Startflag() != 0)
@@ -182,7 +165,7 @@ void SerialSender::SetComPortOpen(bool open)
         }
         const double n = vbVal(textOf(gvarPort));
         if (n != 0 && n != 99) {
-            const auto port = wholeNumberOf(gvarPort);
+            const auto port = vbCLng(gvarPort);
             if (!port)
                 error = kTypeMismatch;
             else if (*port < 1 || *port > 16)
@@ -195,7 +178,7 @@ void SerialSender::SetComPortOpen(bool open)
                     // the stored ones; what it cannot take leaves its defaults.
                     MSComm1->setSettings(
                         QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u','));
-                    const auto shake = wholeNumberOf(gvarShake);
+                    const auto shake = vbCLng(gvarShake);
                     if (shake && *shake >= 0 && *shake <= 3)
                         MSComm1->setHandshaking(int(*shake));
                 }
@@ -224,7 +207,7 @@ void SerialSender::ApplyComSettings()
         MsgBox(MSComm1->errorString());
         return;
     }
-    const auto shake = wholeNumberOf(gvarShake);
+    const auto shake = vbCLng(gvarShake);
     if (!shake) {
         MsgBox(kTypeMismatch);
         return;
@@ -341,7 +324,9 @@ bool SerialSender::drainAndClose()
     if (MSComm1->isOpen()) {
         qint64 deadline = clock().elapsedMs() + kDrainDeadlineMs;
         while (MSComm1->outBufferCount() != 0) {
-            QCoreApplication::processEvents();
+            // Timers and port events go on; the user's clicks and keys wait, so
+            // that nothing is opened or closed while the program is ending.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             MSComm1->waitForOutput(50);
             if (clock().elapsedMs() < deadline)
                 continue;

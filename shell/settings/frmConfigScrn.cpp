@@ -39,22 +39,10 @@ const QString kTipVirtuell =
 // The port options, top to bottom: their index is the port number.
 constexpr int kPortOrder[] = {99, 0, 1, 2, 3, 4, 5, 6, 7};
 
-// A setting's whole number (leading number rounded half to even), within 32 bits.
+// A setting's whole number, within 32 bits.
 qint32 wholeNumber(const QString& text)
 {
-    return qint32(qBound<qint64>(INT_MIN, roundHalfEvenToInt(vbVal(text)), qint64(INT_MAX)));
-}
-
-// The port number of a port value as the program holds it, when it is a
-// number; a text that is no number selects no option.
-std::optional<qint64> portIndex(const QVariant& port)
-{
-    if (!port.isValid())
-        return 0;
-    const auto v = parseNumeric(port);
-    if (!v)
-        return std::nullopt;
-    return roundHalfEvenToInt(*v);
+    return qint32(qBound<qint64>(INT_MIN, vbWholeNumber(text), qint64(INT_MAX)));
 }
 
 bool isRealPort(double port)
@@ -301,7 +289,7 @@ void frmConfigScrn::loadSerialOptions()
         gvarPort = 0;
     // A value that matches no option selects none and is kept as the pending
     // value, so OK stores back what was loaded rather than an empty or stale one.
-    const auto port = portIndex(gvarPort);
+    const auto port = vbCLng(gvarPort);
     if (port && *port >= 0 && *port <= 99 && ComPort.contains(int(*port)))
         ComPort[int(*port)]->setChecked(true);
     else

@@ -77,11 +77,6 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-qint64 wholeNumber(const QString& text)
-{
-    return roundHalfEvenToInt(vbVal(text));
-}
-
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(u'/'))
@@ -223,7 +218,7 @@ void StartupSequence::prepareIniFile()
 
 void StartupSequence::takeOverOldInstallation()
 {
-    if (wholeNumber(readKey(QStringLiteral("Vupdate"))) != 0)
+    if (vbWholeNumber(readKey(QStringLiteral("Vupdate"))) != 0)
         return;
     if (vbUCase(gstrAppPath).contains(QLatin1String("PROGRAM")))
         return;
@@ -340,7 +335,7 @@ void StartupSequence::buildConnection()
     gstrCompactPassword.clear();
     // The password is a setting of this computer that the program never writes.
     const QString password = readKey(QStringLiteral("DatabasePassword"));
-    gstrConnect = ConnectSpec{joinPath(gstrAppPath, gstrDatabase),
+    gstrConnect = ConnectInfo{joinPath(gstrAppPath, gstrDatabase),
                               password.isEmpty() ? kDefaultDatabasePassword : password};
 }
 
@@ -415,9 +410,29 @@ void StartupSequence::ImportAnwenderOrdner()
 {
     if (findFileNoCase(gstrAppPath, kArchiveName).isEmpty())
         return; // the normal case
-    if (!UnzipAnwenderOrdner())
-        return; // kept, so nothing of it is lost; the next start tries again
+    if (!UnzipAnwenderOrdner()) {
+        setAsideFailedArchive();
+        return;
+    }
     QFile::remove(findFileNoCase(gstrAppPath, kArchiveName));
+}
+
+void StartupSequence::setAsideFailedArchive()
+{
+    // Kept, so nothing of it is lost; but under another name, so that it is not
+    // unpacked again at every start over files the user has changed since.
+    const QString archive = findFileNoCase(gstrAppPath, kArchiveName);
+    if (archive.isEmpty())
+        return;
+    const QString keptName = QStringLiteral("Anwender-Ordner_") +
+                             clock().now().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                             QStringLiteral(".zip");
+    if (QFileInfo::exists(gstrAppPath + keptName) || !QFile::rename(archive, gstrAppPath + keptName))
+        return;
+    MsgBox(QStringLiteral("Das Archiv „%1“ konnte nicht vollständig entpackt werden. Es bleibt als "
+                          "„%2“ im Ordner „%3“ erhalten.")
+               .arg(kArchiveName, keptName, nativePath(gstrAppPath)),
+           MsgButtons::OK, MsgIcon::Information);
 }
 
 bool StartupSequence::UnzipAnwenderOrdner()
@@ -448,9 +463,9 @@ void StartupSequence::readStartLevelAndCodeDigits()
 {
     if (isBlank(readKey(QStringLiteral("StartBE"))))
         writeKey(QStringLiteral("StartBE"), QString::number(CheckStartBE(2)));
-    m_startLevel = wholeNumber(readKey(QStringLiteral("StartBE")));
+    m_startLevel = vbWholeNumber(readKey(QStringLiteral("StartBE")));
 
-    qint64 digits = wholeNumber(readKey(QStringLiteral("CodeStellen")));
+    qint64 digits = vbWholeNumber(readKey(QStringLiteral("CodeStellen")));
     if (digits < 1 || digits > 3) {
         digits = 3;
         writeKey(QStringLiteral("CodeStellen"), QStringLiteral("3"));

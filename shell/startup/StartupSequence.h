@@ -58,6 +58,7 @@ public:
     // The start-up archive "Anwender-Ordner.zip" in the data folder: unpacked
     // into it and deleted; kept when unpacking failed.
     void ImportAnwenderOrdner();
+    void setAsideFailedArchive();
     bool UnzipAnwenderOrdner();
 
     // The INI section of a computer name: the trimmed name, "(local)" when empty.

@@ -35,7 +35,7 @@ void addDatei(const char* name)
 TEST_F(Database, WrongPasswordFailsAtOpen)
 {
     gcnnDB().close();
-    ConnectSpec wrong{folder.databasePath(), QStringLiteral("Geheim123")};
+    ConnectInfo wrong{folder.databasePath(), QStringLiteral("Geheim123")};
     EXPECT_FALSE(OpenConnection(wrong));
     EXPECT_FALSE(gcnnDB().isOpen());
     ASSERT_EQ(prompt.messages().size(), 1u);

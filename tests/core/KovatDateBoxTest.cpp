@@ -121,6 +121,25 @@ TEST_F(DateBox, AnInvalidDateIsRefusedEmptiedAndKeepsTheFocus)
     }
 }
 
+// A button's shortcut (Alt+O) clicks without moving the focus: the editor
+// commits the box first, which checks it as leaving would.
+TEST_F(DateBox, CommittingWithoutLeavingChecksTheBoxToo)
+{
+    typeInto(box, QStringLiteral("1.2.24"));
+    EXPECT_TRUE(dateBox.commitEdit());
+    EXPECT_EQ(box->text(), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(afterUpdate.count(), 1);
+    EXPECT_TRUE(prompt.messages().empty());
+
+    typeInto(box, QStringLiteral("32.13.2024"));
+    EXPECT_FALSE(dateBox.commitEdit());
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].text, kInvalidMessage);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(afterUpdate.count(), 1);
+}
+
 TEST_F(DateBox, TheMessageComesOnceTheFocusHasSettled)
 {
     // While the message is open the focus is already on the next box; the

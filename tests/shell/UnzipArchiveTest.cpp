@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -217,6 +218,21 @@ protected:
     }
     QString archive() const { return folder.file(QStringLiteral("Anwender-Ordner.zip")); }
 
+    // A failed archive is kept under a time-stamped name, so that the next start
+    // does not unpack it again, and the user is told where it is.
+    void expectSetAside()
+    {
+        EXPECT_FALSE(QFileInfo::exists(archive()));
+        const QStringList kept =
+            QDir(folder.path()).entryList({QStringLiteral("Anwender-Ordner_*.zip")}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.first().size(), QStringLiteral("Anwender-Ordner_20241213140533.zip").size());
+        const auto told = std::find_if(prompt.messages().begin(), prompt.messages().end(),
+                                       [&](const MsgRequest& m) { return m.text.contains(kept.first()); });
+        ASSERT_NE(told, prompt.messages().end());
+        EXPECT_EQ(told->icon, MsgIcon::Information);
+    }
+
     zerin::test::TestFolder folder;
     QTemporaryDir m_settings;
     ScriptedPrompt prompt;
@@ -246,17 +262,17 @@ TEST_F(StartupArchive, ThatWouldReplaceTheOpenDatabaseIsKept)
     ASSERT_EQ(start(), StartupSequence::Outcome::Completed);
     EXPECT_EQ(ReadSchemaVersion(), kSchemaVersion); // the database is whole
     EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Export/neu.xml"))));
-    EXPECT_TRUE(QFileInfo::exists(archive()));
     EXPECT_TRUE(prompt.texts().contains(QString::number(ZIP_ER_INVAL)));
+    expectSetAside();
 }
 
 TEST_F(StartupArchive, ThatIsDamagedIsKeptForTheNextStart)
 {
     ASSERT_TRUE(writeFile(archive(), "PK nichts"));
     ASSERT_EQ(start(), StartupSequence::Outcome::Completed);
-    EXPECT_TRUE(QFileInfo::exists(archive()));
     EXPECT_TRUE(prompt.texts().contains(QString::number(ZIP_ER_NOZIP)));
     EXPECT_TRUE(host.log.contains(QStringLiteral("register"))); // the start went on
+    expectSetAside();
 }
 
 } // namespace

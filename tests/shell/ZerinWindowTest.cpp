@@ -154,6 +154,9 @@ TEST(ClockText, ShortDateWithFourDigitYearAndLongTimeWithoutZone)
     EXPECT_EQ(generalDateText(afternoon, german), QStringLiteral("05.03.2024 14:05:33"));
     EXPECT_EQ(generalDateText(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), german),
               QStringLiteral("05.03.2024"));
+    // The real clock carries milliseconds; midnight still shows the date alone.
+    EXPECT_EQ(generalDateText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 0, 250)), german),
+              QStringLiteral("05.03.2024"));
     EXPECT_EQ(generalDateText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1)), german),
               QStringLiteral("05.03.2024 00:00:01"));
     const QString us = generalDateText(afternoon, QLocale(QLocale::English, QLocale::UnitedStates));

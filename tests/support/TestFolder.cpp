@@ -9,7 +9,7 @@ TestFolder::TestFolder()
 {
     gstrAppPath = path();
     gstrDatabase = QStringLiteral("Zerin8.mdb");
-    gstrConnect = ConnectSpec{databasePath(), kDefaultDatabasePassword};
+    gstrConnect = ConnectInfo{databasePath(), kDefaultDatabasePassword};
 }
 
 TestFolder::~TestFolder()

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     gstrAppPath = dir.path() + u'/';
-    gstrConnect = ConnectSpec{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
+    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
     if (!ConnectDatabase())
         return 1;
     fill();

@@ -1,0 +1,14 @@
+#include "Twips.h"
+
+#include "TextUtil.h"
+
+#include <QWidget>
+
+namespace zerin {
+
+int twips(const QWidget* widget, int value)
+{
+    return int(roundHalfEvenToInt(value * widget->logicalDpiX() / 1440.0));
+}
+
+} // namespace zerin

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace zerin {
+
+// A length given in twips (1440 to the inch) in pixels of the widget's screen.
+int twips(const QWidget* widget, int value);
+
+} // namespace zerin
