@@ -75,7 +75,13 @@ kovsImgBox::kovsImgBox(QWidget* parent) : QFrame(parent)
     runResizeStep();
 }
 
-kovsImgBox::~kovsImgBox() = default;
+kovsImgBox::~kovsImgBox()
+{
+    // Destroying a box that has the focus takes the focus from the display
+    // box after this destructor has run; its focus-out must not reach a box
+    // that is half gone.
+    Picture2->disconnect(this);
+}
 
 QSize kovsImgBox::sizeHint() const
 {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace zerin::ostrapic;
@@ -194,4 +195,19 @@ TEST_F(ImageBoxEvents, FocusEventsOnlyForFocusMovesBetweenControls)
     EXPECT_EQ(m_log, (QStringList{"GotFocus", "LostFocus"}));
     EXPECT_EQ(m_box->focusProxy(), m_display);
     EXPECT_EQ(m_display->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(ImageBoxEvents, DeletingABoxThatHasTheFocusRaisesNothing)
+{
+    m_host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_host));
+    m_display->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), m_display);
+    m_log.clear();
+
+    // The focus leaves the display box while the box is being destroyed.
+    delete m_box;
+    m_box = nullptr;
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(m_log.isEmpty()) << m_log.join(QStringLiteral(", ")).toStdString();
 }
