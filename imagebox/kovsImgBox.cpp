@@ -5,6 +5,7 @@
 #include "DisplayBox.h"
 #include "Reporter.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QResizeEvent>
@@ -30,6 +31,42 @@ constexpr int kButtonFaceIndex = 15;
 bool isBlank(const QString& path)
 {
     return std::all_of(path.cbegin(), path.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// A picture as the holder keeps it: its own size, from which every fit is
+// computed, and its pixels only at the size they are painted.
+struct FittedPicture
+{
+    QSize size;
+    QImage pixels;
+};
+
+// Reads the picture file decoded straight at its painted size in the room.
+// The full-size picture never exists: a photo costs what the box shows, a
+// JPEG decodes at a fraction of its size, and a picture beyond the reader's
+// allocation limit still shows. Only a regular file is read, since opening a
+// FIFO or a device can block the user interface for good.
+std::optional<FittedPicture> readFitted(const QString& path, QSize room)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    // A box too small for a pixel still checks that the file is a picture.
+    const auto decodeSize = [room](QSize size) {
+        return fitPicture(room, size).value_or(QSize()).expandedTo(QSize(1, 1));
+    };
+    const QSize size = reader.size();
+    if (!size.isEmpty())
+        reader.setScaledSize(decodeSize(size));
+    QImage pixels = reader.read();
+    if (pixels.isNull())
+        return std::nullopt;
+    if (size.isEmpty()) // a format that tells its size only by decoding
+        return FittedPicture{pixels.size(),
+                             pixels.scaled(decodeSize(pixels.size()), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation)};
+    return FittedPicture{size, std::move(pixels)};
 }
 
 } // namespace
@@ -143,9 +180,10 @@ void kovsImgBox::SetPosition(PosVal Position)
 void kovsImgBox::Show_Image(PosVal Position)
 {
     // A host may size a box before it is shown, when no resize event arrives
-    // yet; the box then catches up with the resize step first.
+    // yet; the box then catches up with the resize step first. Its load is
+    // left to the one below, which reads the file for the new size anyway.
     if (size() != m_resizeStepSize)
-        runResizeStep();
+        placeDisplayBoxForResize();
     SetBorder();
     Load_Image(Report::Once);
     SetPosition(Position);
@@ -161,6 +199,14 @@ void kovsImgBox::resizeEvent(QResizeEvent* event)
 
 void kovsImgBox::runResizeStep()
 {
+    placeDisplayBoxForResize();
+    // A resize comes in bursts while a window edge is dragged: a picture that
+    // cannot be fitted is reported by Show_Image only, never from here.
+    Load_Image(Report::Silent);
+}
+
+void kovsImgBox::placeDisplayBoxForResize()
+{
     m_resizeStepSize = size();
     const float tpp = kTwipsPerPixel;
     const float outerWidth = float(width()) * tpp;
@@ -168,9 +214,6 @@ void kovsImgBox::runResizeStep()
     m_boxTwips = QRectF(kResizeInsetTwips, kResizeInsetTwips, outerWidth - 2 * kResizeInsetTwips,
                         outerHeight - 2 * kResizeInsetTwips);
     placeDisplayBox();
-    // A resize comes in bursts while a window edge is dragged: a picture that
-    // cannot be fitted is reported by Show_Image only, never from here.
-    Load_Image(Report::Silent);
 }
 
 void kovsImgBox::Load_Image(Report report)
@@ -178,20 +221,22 @@ void kovsImgBox::Load_Image(Report report)
     if (isBlank(m_picturePath))
         return;
 
-    // Read afresh every time, with the path exactly as stored.
-    QImageReader reader(m_picturePath);
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    // A picture that cannot be read empties the holder, so that the box does
-    // not go on showing the picture of an earlier path.
-    if (picture.isNull())
-        Picture1->clear();
-    else
-        Picture1->setPixmap(QPixmap::fromImage(picture));
-    Picture1->adjustSize();
-
+    // Read afresh every time, with the path exactly as stored, at the size
+    // the fit below paints it.
     const QSizeF inner = innerSizeTwips();
     const QSize room = pictureRoom(float(inner.width()), float(inner.height()));
+    std::optional<FittedPicture> picture = readFitted(m_picturePath, room);
+    // A picture that cannot be read empties the holder, so that the box does
+    // not go on showing the picture of an earlier path.
+    if (picture) {
+        Picture1->setPixmap(QPixmap::fromImage(std::move(picture->pixels)));
+        m_heldPictureSize = picture->size;
+    } else {
+        Picture1->clear();
+        m_heldPictureSize = QSize();
+    }
+    Picture1->adjustSize();
+
     const std::optional<QString> failure = Fit_Image(room.width(), room.height());
     if (failure && report == Report::Once)
         reportFailure(*failure);
@@ -199,9 +244,8 @@ void kovsImgBox::Load_Image(Report report)
 
 std::optional<QString> kovsImgBox::Fit_Image(qint32 a, qint32 b)
 {
-    const QPixmap held = Picture1->pixmap();
     const std::optional<QSize> painted =
-        held.isNull() ? std::nullopt : fitPicture(QSize(a, b), held.size());
+        m_heldPictureSize.isEmpty() ? std::nullopt : fitPicture(QSize(a, b), m_heldPictureSize);
     if (!painted) {
         Picture2->clearContent(); // the box shows its colour only
         return kInvalidPicture;
@@ -211,7 +255,12 @@ std::optional<QString> kovsImgBox::Fit_Image(qint32 a, qint32 b)
     m_boxTwips.setWidth(tpp * float(painted->width()));
     m_boxTwips.setHeight(tpp * float(painted->height()));
     placeDisplayBox();
-    Picture2->setContent(held.scaled(*painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The holder holds the picture at this size already, bar a box too small
+    // for a pixel; the display box shares its pixels.
+    QPixmap held = Picture1->pixmap();
+    if (held.size() != *painted)
+        held = held.scaled(*painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Picture2->setContent(held);
     Picture2->repaint();
     return std::nullopt;
 }

@@ -19,8 +19,9 @@ class DisplayBox;
 //
 // Inside it lies the display box `Picture2` (its colour and the painted
 // picture; every event comes from it) and the hidden holder `Picture1`, which
-// holds the picture of the last load (nothing after a load that failed). The
-// display box's place and size are kept in twips, at 15 twips per pixel.
+// holds the picture of the last load (nothing after a load that failed) only
+// at the size it is painted, never at full size. The display box's place and
+// size are kept in twips, at 15 twips per pixel.
 //
 // Hosts set the colour, the path and the border at run time and then call
 // Show_Image; nothing is stored between runs. The members below keep the order
@@ -146,6 +147,8 @@ private:
     };
 
     void runResizeStep();
+    // The resize step's placing of the display box, without its load.
+    void placeDisplayBoxForResize();
     void Load_Image(Report report);
     // The failure text when the holder's picture cannot be fitted.
     std::optional<QString> Fit_Image(qint32 a, qint32 b);
@@ -156,6 +159,7 @@ private:
     QWidget* m_surface = nullptr; // the inner area, which clips the display box
     DisplayBox* Picture2 = nullptr;
     QLabel* Picture1 = nullptr;
+    QSize m_heldPictureSize; // the full size of the picture the holder holds fitted
     QString m_picturePath;
     PosVal m_position = PosVal{};
     PicBorder m_border = Aus;

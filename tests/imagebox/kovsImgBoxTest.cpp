@@ -5,11 +5,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <ostream>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace zerin::ostrapic;
 using zerin::test::isNear;
@@ -82,6 +91,107 @@ protected:
     QWidget m_host;
     QTemporaryDir m_dir;
     RecordingReporter m_reports;
+};
+
+// Counts the opens of a file as the kernel reports them, from outside the box.
+// Closes are watched too: the kernel merges an event with an unread one just
+// like it, so two opens in a row would count once.
+class FileOpenCounter
+{
+public:
+    explicit FileOpenCounter(const QString& path) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(path).constData(),
+                                        IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE);
+    }
+    ~FileOpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileOpenCounter(const FileOpenCounter&) = delete;
+    FileOpenCounter& operator=(const FileOpenCounter&) = delete;
+
+    bool isValid() const { return m_fd >= 0 && m_watch >= 0; }
+
+    // The opens since the last call.
+    int take()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opens;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// Notices whether anything opens a FIFO for reading. Such a reader would wait
+// for a writer for good; the watch opens the writing end at once and closes
+// it, so the reader gets an empty stream and the test goes on.
+class FifoReaderWatch
+{
+public:
+    explicit FifoReaderWatch(const QString& path) : m_path(QFile::encodeName(path)) {}
+    ~FifoReaderWatch() { stop(); }
+    FifoReaderWatch(const FifoReaderWatch&) = delete;
+    FifoReaderWatch& operator=(const FifoReaderWatch&) = delete;
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool readerCame() const { return m_readerCame; }
+
+private:
+    void watch()
+    {
+        while (!m_stop) {
+            // Without blocking, the writing end opens only while a reader has
+            // the FIFO open.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_readerCame = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_readerCame{false};
+    std::thread m_thread{[this] { watch(); }};
+};
+
+// Lowers the reader's allocation limit while it lives, so that a picture of a
+// few megabytes stands for a photo beyond the default limit.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(int megabytes) : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int m_previous;
 };
 
 } // namespace
@@ -398,6 +508,28 @@ TEST_F(ImageBox, PictureThatCannotBeLoadedLeavesTheColourOnlyAndIsReportedOnce)
     }
 }
 
+TEST_F(ImageBox, FifoOrDeviceIsNotOpenedAndShowsNothingLikeAMissingFile)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    FifoReaderWatch watch(fifo);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        RecordingReporter reports;
+        kovsImgBox* box = makeBox();
+        box->putPicturePath(picture(QStringLiteral("wide.png"), QSize(100, 50)));
+        box->Show_Image();
+        box->putPicturePath(path);
+        box->Show_Image();
+        const QImage pixels = grab(box);
+        EXPECT_TRUE(isUniform(pixels, pixels.rect().adjusted(2, 2, -2, -2), kGrey))
+            << path.toStdString();
+        ASSERT_EQ(reports.count(), 1) << path.toStdString();
+        EXPECT_EQ(reports.reports()[0].text, QStringLiteral("Ungültiges Bild"));
+    }
+    watch.stop();
+    EXPECT_FALSE(watch.readerCame()); // the box never waited on the FIFO
+}
+
 TEST_F(ImageBox, UnreadableFileIsReportedOncePerShowImageNeverOnResize)
 {
     kovsImgBox* box = makeBox();
@@ -429,6 +561,68 @@ TEST_F(ImageBox, ResizeRefitsAndPutsTheDisplayBoxAtFiveTwips)
     box->Show_Image(); // until the next Show_Image
     EXPECT_EQ(box->displayBoxTwips(), QRectF(0, 0, 1890, 945));
     EXPECT_EQ(m_reports.count(), 0);
+}
+
+TEST_F(ImageBox, BoxKeepsThePictureOnlyAtItsPaintedSize)
+{
+    kovsImgBox* box = makeBox();
+    box->putPicturePath(picture(QStringLiteral("photo.png"), QSize(1600, 1000)));
+    box->Show_Image();
+    const auto* holder = box->findChild<QLabel*>(QStringLiteral("Picture1"));
+    ASSERT_NE(holder, nullptr);
+    // 1600 x 1000 into 86 x 77 pixels: 86 x 54.
+    EXPECT_EQ(box->displayBoxTwips(), QRectF(0, 0, 1290, 810));
+    EXPECT_EQ(holder->pixmap().size(), QSize(86, 54));
+
+    // A resize reads the picture for the new room, 126 x 77 pixels: 123 x 77.
+    box->resize(130, 81);
+    EXPECT_EQ(box->displayBoxTwips(), QRectF(5, 5, 1845, 1155));
+    EXPECT_EQ(holder->pixmap().size(), QSize(123, 77));
+    const QImage pixels = grab(box);
+    EXPECT_TRUE(isNear(pixels.pixelColor(2 + 30, 2 + 40), Qt::red));
+    EXPECT_TRUE(isNear(pixels.pixelColor(2 + 92, 2 + 40), Qt::blue));
+    EXPECT_EQ(m_reports.count(), 0);
+}
+
+TEST_F(ImageBox, JpegBeyondTheReadersAllocationLimitStillShows)
+{
+    const AllocationLimit limit(4);
+    const QString path = picture(QStringLiteral("photo.jpg"), QSize(2400, 1500), "JPG");
+    // Decoded whole, its 2400 x 1500 pixels of 4 bytes are beyond the limit.
+    ASSERT_TRUE(QImageReader(path).read().isNull());
+
+    kovsImgBox* box = makeBox();
+    box->putPicturePath(path);
+    box->Show_Image();
+    EXPECT_EQ(m_reports.count(), 0);
+    // 2400 x 1500 into 86 x 77 pixels: 86 x 54.
+    EXPECT_EQ(box->displayBoxTwips(), QRectF(0, 0, 1290, 810));
+    const QImage pixels = grab(box);
+    EXPECT_TRUE(isNear(pixels.pixelColor(2 + 20, 2 + 27), Qt::red));
+    EXPECT_TRUE(isNear(pixels.pixelColor(2 + 65, 2 + 27), Qt::blue));
+}
+
+TEST_F(ImageBox, EveryShowImageAndEveryResizeReadsTheFileOnce)
+{
+    const QString path = picture(QStringLiteral("wide.png"), QSize(100, 50));
+    FileOpenCounter opens(path);
+    ASSERT_TRUE(opens.isValid());
+
+    // A box that its window sizes before it shows itself.
+    QWidget window;
+    auto* box = new kovsImgBox(&window);
+    box->setGeometry(0, 0, 90, 200);
+    box->putBorder(kovsImgBox::Ein);
+    box->putPicturePath(path);
+    box->Show_Image();
+    EXPECT_EQ(opens.take(), 1);
+    EXPECT_EQ(box->displayBoxTwips(), QRectF(0, 0, 1290, 645));
+    window.show();
+    box->Show_Image();
+    EXPECT_EQ(opens.take(), 1);
+    box->resize(130, 81);
+    EXPECT_EQ(opens.take(), 1);
+    EXPECT_EQ(box->displayBoxTwips(), QRectF(5, 5, 1890, 945));
 }
 
 TEST_F(ImageBox, ShowImageReadsTheFileAnew)
