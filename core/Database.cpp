@@ -5,8 +5,11 @@
 #include "Prompt.h"
 #include "TextUtil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace zerin {
@@ -48,34 +51,94 @@ Connection::~Connection()
     close();
 }
 
-DbError Connection::errorFor(int rc) const
+DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
+                              const QString& databasePath)
 {
     const int primary = rc & 0xff;
-    const QString message =
-        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString file = QDir::toNativeSeparators(databasePath);
+    // "Text (detail)." with the brackets left out when there is no detail.
+    const auto text = [](const QString& stem, const QString& inBrackets) {
+        return inBrackets.isEmpty() ? stem + u'.'
+                                    : stem + QStringLiteral(" (") + inBrackets + QStringLiteral(").");
+    };
+    const bool fileOperation = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
+                               primary == SQLITE_READONLY || primary == SQLITE_PERM ||
+                               primary == SQLITE_FULL;
+    if (fileOperation && systemErrno == ENAMETOOLONG)
+        return {kErrPathTooLong, text(QStringLiteral("Der Pfad der Datenbankdatei ist zu lang"), file)};
+    // Only a file that is really gone is a lost connection: reconnecting may
+    // help once the medium is back.
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && !databasePath.isEmpty() &&
+        !QFileInfo::exists(databasePath))
+        return {kErrConnectionLost,
+                text(QStringLiteral("Die Datenbankdatei ist nicht vorhanden oder nicht erreichbar"), file)};
+    if (primary == SQLITE_FULL ||
+        (fileOperation && (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)))
+        return {SQLITE_FULL,
+                text(QStringLiteral("Der Datenträger ist voll; die Änderung wurde nicht gespeichert"), file)};
+    if (fileOperation && systemErrno == EROFS)
+        return {SQLITE_READONLY, text(QStringLiteral("Der Datenträger der Datenbank ist schreibgeschützt; "
+                                                     "Änderungen können nicht gespeichert werden"),
+                                      file)};
+    if (primary == SQLITE_READONLY || (fileOperation && (systemErrno == EACCES || systemErrno == EPERM)))
+        return {SQLITE_READONLY, text(QStringLiteral("Die Datenbankdatei oder ihr Ordner ist "
+                                                     "schreibgeschützt; Änderungen können nicht "
+                                                     "gespeichert werden"),
+                                      file)};
+
+    static const QRegularExpression noSuchTable(QStringLiteral("^no such table: (.+)$"));
+    static const QRegularExpression noSuchColumn(QStringLiteral("^no such column: (.+)$"));
     switch (primary) {
     case SQLITE_CANTOPEN:
-        return {kErrConnectionLost,
-                QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden (%1).")
-                    .arg(m_info.databasePath)};
+        return {primary, text(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden"), file)};
     case SQLITE_IOERR:
-        return {kErrConnectionLost,
-                QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden (%1).")
-                    .arg(message)};
+        return {primary,
+                text(QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden"), file)};
     case SQLITE_NOTADB:
         return {primary, QStringLiteral("Die Datei ist keine Zerin-Datenbank, oder das "
                                         "Datenbankkennwort ist falsch.")};
+    case SQLITE_CORRUPT:
+        return {primary, text(QStringLiteral("Die Datenbankdatei ist beschädigt"), file)};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {primary,
+                QStringLiteral("Die Datenbank ist gerade gesperrt. Bitte versuchen Sie es noch einmal.")};
+    case SQLITE_NOMEM:
+        return {primary, QStringLiteral("Der Arbeitsspeicher reicht für die Datenbank nicht aus.")};
+    case SQLITE_TOOBIG:
+        return {primary, QStringLiteral("Der Wert ist für die Datenbank zu groß.")};
+    case SQLITE_CONSTRAINT:
+        return {primary, text(QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank"), detail)};
+    case SQLITE_MISMATCH:
+        return {primary, text(QStringLiteral("Der Wert passt nicht zum Datentyp der Spalte"), detail)};
+    case SQLITE_ERROR:
+        if (const auto m = noSuchTable.match(detail); m.hasMatch())
+            return {primary, QStringLiteral("Die Tabelle „%1“ fehlt in der Datenbank.").arg(m.captured(1))};
+        if (const auto m = noSuchColumn.match(detail); m.hasMatch())
+            return {primary,
+                    QStringLiteral("Die Spalte „%1“ gibt es in der Datenbank nicht.").arg(m.captured(1))};
+        return {primary, text(QStringLiteral("Die SQL-Anweisung ist fehlerhaft"), detail)};
     default:
-        return {primary, message};
+        return {primary, text(QStringLiteral("Datenbankfehler %1").arg(primary), detail)};
     }
 }
 
-bool Connection::open(const ConnectInfo& info, DbError* error)
+DbError Connection::errorFor(int rc) const
+{
+    const QString detail =
+        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    return describeSqliteFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0, detail,
+                                 QFileInfo(m_info.databasePath).absoluteFilePath());
+}
+
+bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
 {
     close();
+    m_inTransaction = false;
     m_info = info;
     const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
-    int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.constData(), &m_db, flags, nullptr);
     auto fail = [&](int code) {
         setError(error, errorFor(code));
         close();
@@ -113,32 +176,56 @@ void Connection::close()
     }
 }
 
-bool Connection::createFile(const ConnectInfo& info, DbError* error)
+bool Connection::beginTransaction(DbError* error)
 {
-    if (QFileInfo::exists(info.databasePath)) {
-        setError(error, {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei besteht bereits.")});
+    if (m_inTransaction) {
+        setError(error, {SQLITE_MISUSE, QStringLiteral("Es ist bereits eine Transaktion offen.")});
         return false;
     }
-    sqlite3* db = nullptr;
-    const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
-    int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    if (rc == SQLITE_OK && !info.password.isEmpty()) {
-        const QByteArray key = info.password.toUtf8();
-        rc = sqlite3_key(db, key.constData(), int(key.size()));
-    }
-    // Writing the first page makes the file exist with its key.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA user_version = 0; CREATE TABLE zerin_init(x); "
-                              "DROP TABLE zerin_init;",
-                          nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        setError(error, {rc & 0xff, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))});
-        sqlite3_close_v2(db);
-        QFile::remove(info.databasePath);
+    if (!executeNative(QStringLiteral("BEGIN"), error))
+        return false;
+    m_inTransaction = true;
+    return true;
+}
+
+bool Connection::commitTransaction(DbError* error)
+{
+    if (!m_inTransaction) {
+        setError(error, {SQLITE_MISUSE, QStringLiteral("Es ist keine Transaktion offen.")});
         return false;
     }
-    sqlite3_close_v2(db);
+    if (!executeNative(QStringLiteral("COMMIT"), error))
+        return false; // still open: the caller rolls back
+    m_inTransaction = false;
+    return true;
+}
+
+void Connection::rollbackTransaction()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_connection.rollbackTransaction();
+}
+
+bool Transaction::begin(DbError* error)
+{
+    m_open = m_connection.beginTransaction(error);
+    return m_open;
+}
+
+bool Transaction::commit(DbError* error)
+{
+    if (!m_open || !m_connection.commitTransaction(error))
+        return false;
+    m_open = false;
     return true;
 }
 
@@ -179,6 +266,14 @@ bool Connection::run(const QString& sql, RecordsetPtr* out, DbError* error)
         out->reset();
     if (!m_db) {
         setError(error, closedError());
+        return false;
+    }
+    // SQLite rolls a transaction back by itself after some failures; what the
+    // caller runs next must not slip in outside of it.
+    if (m_inTransaction && sqlite3_get_autocommit(m_db)) {
+        setError(error, {kErrTransactionAborted,
+                         QStringLiteral("Der Vorgang wurde abgebrochen; seine Änderungen wurden "
+                                        "verworfen.")});
         return false;
     }
     const QByteArray utf8 = sql.toUtf8();
@@ -268,7 +363,9 @@ bool OpenConnection(const ConnectInfo& connect, int cursorLocation)
     DbError error;
     if (gcnnDB().open(connect, &error))
         return true;
-    MsgBox(kConnectFailedMessage + error.description, MsgButtons::OK, MsgIcon::Information);
+    // Checking the network cannot help with a path that is too long.
+    const QString prefix = error.number == kErrPathTooLong ? QString() : kConnectFailedMessage;
+    MsgBox(prefix + error.description, MsgButtons::OK, MsgIcon::Information);
     return false;
 }
 
@@ -292,25 +389,30 @@ RecordsetPtr OpenRecordset(const QString& sql)
 
 bool ExecuteSQL(const QString& sql)
 {
-    bool reconnectTried = false;
     for (;;) {
         DbError error;
         if (gcnnDB().execute(sql, &error))
             return true;
-        if (error.number != kErrConnectionClosed && error.number != kErrConnectionLost) {
+        const bool lost = error.number == kErrConnectionClosed || error.number == kErrConnectionLost;
+        // A new connection would not carry an open transaction on: the
+        // caller's work then fails as a whole instead.
+        if (!lost || gcnnDB().inTransaction()) {
             MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
             return false;
         }
-        // Ask until the connection is back or the user gives up.
+        // Ask until the connection is back or the user gives up. A failed
+        // reconnection has shown its own reason; after a reconnection that
+        // worked, a new failure is told anew.
+        bool reconnectFailed = false;
         for (;;) {
             if (MsgBox(kReconnectQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
-                if (!reconnectTried)
+                if (!reconnectFailed)
                     MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
                 return false;
             }
-            reconnectTried = true;
             if (OpenConnection(gstrConnect, adUseClient))
                 break;
+            reconnectFailed = true;
         }
     }
 }

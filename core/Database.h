@@ -23,6 +23,19 @@ inline constexpr qint32 kErrConnectionClosed = 3709;
 inline constexpr qint32 kErrConnectionLost = -2147467259;
 // A statement text that held more than one statement.
 inline constexpr qint32 kErrMultipleStatements = 10001;
+// The path of the database file is longer than the file system allows.
+inline constexpr qint32 kErrPathTooLong = 10002;
+// A statement after SQLite gave up the open transaction on its own (after a
+// full disk or an I/O error): nothing more may run until the caller rolls back.
+inline constexpr qint32 kErrTransactionAborted = 10003;
+
+// The description a user reads for a failed SQLite call: `rc` the result code,
+// `systemErrno` the errno of the file operation behind it, `detail` SQLite's own
+// text, `databasePath` the file. Only a file that is really gone counts as a
+// lost connection; a read-only folder, a full disk or a path too long get their
+// own number and text.
+DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
+                              const QString& databasePath);
 
 // How the program's recordsets are opened: all rows fetched to the program.
 inline constexpr int adUseClient = 3;
@@ -36,11 +49,22 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing database file with its password and checks the password
-    // by a first read, so a wrong one fails here and not at a later query.
-    bool open(const ConnectInfo& info, DbError* error);
+    enum class OpenMode { Existing, Create };
+    // Opens a database file with its password and checks the password by a
+    // first read, so a wrong one fails here and not at a later query. With
+    // Create a missing file is made (empty until the first table is written).
+    bool open(const ConnectInfo& info, DbError* error, OpenMode mode = OpenMode::Existing);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+
+    // A transaction of the caller's: statements run while it is open never ask
+    // to reconnect (a new connection would have lost the transaction's work),
+    // and once SQLite has given it up, no further statement runs until the
+    // caller rolls back.
+    bool beginTransaction(DbError* error = nullptr);
+    bool commitTransaction(DbError* error = nullptr);
+    void rollbackTransaction();
+    bool inTransaction() const { return m_inTransaction; }
     sqlite3* handle() const { return m_db; }
     const ConnectInfo& info() const { return m_info; }
 
@@ -54,16 +78,30 @@ public:
     bool executeNative(const QString& sql, DbError* error = nullptr);
     bool queryNative(const QString& sql, RecordsetPtr& out, DbError* error = nullptr);
 
-    // Creates a new, empty database file protected by the password; fails when
-    // the file exists.
-    static bool createFile(const ConnectInfo& info, DbError* error);
-
 private:
     bool run(const QString& sql, RecordsetPtr* out, DbError* error);
     DbError errorFor(int rc) const;
 
     sqlite3* m_db = nullptr;
     ConnectInfo m_info;
+    bool m_inTransaction = false;
+};
+
+// Rolls back the transaction it began unless it was committed.
+class Transaction
+{
+public:
+    explicit Transaction(Connection& connection) : m_connection(connection) {}
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool begin(DbError* error = nullptr);
+    bool commit(DbError* error = nullptr);
+
+private:
+    Connection& m_connection;
+    bool m_open = false;
 };
 
 // The one connection.
@@ -87,8 +125,9 @@ QueryStatus OpenRecordset(RecordsetPtr& rs, const QString& sql);
 RecordsetPtr OpenRecordset(const QString& sql);
 
 // Runs one statement. When the connection is lost it asks "Die Verbindung zur
-// Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?" and reconnects;
-// any other failure shows its description. True when the statement ran.
+// Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?" and reconnects,
+// except inside a transaction; any other failure shows its description. True
+// when the statement ran.
 bool ExecuteSQL(const QString& sql);
 
 // The largest value of a key column plus 1 (1 for an empty table), counting

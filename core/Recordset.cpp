@@ -75,7 +75,12 @@ QVariant Recordset::cellValue(int row, int column) const
     case Cell::Real:
         return QVariant(c.real);
     case Cell::Text: {
-        QString text = QString::fromUtf8(m_data.buffer.constData() + c.bytes.offset, c.bytes.length);
+        const char* bytes = m_data.buffer.constData() + c.bytes.offset;
+        QString text = QString::fromUtf8(bytes, c.bytes.length);
+        // fromUtf8 drops a leading byte-order mark; in a stored text it is a
+        // character of the user's like any other.
+        if (c.bytes.length >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF')
+            text.prepend(QChar(0xFEFF));
         if (m_data.dateColumns[size_t(column)]) {
             const QDateTime dt = fromDbText(text);
             if (dt.isValid())

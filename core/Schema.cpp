@@ -7,9 +7,19 @@
 #include "SqliteCatalog.h"
 #include "TextUtil.h"
 
+#include "Clock.h"
+
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace zerin {
 
@@ -336,24 +346,25 @@ bool runStepWork(int step)
 // One step and its version row, committed together or not at all.
 bool runStep(int step)
 {
-    Connection& cnn = gcnnDB();
+    Transaction transaction(gcnnDB());
     DbError error;
-    if (!cnn.executeNative(QStringLiteral("BEGIN"), &error)) {
+    if (!transaction.begin(&error)) {
         MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
         return false;
     }
     g_currentStep = step;
     g_pendingTables.clear();
-    bool ok = runStepWork(step) && g_pendingTables.isEmpty() &&
-              ExecuteSQL(QStringLiteral("UPDATE ini SET [value] = '%1' WHERE item='VERSION';").arg(step));
+    const bool ok = runStepWork(step) && g_pendingTables.isEmpty() &&
+                    ExecuteSQL(QStringLiteral("UPDATE ini SET [value] = '%1' WHERE item='VERSION';").arg(step));
     g_pendingTables.clear();
     g_currentStep = 0;
-    if (ok && cnn.executeNative(QStringLiteral("COMMIT"), &error))
-        return true;
-    if (ok) // the commit itself failed
+    if (!ok)
+        return false;
+    if (!transaction.commit(&error)) {
         MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-    cnn.executeNative(QStringLiteral("ROLLBACK"));
-    return false;
+        return false;
+    }
+    return true;
 }
 
 enum class VersionRead { Value, NoRow, Failed };
@@ -413,13 +424,96 @@ bool UpgradeSchema(int lastStep)
     return ok;
 }
 
-bool CreateDeliveredDatabase(const QString& path, const QString& password)
+namespace {
+
+// The files SQLite keeps beside a database while it writes it.
+const QStringList kCompanionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                        QStringLiteral("-shm")};
+
+void removeWithCompanions(const QString& path)
 {
-    const ConnectInfo info{path, password};
-    DbError error;
-    if (!Connection::createFile(info, &error))
+    QFile::remove(path);
+    for (const QString& suffix : kCompanionSuffixes)
+        QFile::remove(path + suffix);
+}
+
+// Makes a rename into the folder survive a power cut, not only a crash.
+void syncFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+void showCreateFailure(const QString& path, const DbError& error)
+{
+    const QString reason = error.description.isEmpty()
+                               ? QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
+                                     .arg(QDir::toNativeSeparators(path))
+                               : error.description;
+    const QString prefix = error.number == kErrPathTooLong ? QString() : kConnectFailedMessage;
+    MsgBox(prefix + reason, MsgButtons::OK, MsgIcon::Information);
+}
+
+// A database file that opens with the password but holds no table is a creation
+// that never finished (the program was ended during its first start, or the
+// file is empty). Anything else, a file that does not open included, is the
+// user's and is left alone.
+bool isUnfinishedCreation(const QString& path, const QString& password)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
         return false;
+    if (info.size() == 0)
+        return true;
     Connection cnn;
+    RecordsetPtr rs;
+    if (!cnn.open({path, password}, nullptr) ||
+        !cnn.queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), rs))
+        return false;
+    return rs && rs->value(0).toLongLong() == 0;
+}
+
+// Keeps the unfinished file under a stamped name beside the database, so that a
+// new one can take its place and nothing is deleted.
+bool setAsideUnfinishedCreation(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString stamp = clock().now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString kept = info.dir().filePath(info.completeBaseName() + QStringLiteral("_unvollständig_") +
+                                             stamp + u'.' + info.suffix());
+    if (QFileInfo::exists(kept) || !QFile::rename(path, kept))
+        return false;
+    for (const QString& suffix : kCompanionSuffixes)
+        QFile::rename(path + suffix, kept + suffix);
+    syncFolder(info.absolutePath());
+    return true;
+}
+
+} // namespace
+
+bool CreateDeliveredDatabase(const QString& path, const QString& password, DbError* error)
+{
+    DbError localError;
+    DbError& err = error ? *error : localError;
+    if (QFileInfo::exists(path)) {
+        err = {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei besteht bereits (%1).")
+                                    .arg(QDir::toNativeSeparators(path))};
+        return false;
+    }
+    // The new file is made whole under a name of its own and only then renamed
+    // into place: a program ended half-way leaves no database without tables.
+    // A leftover of such an attempt goes first, its journal with it, so that
+    // SQLite cannot take that journal for one of the new file.
+    const QString building = path + QStringLiteral(".neu");
+    removeWithCompanions(building);
+
     const auto text = [](const char* name, int size) {
         return quoteIdentifier(QString::fromLatin1(name)) + QStringLiteral(" VARCHAR(%1)").arg(size) + kCollate;
     };
@@ -443,29 +537,46 @@ bool CreateDeliveredDatabase(const QString& path, const QString& password)
                  text("dtStrasse", 255), text("dtPLZ", 50), text("dtOrt", 255), text("dtGeburtstag", 50),
                  kCollate),
     };
-    bool ok = cnn.open(info, &error) && cnn.executeNative(QStringLiteral("BEGIN"), &error);
-    for (const QString& sql : statements) {
-        if (!ok)
-            break;
-        ok = cnn.executeNative(sql, &error);
+    bool ok = false;
+    {
+        Connection cnn;
+        Transaction transaction(cnn);
+        ok = cnn.open({building, password}, &err, Connection::OpenMode::Create) && transaction.begin(&err);
+        for (const QString& sql : statements) {
+            if (!ok)
+                break;
+            ok = cnn.executeNative(sql, &err);
+        }
+        ok = ok && transaction.commit(&err);
     }
-    ok = ok && cnn.executeNative(QStringLiteral("COMMIT"), &error);
-    cnn.close();
-    if (!ok)
-        QFile::remove(path);
-    return ok;
+    if (ok && !QFile::rename(building, path)) {
+        err = {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
+                                    .arg(QDir::toNativeSeparators(path))};
+        ok = false;
+    }
+    if (!ok) {
+        removeWithCompanions(building);
+        err.description.replace(QDir::toNativeSeparators(QFileInfo(building).absoluteFilePath()),
+                                QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        return false;
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    return true;
 }
 
 bool ConnectDatabase()
 {
     const QString path = gstrConnect.databasePath;
-    if (!path.isEmpty() && !QFileInfo::exists(path) &&
-        !CreateDeliveredDatabase(path, gstrConnect.password)) {
-        MsgBox(kConnectFailedMessage +
-                   QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).").arg(path),
-               MsgButtons::OK, MsgIcon::Information);
-        MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);
-        return false;
+    if (!path.isEmpty() && isUnfinishedCreation(path, gstrConnect.password) &&
+        !setAsideUnfinishedCreation(path))
+        qWarning().noquote() << "an unfinished database file could not be set aside:" << path;
+    if (!path.isEmpty() && !QFileInfo::exists(path)) {
+        DbError error;
+        if (!CreateDeliveredDatabase(path, gstrConnect.password, &error)) {
+            showCreateFailure(path, error);
+            MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);
+            return false;
+        }
     }
     if (!OpenConnection(gstrConnect, adUseClient)) {
         MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);

@@ -5,6 +5,8 @@
 
 namespace zerin {
 
+struct DbError;
+
 // The database schema: creation of a new database file, its upgrade step by
 // step to version 10, and the four catalog operations the steps use.
 
@@ -42,7 +44,8 @@ bool ConnectDatabase();
 
 // Creates a new database file holding the five delivered tables in the form
 // they have before any upgrade step (no version row).
-bool CreateDeliveredDatabase(const QString& path, const QString& password);
+// The file is made under a temporary name and renamed into place when whole.
+bool CreateDeliveredDatabase(const QString& path, const QString& password, DbError* error = nullptr);
 
 // The schema version the database reports, -1 when it cannot be read.
 int ReadSchemaVersion();

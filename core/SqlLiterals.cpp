@@ -57,6 +57,8 @@ QString SqlDateTime(const QVariant& value)
     const auto dt = asDateTime(value);
     if (!dt)
         return kNull;
+    if (!dt->isValid()) // a number that is no date the database can hold
+        return {};
     return u'#' + dt->toString(QStringLiteral("MM/dd/yyyy HH.mm.ss")) + u'#';
 }
 
@@ -69,6 +71,8 @@ QString SqlTime(const QVariant& value)
     const auto dt = asDateTime(value);
     if (!dt)
         return kNull;
+    if (!dt->isValid())
+        return {};
     return u'#' + dt->time().toString(QStringLiteral("HH.mm.ss")) + u'#';
 }
 
@@ -77,7 +81,7 @@ QString SqlNumber(const QVariant& value, bool emptyAsZero, bool zeroAsNull)
     if (isEmptyValue(value))
         return emptyAsZero ? QStringLiteral("0") : kNull;
     const auto n = parseNumeric(value);
-    if (!n)
+    if (!n || !std::isfinite(*n)) // no number the database can hold
         return {};
     if (*n == 0.0)
         return zeroAsNull ? kNull : QStringLiteral("0");

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <exception>
 
 namespace zerin {
@@ -348,6 +349,26 @@ bool StartupSequence::connectDatabase()
     return gcnnDB().isOpen();
 }
 
+namespace {
+
+// A seed is written whole or not at all: a start that ends half-way (or a
+// statement that fails) leaves the table as it was, and the next start seeds
+// it again.
+void writeSeed(const std::function<bool()>& work)
+{
+    Transaction seed(gcnnDB());
+    DbError error;
+    if (!seed.begin(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    // A failed statement has shown its own message.
+    if (work() && !seed.commit(&error))
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+}
+
+} // namespace
+
 void StartupSequence::seedBE5Datei()
 {
     RecordsetPtr rs;
@@ -357,17 +378,21 @@ void StartupSequence::seedBE5Datei()
         endAfterReportedFailure();
     if (status != QueryStatus::Rows || numberOf(rs, QStringLiteral("Anz")) != 0)
         return;
-    ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor, BE ) "
-                              "SELECT 'ENTSWITCHEN', 0, 16775867, 5;"));
-    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE BE = 5 AND Datei = "
-                                         "'ENTSWITCHEN';")) != QueryStatus::Rows)
-        return;
-    const QString n = QString::number(qint64(numberOf(rs, QStringLiteral("DateiNr"))));
-    for (const char* term : {"OPTIMALSTES ENTSWITCHEN", "DER TEXT-ADRESSEN UND BILD-ADRESSEN",
-                             "IN ALLEN IHREN DIMENSIONEN"}) {
-        ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( '") +
-                   QString::fromLatin1(term) + QStringLiteral("', ") + n + QStringLiteral(" );"));
-    }
+    writeSeed([&] {
+        if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor, BE ) "
+                                       "SELECT 'ENTSWITCHEN', 0, 16775867, 5;")) ||
+            OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE BE = 5 AND Datei = "
+                                             "'ENTSWITCHEN';")) != QueryStatus::Rows)
+            return false;
+        const QString n = QString::number(qint64(numberOf(rs, QStringLiteral("DateiNr"))));
+        for (const char* term : {"OPTIMALSTES ENTSWITCHEN", "DER TEXT-ADRESSEN UND BILD-ADRESSEN",
+                                 "IN ALLEN IHREN DIMENSIONEN"}) {
+            if (!ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( '") +
+                            QString::fromLatin1(term) + QStringLiteral("', ") + n + QStringLiteral(" );")))
+                return false;
+        }
+        return true;
+    });
 }
 
 void StartupSequence::seedPracticePictures()
@@ -379,31 +404,35 @@ void StartupSequence::seedPracticePictures()
         endAfterReportedFailure();
     if (status != QueryStatus::Rows || numberOf(rs, QStringLiteral("Anz")) != 0)
         return;
-    const QString name = SqlQuote(QStringLiteral("ÜBUNGSBILDER"));
-    ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") + name + QStringLiteral(");"));
-    if (OpenRecordset(rs, QStringLiteral("SELECT BildNr From Bild WHERE Bild = ") + name +
-                              QStringLiteral(";")) != QueryStatus::Rows)
-        return;
-    const QString n = QString::number(roundHalfEvenToInt(numberOf(rs, QStringLiteral("BildNr"))));
+    writeSeed([&] {
+        const QString name = SqlQuote(QStringLiteral("ÜBUNGSBILDER"));
+        if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") + name + QStringLiteral(");")) ||
+            OpenRecordset(rs, QStringLiteral("SELECT BildNr From Bild WHERE Bild = ") + name +
+                                  QStringLiteral(";")) != QueryStatus::Rows)
+            return false;
+        const QString n = QString::number(roundHalfEvenToInt(numberOf(rs, QStringLiteral("BildNr"))));
 
-    struct Slot
-    {
-        QString value;
-        int type;
-    };
-    QList<Slot> slotValues;
-    for (const QString& picture : PracticePictures::names())
-        slotValues.append(
-            {SqlQuote(gstrAppPath + PracticePictures::relativeFolder() + picture), 1});
-    for (const char* colour : {"8454143", "65535", "33023", "255", "16744576", "16711680"})
-        slotValues.append({u'\'' + QString::fromLatin1(colour) + u'\'', 2});
-    for (int i = 0; i < slotValues.size(); ++i) {
-        ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff ( BildNr, BildBegriff, Bildtyp, sort ) "
-                                  "SELECT ") +
-                   n + QStringLiteral(", ") + slotValues[i].value + QStringLiteral(", ") +
-                   QString::number(slotValues[i].type) + QStringLiteral(", ") +
-                   QString::number(i + 1) + QStringLiteral(";"));
-    }
+        struct Slot
+        {
+            QString value;
+            int type;
+        };
+        QList<Slot> slotValues;
+        for (const QString& picture : PracticePictures::names())
+            slotValues.append(
+                {SqlQuote(gstrAppPath + PracticePictures::relativeFolder() + picture), 1});
+        for (const char* colour : {"8454143", "65535", "33023", "255", "16744576", "16711680"})
+            slotValues.append({u'\'' + QString::fromLatin1(colour) + u'\'', 2});
+        for (int i = 0; i < slotValues.size(); ++i) {
+            if (!ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff ( BildNr, BildBegriff, Bildtyp, sort ) "
+                                           "SELECT ") +
+                            n + QStringLiteral(", ") + slotValues[i].value + QStringLiteral(", ") +
+                            QString::number(slotValues[i].type) + QStringLiteral(", ") +
+                            QString::number(i + 1) + QStringLiteral(";")))
+                return false;
+        }
+        return true;
+    });
 }
 
 void StartupSequence::ImportAnwenderOrdner()

@@ -3,9 +3,13 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
+#include "SqlLiterals.h"
 #include "TextUtil.h"
 
+#include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace zerin;
 
@@ -220,4 +224,115 @@ TEST_F(Database, SqlFunctionsOfTheStatements)
     ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (Null, 1)")));
     rs = OpenRecordset(QStringLiteral("SELECT Sum(Len(DateiBegriff & '')) AS Anz FROM Dateibegriff"));
     EXPECT_EQ(rs->value(0).toInt(), 3);
+}
+
+TEST(DatabaseErrors, TheUserReadsGermanAndOnlyAVanishedFileCountsAsLost)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("Zerin8.mdb"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    const QString gone = dir.filePath(QStringLiteral("weg/Zerin8.mdb"));
+    struct
+    {
+        int rc;
+        int systemErrno;
+        const char* detail;
+        const QString& path;
+        qint32 number;
+        QString text; // the start of the description
+    } cases[] = {
+        // A journal that cannot be made in a read-only folder.
+        {SQLITE_CANTOPEN, EACCES, "unable to open database file", existing, SQLITE_READONLY,
+         QStringLiteral("Die Datenbankdatei oder ihr Ordner ist schreibgeschützt")},
+        {SQLITE_READONLY, 0, "attempt to write a readonly database", existing, SQLITE_READONLY,
+         QStringLiteral("Die Datenbankdatei oder ihr Ordner ist schreibgeschützt")},
+        {SQLITE_IOERR_WRITE, EROFS, "disk I/O error", existing, SQLITE_READONLY,
+         QStringLiteral("Der Datenträger der Datenbank ist schreibgeschützt")},
+        {SQLITE_FULL, 0, "database or disk is full", existing, SQLITE_FULL,
+         QStringLiteral("Der Datenträger ist voll")},
+        {SQLITE_IOERR_WRITE, ENOSPC, "disk I/O error", existing, SQLITE_FULL,
+         QStringLiteral("Der Datenträger ist voll")},
+        {SQLITE_CANTOPEN, ENAMETOOLONG, "unable to open database file", gone, kErrPathTooLong,
+         QStringLiteral("Der Pfad der Datenbankdatei ist zu lang")},
+        {SQLITE_CANTOPEN, ENOENT, "unable to open database file", gone, kErrConnectionLost,
+         QStringLiteral("Die Datenbankdatei ist nicht vorhanden oder nicht erreichbar")},
+        {SQLITE_IOERR_READ, EIO, "disk I/O error", gone, kErrConnectionLost,
+         QStringLiteral("Die Datenbankdatei ist nicht vorhanden oder nicht erreichbar")},
+        {SQLITE_IOERR_READ, EIO, "disk I/O error", existing, SQLITE_IOERR,
+         QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden")},
+        {SQLITE_CORRUPT, 0, "database disk image is malformed", existing, SQLITE_CORRUPT,
+         QStringLiteral("Die Datenbankdatei ist beschädigt")},
+        {SQLITE_ERROR, 0, "no such table: ini", existing, SQLITE_ERROR,
+         QStringLiteral("Die Tabelle „ini“ fehlt in der Datenbank.")},
+        {SQLITE_ERROR, 0, "no such column: Zuname", existing, SQLITE_ERROR,
+         QStringLiteral("Die Spalte „Zuname“ gibt es in der Datenbank nicht.")},
+        {SQLITE_ERROR, 0, "near \"SELEC\": syntax error", existing, SQLITE_ERROR,
+         QStringLiteral("Die SQL-Anweisung ist fehlerhaft (near \"SELEC\": syntax error).")},
+        {SQLITE_CONSTRAINT_UNIQUE, 0, "UNIQUE constraint failed: tblKundeZerin.idKunde", existing,
+         SQLITE_CONSTRAINT, QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank")},
+    };
+    for (const auto& c : cases) {
+        const DbError e = describeSqliteFailure(c.rc, c.systemErrno, QString::fromUtf8(c.detail), c.path);
+        SCOPED_TRACE(c.detail);
+        EXPECT_EQ(e.number, c.number);
+        EXPECT_TRUE(e.description.startsWith(c.text)) << e.description.toStdString();
+        // SQLite's own words only ever follow in brackets.
+        if (e.description.contains(QString::fromUtf8(c.detail)))
+            EXPECT_TRUE(e.description.contains(u'(' + QString::fromUtf8(c.detail) + u')'));
+    }
+}
+
+TEST_F(Database, AWriteThatCannotBeStoredIsToldOnceWithoutTheReconnectQuestion)
+{
+    // Root writes anywhere; a connection that refuses writes holds for everyone.
+    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("PRAGMA query_only = ON")));
+    prompt.answer(MsgResult::Yes); // would reconnect, were it asked
+    EXPECT_FALSE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('neu')")));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(prompt.messages()[0].text.contains(QStringLiteral("schreibgeschützt")))
+        << prompt.messages()[0].text.toStdString();
+}
+
+TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
+{
+    const QString insert = QStringLiteral("INSERT INTO Datei (Datei) VALUES ('neu')");
+    {
+        // The connection goes away in the middle of the caller's work.
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        ASSERT_TRUE(ExecuteSQL(insert));
+        gcnnDB().close();
+        prompt.answer(MsgResult::Yes);
+        EXPECT_FALSE(ExecuteSQL(insert));
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+        EXPECT_FALSE(work.commit());
+    }
+    ASSERT_TRUE(OpenConnection(gstrConnect));
+    EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
+
+    // SQLite gave the transaction up by itself: nothing more runs inside it.
+    prompt.clear();
+    {
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        ASSERT_TRUE(ExecuteSQL(insert));
+        ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("ROLLBACK")));
+        EXPECT_FALSE(ExecuteSQL(insert));
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
+    // Afterwards statements run as before.
+    EXPECT_TRUE(ExecuteSQL(insert));
+}
+
+TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
+{
+    const QString name = QChar(0xFEFF) + QStringLiteral("Ärger");
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei"));
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->value(0).toString(), name);
 }

@@ -1,3 +1,4 @@
+#include "Clock.h"
 #include "Database.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
@@ -5,9 +6,12 @@
 #include "TestFolder.h"
 #include "TextUtil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 using namespace zerin;
@@ -294,4 +298,82 @@ TEST_F(Schema, FileOpensWithTheSqlcipherToolAndThePasswordOnly)
     EXPECT_EQ(run("PRAGMA key = '" + kDefaultDatabasePassword + "';\nSELECT value FROM ini;\n"), "10");
     EXPECT_NE(run("SELECT value FROM ini;\n"), "10");
     EXPECT_NE(run("PRAGMA key = 'anders';\nSELECT value FROM ini;\n"), "10");
+}
+
+TEST_F(Schema, AFileWithoutTablesIsSetAsideAndADatabaseMadeAnew)
+{
+    // What a first start ended half-way leaves: an empty file, or a file that
+    // got its key but no table yet.
+    const auto emptyFile = [](const QString& path) { ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); };
+    const auto keyedFile = [](const QString& path) {
+        Connection cnn;
+        ASSERT_TRUE(cnn.open({path, gstrConnect.password}, nullptr, Connection::OpenMode::Create));
+        ASSERT_TRUE(cnn.executeNative(QStringLiteral("PRAGMA user_version = 0")));
+        ASSERT_TRUE(cnn.executeNative(QStringLiteral("CREATE TABLE x(y)")));
+        ASSERT_TRUE(cnn.executeNative(QStringLiteral("DROP TABLE x")));
+    };
+    FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 8, 7)));
+    setClock(&clock);
+    for (const auto& leave : {std::function<void(const QString&)>(emptyFile), std::function<void(const QString&)>(keyedFile)}) {
+        test::TestFolder fresh;
+        test::ScriptedPrompt answers;
+        leave(fresh.databasePath());
+        const QByteArray leftover = [&] {
+            QFile f(fresh.databasePath());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        ASSERT_TRUE(ConnectDatabase()) << answers.texts().join("\n").toStdString();
+        EXPECT_TRUE(answers.messages().empty()) << answers.texts().join("\n").toStdString();
+        EXPECT_EQ(ReadSchemaVersion(), 10);
+        QFile kept(fresh.file(QStringLiteral("Zerin8_unvollständig_20261214090807.mdb")));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), leftover);
+        gcnnDB().close();
+    }
+    setClock(nullptr);
+}
+
+TEST_F(Schema, AFileThatDoesNotOpenIsNeverTouched)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(ExecuteSQL("INSERT INTO Datei (Datei) VALUES ('bleibt')"));
+    gcnnDB().close();
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+
+    gstrConnect.password = QStringLiteral("falsch");
+    EXPECT_FALSE(ConnectDatabase());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+    gstrConnect.password = kDefaultDatabasePassword;
+    prompt.clear();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), "bleibt");
+}
+
+TEST_F(Schema, ANewDatabaseIsBuiltBesideAndLeavesNoTrace)
+{
+    // A leftover of a creation that was ended, with a journal of its own:
+    // neither may leak into the new file.
+    const QString building = folder.databasePath() + QStringLiteral(".neu");
+    for (const QString& f : {building, building + QStringLiteral("-journal")}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    ASSERT_TRUE(ConnectDatabase()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(ReadSchemaVersion(), 10);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Zerin8.mdb"});
+}
+
+TEST_F(Schema, ADatabaseThatCannotBeMadeIsReportedWithItsReason)
+{
+    // A name longer than any file system allows: no network to check.
+    gstrConnect.databasePath = folder.file(QString(300, u'z') + QStringLiteral(".mdb"));
+    EXPECT_FALSE(ConnectDatabase());
+    ASSERT_EQ(prompt.messages().size(), 2u);
+    EXPECT_TRUE(prompt.messages()[0].text.startsWith(QStringLiteral("Der Pfad der Datenbankdatei ist zu lang")))
+        << prompt.messages()[0].text.toStdString();
+    EXPECT_FALSE(prompt.messages()[0].text.contains(QStringLiteral("Netzwerk")));
+    EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("ADO verbindung fehlgeschlagen!"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }

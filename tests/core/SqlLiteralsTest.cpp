@@ -55,6 +55,13 @@ TEST_P(SqlLiterals, DateTimeAndTime)
         {QString(), "Null", "Null"},
         {-1, "#12/29/1899 00.00.00#", "Null"},
         {QStringLiteral("abc"), "Null", "Null"},
+        // Numbers that are no date the database can hold give no literal at all.
+        {qQNaN(), "", ""},
+        {qInf(), "", ""},
+        {-657434.0, "#01/01/0100 00.00.00#", "Null"}, // 1 January 100
+        {-657435.0, "", "Null"},                       // 31 December 99
+        {2958465.5, "#12/31/9999 12.00.00#", "#12.00.00#"},
+        {2958466.0, "", ""}, // 1 January 10000
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SqlDateTime(c.value).toStdString(), c.dateTime) << c.value.toString().toStdString();
@@ -83,6 +90,9 @@ TEST_P(SqlLiterals, NumberIsWrittenCanonically)
         {-7.25, false, false, "-7.25"},
         {16777215, false, false, "16777215"},
         {QStringLiteral("12; DROP TABLE Datei"), false, false, ""},
+        {qQNaN(), false, false, ""},
+        {qInf(), true, true, ""},
+        {-qInf(), false, false, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SqlNumber(c.value, c.emptyAsZero, c.zeroAsNull).toStdString(), c.expected)
