@@ -264,11 +264,15 @@ void QtSerialPortDevice::onPortError(QSerialPort::SerialPortError error)
     // that has hung up or failed counts.
     pollfd p{int(m_port.handle()), POLLOUT, 0};
     const bool failed = ::poll(&p, 1, 0) < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL));
-    if (failed) {
-        m_failureRaised = true;
-        m_error = m_port.errorString();
-        raise(kEvDeviceFailure);
-    }
+    if (!failed)
+        return;
+    // Set before closing: closing a hung-up line reports errors of its own.
+    m_failureRaised = true;
+    m_error = m_port.errorString();
+    // No write to a device that is gone can succeed, and an open port would
+    // retry its unsent bytes without pause until it is closed.
+    m_port.close();
+    raise(kEvDeviceFailure);
 }
 
 } // namespace zerin

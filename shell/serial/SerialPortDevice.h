@@ -31,8 +31,9 @@ public:
     static constexpr int kEvRxOver = 1008;
     static constexpr int kEvRxParity = 1009;
     static constexpr int kEvTxFull = 1010;
-    // The device failed while open (unplugged, write refused). The control
-    // has no number of its own for this; it counts as an unknown event.
+    // The device failed while open (unplugged, the far end hung up); the port
+    // is closed by then, since no write to it can succeed any more. The
+    // control has no number of its own for this; it counts as an unknown event.
     static constexpr int kEvDeviceFailure = -1;
 
     // The output buffer of the control: bytes beyond it are refused with

@@ -16,7 +16,6 @@
 #include "WindowRegistry.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <exception>
 
 namespace zerin {
@@ -25,9 +24,6 @@ namespace {
 
 SerialSender* g_current = nullptr;
 
-// The longest lag the pacing makes up for at once; a longer one (the thread
-// was held up) restarts the count rather than bursting.
-constexpr qint64 kMaxCatchUp = 5;
 // How long the drain at program end waits before it asks.
 constexpr qint64 kDrainDeadlineMs = 10000;
 
@@ -135,8 +131,6 @@ void SerialSender::SendStart()
     if (!MSComm1->isOpen())
         SetComPortOpen(true);
     Timer1Com.setInterval(kTickMs);
-    m_scheduleStartMs = clock().elapsedMs();
-    m_sentSinceStart = 0;
 }
 
 void SerialSender::SendStop()
@@ -222,22 +216,10 @@ void SerialSender::ApplyComSettings()
 
 void SerialSender::Timer1Com_Timer()
 {
-    const qint64 now = clock().elapsedMs();
-    qint64 behind = (now - m_scheduleStartMs) / kTickMs - m_sentSinceStart;
-    if (behind > kMaxCatchUp) {
-        m_scheduleStartMs = now - kTickMs;
-        m_sentSinceStart = 0;
-        behind = 1;
-    }
-    // One character per tick; a tick that came so late that a second one is
-    // due sends that one too.
-    const qint64 count = behind >= 2 ? behind : 1;
-    QPointer<SerialSender> self(this);
-    for (qint64 i = 0; i < count && self && isRunning(); ++i) {
-        sendNextCharacter();
-        if (self)
-            ++m_sentSinceStart;
-    }
+    // One character per tick, however late the tick comes: ticks that were
+    // missed are not made up for, so the characters never leave in bursts and
+    // the long-run rate is the timer's.
+    sendNextCharacter();
 }
 
 void SerialSender::sendNextCharacter()

@@ -57,8 +57,8 @@ public:
     // One tick's work: the next character of the pass (or the closing space).
     // The timer calls it; tests drive it directly.
     void sendNextCharacter();
-    // The timer's handler: as many characters as are due, so that the long-run
-    // rate is one per 7 ms even when single ticks come late.
+    // The timer's handler: one character per tick, also for a tick that
+    // comes late.
     void Timer1Com_Timer();
 
     // The state of the current pass.
@@ -86,9 +86,6 @@ private:
     SerialPortDevice* MSComm1 = nullptr;
     RandomSource* m_random = nullptr;
 
-    // Pacing: characters sent since the timer was (re)started, and when.
-    qint64 m_scheduleStartMs = 0;
-    qint64 m_sentSinceStart = 0;
     bool m_settingsApplied = false;
 
     // The comm event handler's memory.

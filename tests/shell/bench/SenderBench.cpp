@@ -5,6 +5,12 @@
 //
 // BENCH_NO_ECHO=1 switches the status-bar echo off; BENCH_DUMP=<file> writes
 // the intervals at write, one a line.
+//
+// Every tick writes one character, and a late tick does not make up for the
+// ticks it missed, so the mean interval is the timer's. An interval below
+// 1 ms comes only from the timer keeping to its schedule after a tick that
+// came late, so such close characters come in pairs at most: a longer run at
+// write fails the bench.
 
 #include "DescriptionText.h"
 #include "Globals.h"
@@ -127,7 +133,8 @@ int main(int argc, char** argv)
     struct Figures
     {
         double mean, p50, p99, max;
-        size_t bursts; // intervals below 1 ms
+        size_t bursts;     // intervals below 1 ms
+        size_t longestRun; // the most characters in a row under 1 ms apart
     };
     auto figures = [](const std::vector<Clock::time_point>& stamps, size_t n) {
         std::vector<double> intervals;
@@ -140,8 +147,15 @@ int main(int argc, char** argv)
             std::accumulate(intervals.begin(), intervals.end(), 0.0) / double(intervals.size());
         const size_t bursts = size_t(
             std::count_if(intervals.begin(), intervals.end(), [](double v) { return v < 1; }));
-        return Figures{mean, percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(),
-                       bursts};
+        size_t run = 1;
+        size_t longestRun = 1;
+        for (double v : intervals) {
+            run = v < 1 ? run + 1 : 1;
+            longestRun = std::max(longestRun, run);
+        }
+        return Figures{
+            mean,      percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(), bursts,
+            longestRun};
     };
     const Figures line = figures(arrivals.stamps, count);
     const Figures sent = figures(written, count);
@@ -161,12 +175,15 @@ int main(int argc, char** argv)
 
     std::printf("characters: %zu (only 0-9, A-F and blank: %s)\n", arrivals.bytes.size(),
                 clean ? "yes" : "NO");
-    std::printf(
-        "interval ms at arrival: mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: %zu)\n",
-        line.mean, line.p50, line.p99, line.max, line.bursts);
-    std::printf(
-        "interval ms at write:   mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: %zu)\n",
-        sent.mean, sent.p50, sent.p99, sent.max, sent.bursts);
+    std::printf("interval ms at arrival: mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: "
+                "%zu, longest run %zu)\n",
+                line.mean, line.p50, line.p99, line.max, line.bursts, line.longestRun);
+    std::printf("interval ms at write:   mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: "
+                "%zu, longest run %zu)\n",
+                sent.mean, sent.p50, sent.p99, sent.max, sent.bursts, sent.longestRun);
     std::printf("bytes/s: %.2f over %.2f s\n", double(arrivals.bytes.size() - 1) / total, total);
-    return clean ? 0 : 1;
+    const bool oneAtATime = sent.longestRun <= 2;
+    if (!oneAtATime)
+        std::printf("characters written in bursts\n");
+    return clean && oneAtATime ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <termios.h>
 
 using namespace zerin;
@@ -427,6 +428,46 @@ TEST_F(SerialSenderTest, ALineThatGoesAwayIsReportedOnce)
               "Unbekannter Fehler oder unbekanntes Ereignis");
 }
 
+TEST_F(SerialSenderTest, ALineThatGoesAwayWhileSendingIsClosedAfterItsBox)
+{
+    // The sender runs on its own timer; the far end hangs up in the middle of
+    // the stream and the user answers OK to the box.
+    usePty();
+    SerialSender sender;
+    sender.setDescription(BuildDescription());
+    sender.SendStart();
+    ASSERT_TRUE(sender.PortOpen());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_FALSE(pty.readAvailable(0).isEmpty());
+    pty.closeMaster();
+
+    // For 400 ms the event loop should wake for little more than the ticks
+    // (about 57); a port that keeps retrying its failed writes wakes it
+    // thousands of times.
+    int wakeUps = 0;
+    elapsed.restart();
+    while (elapsed.elapsed() < 400) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++wakeUps;
+    }
+    EXPECT_LT(wakeUps, 400);
+    EXPECT_TRUE(sender.isRunning());
+    EXPECT_FALSE(sender.PortOpen());
+    EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+              "Unbekannter Fehler oder unbekanntes Ereignis");
+
+    // Program end: nothing is left to drain and nothing is asked.
+    sender.SendStop();
+    StubMainWindow mainWindow;
+    elapsed.restart();
+    EXPECT_TRUE(sender.drainAndClose());
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+}
+
 namespace {
 
 // The sender on a fake port, opened as COM1.
@@ -499,6 +540,29 @@ TEST_F(SenderOnFakePort, CommEventsShowErrorsUntilALineEventHasOccurred)
     EXPECT_TRUE(prompt.messages().empty());
 }
 
+TEST_F(SenderOnFakePort, AnErrorWhileTheErrorBoxIsOpenOpensNoSecondBox)
+{
+    // The box runs its own event loop; a port error that arrives meanwhile
+    // must not open a box over it.
+    bool first = true;
+    prompt.onMessage([&](const MsgRequest&) {
+        if (!first)
+            return;
+        first = false;
+        QMetaObject::invokeMethod(
+            port, [this] { port->raise(SerialPortDevice::kEvOverrun); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    });
+    port->raise(SerialPortDevice::kEvTxFull);
+    ASSERT_FALSE(first); // the second error came while the box was open
+    EXPECT_EQ(prompt.texts().join(u'|').toStdString(), "Sendepuffer voll");
+    EXPECT_TRUE(port->isOpen());
+
+    // Once the box is closed, the next error has a box of its own.
+    port->raise(SerialPortDevice::kEvRxOver);
+    EXPECT_EQ(prompt.texts().join(u'|').toStdString(), "Sendepuffer voll|Empfangspufferüberlauf");
+}
+
 TEST_F(SenderOnFakePort, CancelInTheErrorBoxClosesThePortAndTheNextStartOpensIt)
 {
     prompt.answer(MsgResult::Cancel);
@@ -562,27 +626,25 @@ TEST_F(SenderOnFakePort, TheDrainAtProgramEndAsksEveryTenSeconds)
     EXPECT_FALSE(port->isOpen());
 }
 
-TEST_F(SenderOnFakePort, LateTicksCatchUpButAStallDoesNotBurst)
+TEST_F(SenderOnFakePort, EveryTickSendsOneCharacterHoweverLateItComes)
 {
+    // Missed ticks are never made up for: a late tick sends one character,
+    // not the ones that would have been due meanwhile.
     FakeClock fake;
     setClock(&fake);
-    sender->SendStart(); // the pacing counts from here
+    sender->SendStart();
     port->written.clear();
-    auto tickAfter = [&](int ms) {
-        fake.advanceMs(ms);
+    const int gapsMs[] = {7, 7, 3, 13, 16, 7, 21, 30, 35, 7, 50, 2000, 7};
+    qint32 pos = std::max(sender->sendePos(), 1); // 0 before the first tick counts as 1
+    for (int gap : gapsMs) {
+        SCOPED_TRACE(gap);
+        fake.advanceMs(gap);
         const qsizetype before = port->written.size();
         sender->Timer1Com_Timer();
-        return port->written.size() - before;
-    };
-    EXPECT_EQ(tickAfter(7), 1);
-    EXPECT_EQ(tickAfter(7), 1);
-    EXPECT_EQ(tickAfter(3), 1); // early ticks still send one
-    EXPECT_EQ(tickAfter(13), 1);
-    EXPECT_EQ(tickAfter(16), 2); // a second character had come due
-    EXPECT_EQ(tickAfter(7), 1);
-    EXPECT_EQ(tickAfter(2000), 1); // the thread was held up: no burst
-    EXPECT_EQ(tickAfter(7), 1);
-    EXPECT_EQ(tickAfter(7), 1);
+        EXPECT_EQ(port->written.size() - before, 1);
+        EXPECT_EQ(sender->sendePos(), pos % 11 + 1); // a pass here is 11 ticks
+        pos = sender->sendePos();
+    }
 }
 
 TEST_F(SerialSenderTest, RealTimeSmokeRunSendsOnlyCipherCharacters)
