@@ -2,10 +2,41 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
 namespace zerin {
+
+namespace {
+
+// One name for one folder, however it is reached: through a symbolic link, a
+// relative path or "..". A folder that does not exist yet (the first start) is
+// named from its nearest existing parent resolved through its links, with the
+// missing part appended, which is the path it will have once it is made.
+QString canonicalFolderPath(const QString& folder)
+{
+    const QString existing = QFileInfo(folder).canonicalFilePath();
+    if (!existing.isEmpty())
+        return existing;
+    QString probe = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QStringList missing;
+    for (;;) {
+        const QString canonical = QFileInfo(probe).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            missing.prepend(canonical);
+            return QDir::cleanPath(missing.join(u'/'));
+        }
+        const QFileInfo info(probe);
+        const QString parent = info.path();
+        if (parent == probe) // nothing of it can be resolved
+            return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        missing.prepend(info.fileName());
+        probe = parent;
+    }
+}
+
+} // namespace
 
 QString SingleInstanceLock::lockFilePathFor(const QString& dataFolder)
 {
@@ -16,9 +47,7 @@ QString SingleInstanceLock::lockFilePathFor(const QString& dataFolder)
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    // The folder may not exist yet at the first start, so the name comes from
-    // its cleaned absolute path, not from its canonical one.
-    const QString key = QDir::cleanPath(QDir(dataFolder).absolutePath());
+    const QString key = canonicalFolderPath(dataFolder);
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
     return QDir(folder).filePath(QStringLiteral("Zerin-") +
                                  QString::fromLatin1(hash.toHex().left(16)) +

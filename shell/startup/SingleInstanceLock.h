@@ -8,9 +8,10 @@ class QLockFile;
 namespace zerin {
 
 // One running program per data folder. The lock is a file in the user's
-// runtime folder whose name is derived from the data folder's path, so taking it
-// touches nothing in the data folder, and two data folders do not block each
-// other. A lock left by a process that no longer runs does not count.
+// runtime folder whose name is derived from the data folder's canonical path, so
+// taking it touches nothing in the data folder, two data folders do not block
+// each other, and one folder reached through a symbolic link is still one
+// folder. A lock left by a process that no longer runs does not count.
 class SingleInstanceLock final
 {
 public:

@@ -117,4 +117,48 @@ TEST(SingleInstance, ASecondProcessIsRefusedAndAKilledFirstOneDoesNotBlock)
     EXPECT_TRUE(lock.tryLock());
 }
 
+TEST(SingleInstance, OneFolderReachedThroughALinkIsOneInstance)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = dir.path();
+    const QString real = base + QStringLiteral("/Zerin");
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, base + QStringLiteral("/Verknüpfung")));
+    ASSERT_TRUE(QFile::link(base, base + QStringLiteral("/oben")));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/tief/unten")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/tief/unten"), base + QStringLiteral("/L")));
+
+    // Every way to the same folder, the last two to folders not made yet.
+    const QList<std::pair<QString, QString>> sameFolder = {
+        {real, base + QStringLiteral("/Verknüpfung")},
+        {real, base + QStringLiteral("/Verknüpfung/")},
+        {real, base + QStringLiteral("/oben/Zerin")},
+        {real, base + QStringLiteral("/oben/Verknüpfung")},
+        {real, base + QStringLiteral("/Zerin/../Zerin")},
+        {base + QStringLiteral("/tief/unten"), base + QStringLiteral("/L/../unten")},
+        {base + QStringLiteral("/Neu"), base + QStringLiteral("/oben/Neu")},
+        {base + QStringLiteral("/Neu/Daten"), base + QStringLiteral("/oben/oben/Neu/Daten")},
+    };
+    auto lockOf = [](const QString& folder) {
+        return SingleInstanceLock::lockFilePathFor(folder).toStdString();
+    };
+    for (const auto& [folder, alias] : sameFolder)
+        EXPECT_EQ(lockOf(alias), lockOf(folder)) << alias.toStdString();
+    // A folder made after the lock was named keeps its lock.
+    const std::string before = lockOf(base + QStringLiteral("/oben/Neu"));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/Neu")));
+    EXPECT_EQ(lockOf(base + QStringLiteral("/Neu")), before);
+    // A sibling whose name only begins the same is another folder.
+    EXPECT_NE(lockOf(base + QStringLiteral("/Zerin2")), lockOf(real));
+
+    // The lock held through the folder's own path stops a start through the link.
+    SingleInstanceLock first(real);
+    ASSERT_TRUE(first.tryLock());
+    SingleInstanceLock second(base + QStringLiteral("/Verknüpfung"));
+    EXPECT_FALSE(second.tryLock());
+    first.unlock();
+    EXPECT_TRUE(second.tryLock());
+}
+
 } // namespace
