@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringList>
 #include <QUrl>
 
 namespace zerin {
@@ -38,10 +39,18 @@ QString frmAbout::productName()
 
 QString frmAbout::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(ZERIN_VERSION_MAJOR)
-        .arg(ZERIN_VERSION_MINOR)
-        .arg(ZERIN_VERSION_PATCH);
+    return versionTextFor(QStringLiteral(ZERIN_VERSION));
+}
+
+QString frmAbout::versionTextFor(const QString& version)
+{
+    // Each number is read from its text, so leading zeros ("03", "0010") are
+    // dropped rather than taken for an octal literal by the compiler.
+    const QStringList parts = version.split(u'.');
+    auto number = [&parts](int i) {
+        return QString::number(i < parts.size() ? parts.at(i).trimmed().toUInt() : 0u);
+    };
+    return QStringLiteral("Version ") + number(0) + u'.' + number(1) + u'.' + number(2);
 }
 
 QString frmAbout::webAddress()

@@ -26,6 +26,9 @@ public:
     // The maker's data shown in the box.
     static QString productName();
     static QString versionText();
+    // "Version " and the major, minor and revision numbers of a version text
+    // such as "2.03.0004", each without leading zeros: "Version 2.3.4".
+    static QString versionTextFor(const QString& version);
     static QString webAddress();
 
 protected:

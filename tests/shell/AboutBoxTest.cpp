@@ -30,10 +30,7 @@ TEST(AboutBox, ShowsTheProgramTheMakerAndTheNotice)
         return label ? label->text() : QStringLiteral("<missing>");
     };
     EXPECT_EQ(text("lblTitle"), QStringLiteral("Zerin"));
-    EXPECT_EQ(text("lblVersion"), QStringLiteral("Version %1.%2.%3")
-                                      .arg(ZERIN_VERSION_MAJOR)
-                                      .arg(ZERIN_VERSION_MINOR)
-                                      .arg(ZERIN_VERSION_PATCH));
+    EXPECT_EQ(text("lblVersion"), QStringLiteral("Version 1.0.0")); // the project's version
     EXPECT_TRUE(text("lblTelefon1").startsWith(QStringLiteral("Telefon: ")));
     EXPECT_TRUE(text("lblTelefon2").startsWith(QStringLiteral("Telefon: ")));
     EXPECT_TRUE(text("lblTelefax").startsWith(QStringLiteral("Telefax: ")));
@@ -48,6 +45,27 @@ TEST(AboutBox, ShowsTheProgramTheMakerAndTheNotice)
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
               QStringLiteral("&Systeminfo..."));
+}
+
+TEST(AboutBox, ShowsEachVersionNumberAsAPlainDecimalNumber)
+{
+    struct Case
+    {
+        const char* version;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"2.03.0004", "Version 2.3.4"},
+        {"2.03.0010", "Version 2.3.10"}, // not octal
+        {"1.08.0", "Version 1.8.0"},     // no valid octal literal either
+        {"1.0.0", "Version 1.0.0"},
+        {"10.20.300", "Version 10.20.300"},
+        {"4.5.6.7", "Version 4.5.6"}, // a fourth number is not shown
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmAbout::versionTextFor(QString::fromLatin1(c.version)),
+                  QString::fromLatin1(c.shown))
+            << c.version;
 }
 
 TEST(AboutBox, OkAndEscCloseIt)
