@@ -89,6 +89,10 @@ public:
     QAction* menuItem(const QString& name) const { return m_items.value(name); }
     QAction* toolButton(const QString& key) const { return m_buttons.value(key); }
 
+    // No menu of toolbars to switch off: the frame offers none, so a right click
+    // on the toolbar or the workspace shows nothing (not the toolbar's name).
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

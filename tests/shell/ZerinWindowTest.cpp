@@ -6,8 +6,9 @@
 #include "MdiTiling.h"
 #include "ToolbarIcons.h"
 
-#include <QLabel>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -105,6 +106,37 @@ TEST_F(MainWindow, ToolbarButtonsShowPicturesWithTheirTooltips)
                      QStringLiteral("Datenaustausch=Datenaustausch"),
                      QStringLiteral("exit=Beenden")}));
     EXPECT_EQ(toolbar->iconSize(), QSize(16, 16));
+}
+
+TEST_F(MainWindow, ARightClickOnTheToolbarOrTheMenuBarShowsNoMenu)
+{
+    auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("ToolMain"));
+    ASSERT_NE(toolbar, nullptr);
+    QWidget* button = toolbar->widgetForAction(window->toolButton(QStringLiteral("BE2")));
+    ASSERT_NE(button, nullptr);
+    QWidget* bar = window->menuBar();
+    // The toolbar's free end, one of its buttons, and the menu bar beside its menus.
+    const QList<std::pair<QWidget*, QPoint>> clicks = {
+        {toolbar, QPoint(toolbar->width() - 3, toolbar->height() / 2)},
+        {button, button->rect().center()},
+        {bar, QPoint(bar->width() - 3, bar->height() / 2)},
+    };
+    for (const auto& [target, pos] : clicks) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+        QStringList shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible())
+                continue;
+            for (const QAction* a : menu->actions())
+                shown << a->text();
+            menu->close();
+        }
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(u',').toStdString();
+    }
 }
 
 TEST(ToolbarIcons, EveryKeyHasItsOwnPicture)
