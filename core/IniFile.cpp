@@ -140,9 +140,13 @@ bool WriteIni(const QString& file, const QString& section, const QString& key,
               const QString& value)
 {
     // A file the user made read-only stays as it is, although its folder would
-    // let us replace it.
+    // let us replace it. A file that grants nobody write permission counts as
+    // read-only for root too, as the read-only attribute does for an
+    // administrator on Windows; root's own access check would let it pass.
     const QFileInfo info(file);
-    if (info.exists() && !info.isWritable())
+    constexpr QFile::Permissions anyWrite =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         return false;
     IniText ini;
     if (!load(file, ini))

@@ -1,11 +1,11 @@
 #include "AppPaths.h"
 
+#include "HeldToFileModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace zerin;
 
@@ -76,12 +76,16 @@ TEST_F(AppPaths, TheCaseOfTheFolderIsKept)
 
 TEST_F(AppPaths, AReadOnlyProgramFolderIsNotUsed)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, every folder is writable";
     ASSERT_TRUE(QFile::setPermissions(portable(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString got = resolveDataFolder(QString(), portable(), dataRoot());
+    // Where the folder's modes bind: root could write into any folder.
+    const auto got = zerin::test::runHeldToFileModes(
+        [this] { return resolveDataFolder(QString(), portable(), dataRoot()).toUtf8(); });
     QFile::setPermissions(portable(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(got, homeFallback());
+    ASSERT_TRUE(got) << "the child process failed";
+    EXPECT_EQ(got->toStdString(), homeFallback().toStdString());
+    // The same folder writable again is the data folder.
+    EXPECT_EQ(resolveDataFolder(QString(), portable(), dataRoot()).toStdString(),
+              (portable() + u'/').toStdString());
 }
 
 TEST_F(AppPaths, TheEnvironmentVariableIsRead)

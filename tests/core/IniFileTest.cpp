@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "HeldToFileModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,7 +9,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace zerin;
 
@@ -261,21 +262,33 @@ TEST_F(IniFile, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
 
 TEST_F(IniFile, AWriteIntoAReadOnlyFolderOrFileFails)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write any file";
     const QByteArray old = "[PC]\nPort=1\n";
     put(old);
     const auto rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+    // A read-only folder: a new file cannot be put in place. Run where the
+    // folder's modes bind, since root would write there all the same.
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(write("PC", "Port", QStringLiteral("2")));
-    EXPECT_FALSE(write("PC", "New", QStringLiteral("2")));
+    const auto answers = zerin::test::runHeldToFileModes([this] {
+        QByteArray out;
+        out += write("PC", "Port", QStringLiteral("2")) ? "written" : "refused";
+        out += write("PC", "New", QStringLiteral("2")) ? " written" : " refused";
+        return out;
+    });
     QFile::setPermissions(m_dir.path(), rw);
+    ASSERT_TRUE(answers) << "the child process failed";
+    EXPECT_EQ(answers->toStdString(), "refused refused");
     EXPECT_EQ(content(), old);
 
-    // A read-only file is not replaced, although its folder would allow it.
-    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner));
-    EXPECT_FALSE(write("PC", "Port", QStringLiteral("2")));
-    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(content(), old);
+    // A read-only file is not replaced, although its folder would allow it,
+    // whoever runs the program: a file without any write permission is left
+    // alone by root too.
+    const QFile::Permissions readOnly[] = {QFile::ReadOwner,
+                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther};
+    for (const QFile::Permissions mode : readOnly) {
+        ASSERT_TRUE(QFile::setPermissions(path(), mode));
+        EXPECT_FALSE(write("PC", "Port", QStringLiteral("2")));
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(content(), old);
+    }
 }
