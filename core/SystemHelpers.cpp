@@ -10,9 +10,26 @@
 
 namespace zerin {
 
+namespace {
+
+std::optional<QString>& computerNameOverride()
+{
+    static std::optional<QString> name;
+    return name;
+}
+
+} // namespace
+
 QString ComputerName()
 {
+    if (const auto& name = computerNameOverride())
+        return *name;
     return QSysInfo::machineHostName();
+}
+
+void setComputerNameOverride(const std::optional<QString>& name)
+{
+    computerNameOverride() = name;
 }
 
 namespace {

@@ -3,10 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zerin {
 
 // The computer's name, empty when it has none.
 QString ComputerName();
+// Makes ComputerName() answer `name` instead of asking the system, so tests can
+// stand in a computer without a name; std::nullopt asks the system again.
+void setComputerNameOverride(const std::optional<QString>& name);
 
 // The shell's file operations as the start-up uses them.
 inline constexpr int FO_MOVE = 1;

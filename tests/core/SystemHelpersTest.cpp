@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,8 +72,18 @@ protected:
 
 TEST(SystemHelpersName, ComputerNameIsTheHostName)
 {
-    EXPECT_FALSE(ComputerName().isEmpty());
-    EXPECT_EQ(ComputerName(), QSysInfo::machineHostName());
+    // The name as the system keeps it.
+    QFile proc(QStringLiteral("/proc/sys/kernel/hostname"));
+    ASSERT_TRUE(proc.open(QIODevice::ReadOnly));
+    const QString host = QString::fromLocal8Bit(proc.readAll()).remove(u'\n');
+    ASSERT_FALSE(host.isEmpty());
+    EXPECT_EQ(ComputerName(), host);
+
+    // A computer without a name, then the system's name again.
+    setComputerNameOverride(QString());
+    EXPECT_EQ(ComputerName(), QString());
+    setComputerNameOverride(std::nullopt);
+    EXPECT_EQ(ComputerName(), host);
 }
 
 TEST(SystemHelpersName, StripAtNull)

@@ -49,6 +49,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
         resetGlobals();
         setClock(&m_clock);
+        setComputerNameOverride(kComputer);
         prompt.onMessage(
             [this](const MsgRequest& r) { host.log << QStringLiteral("box: ") + r.text; });
     }
@@ -58,6 +59,7 @@ protected:
         m_sequence.reset();
         gcnnDB().close();
         setClock(nullptr);
+        setComputerNameOverride(std::nullopt);
         resetGlobals();
     }
 
@@ -76,7 +78,9 @@ protected:
     }
 
     QString dataFolder() const { return folder.path(); }
-    static QString section() { return StartupSequence::sectionFor(ComputerName()); }
+    // The computer the tests run on, and so the INI section of its settings.
+    static inline const QString kComputer = QStringLiteral("PRAXIS-PC");
+    static QString section() { return kComputer; }
 
     Outcome start(const QString& data, const QStringList& oldFolders = {})
     {
@@ -190,6 +194,33 @@ TEST_F(Startup, FirstStartPreparesTheFolderTheSettingsAndTheWindow)
     EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK);
     EXPECT_FALSE(host.description.isEmpty());
     EXPECT_EQ(host.description, m_sequence->description());
+}
+
+TEST_F(Startup, TheComputerNameTrimmedIsTheSectionAndNoNameGivesLocal)
+{
+    struct Case
+    {
+        QString name;
+        QString section;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("(local)")},
+        {QStringLiteral("   "), QStringLiteral("(local)")},
+        {QStringLiteral("  EMPFANG  "), QStringLiteral("EMPFANG")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        TestFolder data;
+        setComputerNameOverride(c.name);
+        ASSERT_EQ(start(data.path()), Outcome::Completed);
+        EXPECT_EQ(gstrComputerName, c.section);
+        const QString file = data.file(QStringLiteral("Zerin.ini"));
+        EXPECT_EQ(ReadIni(file, c.section, QStringLiteral("Database")),
+                  QStringLiteral("Zerin8.mdb"));
+        EXPECT_EQ(ReadIni(file, c.section, QStringLiteral("StartBE")), QStringLiteral("2"));
+        m_sequence.reset();
+        gcnnDB().close();
+    }
 }
 
 TEST_F(Startup, OldPerUserSettingsFillANewIniFile)
