@@ -132,9 +132,11 @@ QString clsLocalSettings::SysLanguageName() const
     return name.left(50);
 }
 
+// The regional settings' abbreviations are the names as they stand alone
+// ("Dez", "Mo"), not the forms written inside a date ("Dez.", "Mo.").
 QString clsLocalSettings::ShortMonthName(qint16 iMonthNum) const
 {
-    return locale().monthName(iMonthNum, QLocale::ShortFormat);
+    return locale().standaloneMonthName(iMonthNum, QLocale::ShortFormat);
 }
 
 QString clsLocalSettings::MonthName(qint16 iMonthNum) const
@@ -144,7 +146,7 @@ QString clsLocalSettings::MonthName(qint16 iMonthNum) const
 
 QString clsLocalSettings::ShortDayName(qint16 iDayNum) const
 {
-    return locale().dayName(iDayNum, QLocale::ShortFormat);
+    return locale().standaloneDayName(iDayNum, QLocale::ShortFormat);
 }
 
 QString clsLocalSettings::DayName(qint16 iDayNum) const

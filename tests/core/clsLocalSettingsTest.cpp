@@ -28,12 +28,15 @@ TEST_F(LocalSettings, GermanSettings)
     EXPECT_EQ(settings.SysLanguageID(), 0x0407);
     EXPECT_EQ(settings.SysLanguageName(), QStringLiteral("Deutsch (Deutschland)"));
     EXPECT_EQ(settings.MonthName(3), QStringLiteral("März"));
-    EXPECT_EQ(settings.ShortMonthName(12),
-              QLocale(QLocale::German).monthName(12, QLocale::ShortFormat));
-    EXPECT_TRUE(settings.ShortMonthName(12).startsWith(QStringLiteral("Dez")));
+    // The abbreviations of the German regional settings, without a point.
+    EXPECT_EQ(settings.ShortMonthName(1), QStringLiteral("Jan"));
+    EXPECT_EQ(settings.ShortMonthName(5), QStringLiteral("Mai"));
+    EXPECT_EQ(settings.ShortMonthName(10), QStringLiteral("Okt"));
+    EXPECT_EQ(settings.ShortMonthName(12), QStringLiteral("Dez"));
     EXPECT_EQ(settings.DayName(1), QStringLiteral("Montag"));
     EXPECT_EQ(settings.DayName(7), QStringLiteral("Sonntag"));
-    EXPECT_TRUE(settings.ShortDayName(1).startsWith(QStringLiteral("Mo")));
+    EXPECT_EQ(settings.ShortDayName(1), QStringLiteral("Mo"));
+    EXPECT_EQ(settings.ShortDayName(7), QStringLiteral("So"));
     EXPECT_EQ(settings.Country(), QStringLiteral("Germany"));
     EXPECT_EQ(settings.LanguageName(), QStringLiteral("Deutsch"));
     EXPECT_EQ(settings.NativeCountryName(), QStringLiteral("Deutschland"));
