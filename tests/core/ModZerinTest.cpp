@@ -1,10 +1,13 @@
 #include "ModZerin.h"
 
 #include "Database.h"
+#include "Globals.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 
+#include <QScopeGuard>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zerin;
@@ -40,11 +43,6 @@ TEST(DaysInMonth, GregorianRule)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
-}
-
-TEST(IsEditBlocked, NeverBlocks)
-{
-    EXPECT_FALSE(IsEditBlocked());
 }
 
 class ModZerin : public ::testing::Test
@@ -169,6 +167,35 @@ TEST_F(ModZerin, BildNameLooksUpThePictureSet)
     EXPECT_EQ(BildName(see), QStringLiteral("See"));
     EXPECT_EQ(BildName(see + 1), QString());
     EXPECT_TRUE(grsBild->filter().isEmpty());
+}
+
+// Nothing the program does blocks editing: not the BE 5 limit, not a running
+// BE 1 timer, not an open set, not even a lost database connection.
+TEST_F(ModZerin, IsEditBlockedNeverBlocks)
+{
+    const auto restore = qScopeGuard([] {
+        gintTimerBE1Armed = 0;
+        gintBE1RunDone = 0;
+        gblnTimerBE1Aktiv = false;
+    });
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"a fresh database", [] {}},
+        {"five BE 5 file objects", [] { addBE5(5); }},
+        {"the BE 1 timer on and armed",
+         [] {
+             gblnTimerBE1Aktiv = true;
+             gintTimerBE1Armed = 1;
+         }},
+        {"a BE 1 run done", [] { gintBE1RunDone = 1; }},
+        {"the file-object set open", [] { OpenDateiRecordset(5); }},
+        {"the picture set open", [] { OpenBildRecordset(); }},
+        {"no database connection", [] { gcnnDB().close(); }},
+    };
+    for (const auto& [state, enter] : states) {
+        enter(); // each state adds to the ones before it
+        EXPECT_FALSE(IsEditBlocked()) << state;
+    }
+    EXPECT_TRUE(prompt.messages().empty());
 }
 
 TEST_F(ModZerin, IsTimerDoneReadsTheStartedMark)
