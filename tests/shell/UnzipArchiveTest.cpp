@@ -148,6 +148,44 @@ TEST_F(Unzip, ALinkAlreadyInTheFolderDoesNotLeadOutOfIt)
     EXPECT_EQ(snapshot(m_sandbox.path() + QStringLiteral("/outside")), before);
 }
 
+TEST(UnzipBeside, ASiblingFolderWhoseNameBeginsLikeTheTargetIsOutsideIt)
+{
+    // "Zerin2" begins with "Zerin": being inside is a matter of whole folder
+    // names, not of the path's first characters.
+    QTemporaryDir sandbox;
+    ASSERT_TRUE(sandbox.isValid());
+    const QString target = sandbox.path() + QStringLiteral("/Zerin");
+    const QString sibling = sandbox.path() + QStringLiteral("/Zerin2");
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(writeFile(sibling + QStringLiteral("/x.txt"), "original"));
+    // A link in the target that leads into the sibling, e.g. left by an old copy.
+    ASSERT_TRUE(QFile::link(sibling, target + QStringLiteral("/nebenan")));
+    const QString archive = sandbox.path() + QStringLiteral("/test.zip");
+
+    const QStringList members = {
+        QStringLiteral("../Zerin2/x.txt"),
+        QStringLiteral("..\\Zerin2\\x.txt"),
+        QStringLiteral("../Zerin2/neu.txt"),
+        sibling + QStringLiteral("/x.txt"),
+        QStringLiteral("nebenan/x.txt"),
+        QStringLiteral("nebenan/neu.txt"),
+    };
+    const QStringList before = snapshot(sibling);
+    for (const QString& folder : {target, target + u'/'}) {
+        for (const QString& member : members) {
+            SCOPED_TRACE((folder + QStringLiteral(" <- ") + member).toStdString());
+            ASSERT_TRUE(writeZip(archive, {{QStringLiteral("gut.txt"), "gut"}, {member, "x"}}));
+            const UnzipReport report = extractZip(archive, folder);
+            EXPECT_EQ(report.status, ZIP_ER_INVAL);
+            EXPECT_EQ(report.refused, QStringList{member});
+            EXPECT_EQ(report.extracted, QStringList{QStringLiteral("gut.txt")});
+            EXPECT_EQ(snapshot(sibling), before);
+        }
+    }
+    EXPECT_EQ(readAll(sibling + QStringLiteral("/x.txt")), QByteArray("original"));
+    EXPECT_EQ(readAll(target + QStringLiteral("/gut.txt")), QByteArray("gut"));
+}
+
 TEST_F(Unzip, ProtectedFilesAreNeverOverwritten)
 {
     const QString db = data + QStringLiteral("Zerin8.mdb");
