@@ -50,6 +50,45 @@ public:
     virtual std::optional<ListItemRef> selectedDatei() const = 0;
 };
 
+// A window whose text addresses the output chooser frmAusgaenge fills: its OK
+// empties TEXT_ADRESSEN_FELD and adds one entry per line. BE 7 takes the whole
+// text into its first source text ("Quelle1") instead.
+class ITextAddressTarget
+{
+public:
+    virtual ~ITextAddressTarget() = default;
+    virtual void clearTextAddresses() = 0;
+    virtual void addTextAddress(const QString& text) = 0;
+    virtual void setQuelle1(const QString& text) { (void)text; }
+};
+
+// The file-object editor frmEdit, as its openers set it up before they show it
+// modally (the level windows to edit or create; the timer editors read-only).
+class IFileObjectEditor
+{
+public:
+    virtual ~IFileObjectEditor() = default;
+    virtual void setCallingForm(QWidget* opener) = 0; // frmCallingForm
+    virtual void setDateiNr(qint32 dateiNr) = 0;      // lngDateiNr
+    virtual void setNewFlag(bool isNew) = 0;          // blnNewFlag
+    virtual void setBE(qint32 level) = 0;             // lngBE; -1 read-only
+    virtual void setColors(qint32 foreColor, qint32 backColor) = 0; // lngForeColor, lngBackColor
+    virtual void FillDateibegriff() = 0;
+    // Shows the editor modally; returns when it has closed.
+    virtual void showModal() = 0;
+};
+
+// The output chooser frmAusgaenge, set up in this order and shown modally.
+class IAddressChooser
+{
+public:
+    virtual ~IAddressChooser() = default;
+    virtual void setAdressenFeld(const QString& lines) = 0;   // strAdressenFeld, CR LF between lines
+    virtual void setControlName(const QString& name) = 0;     // strControlName
+    virtual void setCallingForm(QWidget* opener) = 0;         // frmCallingForm
+    virtual void showModal() = 0;
+};
+
 // The recurring timer lists frmBalanceTimer2 (and the BE 1 timer list).
 class ITimerListWindow
 {
