@@ -146,6 +146,10 @@ bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
     };
     if (rc != SQLITE_OK)
         return fail(rc);
+    // A tool that reads the file at the same moment (a backup program, the
+    // sqlcipher shell) holds its lock only briefly: wait for it rather than
+    // failing the user's statement.
+    sqlite3_busy_timeout(m_db, 5000);
     const QByteArray key = info.password.toUtf8();
     if (!key.isEmpty()) {
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));

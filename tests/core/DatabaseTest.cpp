@@ -8,6 +8,9 @@
 
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -335,4 +338,23 @@ TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
     RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei"));
     ASSERT_NE(rs, nullptr);
     EXPECT_EQ(rs->value(0).toString(), name);
+}
+
+TEST_F(Database, ABriefLockOfAnotherReaderIsWaitedFor)
+{
+    // Another program (a backup tool, the sqlcipher shell) holds the file for a
+    // moment: the user's statement waits instead of failing.
+    std::promise<void> locked;
+    std::thread other([&] {
+        Connection cnn;
+        ASSERT_TRUE(cnn.open(gstrConnect, nullptr));
+        ASSERT_TRUE(cnn.executeNative(QStringLiteral("BEGIN EXCLUSIVE")));
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cnn.executeNative(QStringLiteral("COMMIT"));
+    });
+    locked.get_future().wait();
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('wartet')")));
+    other.join();
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
 }
