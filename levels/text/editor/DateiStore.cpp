@@ -52,8 +52,7 @@ bool inOneTransaction(const std::function<bool()>& work)
 
 QString deleteTerms(qint32 dateiNr)
 {
-    return QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr = ") + number(dateiNr) +
-           u';';
+    return QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr = ") + number(dateiNr) + u';';
 }
 
 // Where a line is cut: after 255 characters, or one earlier so that a
@@ -115,9 +114,9 @@ QStringList DateiStore::splitTerms(const QString& text)
 
 std::optional<QString> DateiStore::loadTermsText(qint32 dateiNr)
 {
-    RecordsetPtr rs = OpenRecordset(
-        QStringLiteral("SELECT Dateibegriff From Dateibegriff WHERE DateiNr = ") +
-        number(dateiNr) + QStringLiteral(" ORDER BY DateibegriffNr;"));
+    RecordsetPtr rs =
+        OpenRecordset(QStringLiteral("SELECT Dateibegriff From Dateibegriff WHERE DateiNr = ") +
+                      number(dateiNr) + QStringLiteral(" ORDER BY DateibegriffNr;"));
     if (!rs)
         return std::nullopt;
     QStringList terms;
@@ -128,9 +127,9 @@ std::optional<QString> DateiStore::loadTermsText(qint32 dateiNr)
 
 std::optional<DateiRow> DateiStore::loadDatei(qint32 dateiNr)
 {
-    RecordsetPtr rs =
-        OpenRecordset(QStringLiteral("SELECT Datei, ForeColor, BackColor FROM Datei WHERE DateiNr = ") +
-                      number(dateiNr) + u';');
+    RecordsetPtr rs = OpenRecordset(
+        QStringLiteral("SELECT Datei, ForeColor, BackColor FROM Datei WHERE DateiNr = ") +
+        number(dateiNr) + u';');
     if (!rs)
         return std::nullopt;
     DateiRow row;
@@ -165,10 +164,9 @@ std::optional<QString> DateiStore::nameFromAnswer(const QString& answer)
 DateiLookup DateiStore::findDatei(const QString& name, qint32 level)
 {
     RecordsetPtr rs;
-    const QueryStatus status =
-        OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") +
-                              levelCondition(level) + QStringLiteral(" AND Datei = ") +
-                              SqlQuote(name) + u';');
+    const QueryStatus status = OpenRecordset(
+        rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") + levelCondition(level) +
+                QStringLiteral(" AND Datei = ") + SqlQuote(name) + u';');
     if (status == QueryStatus::Failed)
         return {DateiLookup::Status::Failed, 0};
     if (status == QueryStatus::NoRows)
@@ -179,16 +177,15 @@ DateiLookup DateiStore::findDatei(const QString& name, qint32 level)
 bool DateiStore::insertTerms(const QString& text, qint32 dateiNr)
 {
     for (const QString& term : splitTerms(text)) {
-        if (!ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( ") +
-                        SqlQuote(term) + QStringLiteral(" , ") + number(dateiNr) +
-                        QStringLiteral(" );")))
+        if (!ExecuteSQL(
+                QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( ") +
+                SqlQuote(term) + QStringLiteral(" , ") + number(dateiNr) + QStringLiteral(" );")))
             return false;
     }
     return true;
 }
 
-bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
-                           qint32 backColor)
+bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor, qint32 backColor)
 {
     return inOneTransaction([&] {
         return ExecuteSQL(deleteTerms(dateiNr)) &&
@@ -216,10 +213,11 @@ std::optional<qint32> DateiStore::createDatei(const QString& name, qint32 level,
 {
     qint32 dateiNr = 0;
     const bool stored = inOneTransaction([&] {
-        if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor, BE ) SELECT ") +
-                        SqlQuote(name) + QStringLiteral(", ") + number(foreColor) +
-                        QStringLiteral(", ") + number(backColor) +
-                        (level == 5 ? QStringLiteral(", 5;") : QStringLiteral(", NULL;"))))
+        if (!ExecuteSQL(
+                QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor, BE ) SELECT ") +
+                SqlQuote(name) + QStringLiteral(", ") + number(foreColor) + QStringLiteral(", ") +
+                number(backColor) +
+                (level == 5 ? QStringLiteral(", 5;") : QStringLiteral(", NULL;"))))
             return false;
         RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT DateiNr FROM Datei WHERE ") +
                                         levelCondition(level) + QStringLiteral(" AND Datei = ") +

@@ -25,7 +25,12 @@ struct DateiRow
 // How a name was found among the objects of a level.
 struct DateiLookup
 {
-    enum class Status { Found, NotFound, Failed };
+    enum class Status
+    {
+        Found,
+        NotFound,
+        Failed
+    };
     Status status = Status::Failed;
     qint32 dateiNr = 0;
 };
@@ -69,16 +74,14 @@ public:
     static bool insertTerms(const QString& text, qint32 dateiNr);
 
     // Rewrites an existing object: its terms and colours; its name stays.
-    static bool saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
-                          qint32 backColor);
+    static bool saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor, qint32 backColor);
     // The same for the object a "save as" overwrites.
     static bool overwriteDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
                                qint32 backColor);
     // Creates an object of the level with its colours and terms; its number, or
     // no value when nothing was stored.
-    static std::optional<qint32> createDatei(const QString& name, qint32 level,
-                                             const QString& text, qint32 foreColor,
-                                             qint32 backColor);
+    static std::optional<qint32> createDatei(const QString& name, qint32 level, const QString& text,
+                                             qint32 foreColor, qint32 backColor);
 };
 
 } // namespace zerin

@@ -270,8 +270,8 @@ TEST_F(DateiStoreDb, AFailingTermLeavesTheOldObjectWhole)
 
 TEST_F(DateiStoreDb, CreateStoresTheObjectInItsLevel)
 {
-    const auto shared = DateiStore::createDatei(QStringLiteral("NEU"), 2, crlf("A\r\nB"), 255,
-                                                16711680);
+    const auto shared =
+        DateiStore::createDatei(QStringLiteral("NEU"), 2, crlf("A\r\nB"), 255, 16711680);
     ASSERT_TRUE(shared);
     EXPECT_EQ(storedRow(*shared), QStringLiteral("NEU|255|16711680|"));
     EXPECT_EQ(storedTerms(*shared), (QStringList{"A", "B"}));
