@@ -1,0 +1,66 @@
+#include "AnalysisStore.h"
+
+#include "Database.h"
+#include "Prompt.h"
+#include "SqlLiterals.h"
+
+namespace zerin {
+
+namespace {
+
+// Only the objects shared by the levels 1, 2, 4, 6 and 7; a level 5 object of
+// the same name is none of the analysis save's business.
+QString sharedNamed(const QString& name)
+{
+    return QStringLiteral("BE IS NULL AND Datei = ") + SqlQuote(name);
+}
+
+} // namespace
+
+std::optional<qint32> AnalysisStore::findShared(const QString& name)
+{
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") + sharedNamed(name) +
+                              u';') != QueryStatus::Rows)
+        return std::nullopt;
+    return rs->value(QStringLiteral("DateiNr")).toInt();
+}
+
+std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList& terms)
+{
+    Transaction transaction(gcnnDB());
+    DbError error;
+    if (!transaction.begin(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    const QString where = sharedNamed(name);
+    // The old object goes with its terms, so none are left without their object.
+    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr IN (SELECT DateiNr FROM Datei WHERE ") +
+                    where + QStringLiteral(");")))
+        return std::nullopt;
+    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE ") + where + u';'))
+        return std::nullopt;
+    if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") + SqlQuote(name) +
+                    QStringLiteral(", 0, 16777215;")))
+        return std::nullopt;
+
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE ") + where + u';') != QueryStatus::Rows)
+        return std::nullopt;
+    const qint32 dateiNr = rs->value(QStringLiteral("DateiNr")).toInt();
+    for (const QString& term : terms) {
+        // One missing term would make the object another than the list: the
+        // whole save is undone instead.
+        if (!ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) SELECT ") +
+                        SqlQuote(term) + QStringLiteral(", ") + QString::number(dateiNr) + u';'))
+            return std::nullopt;
+    }
+    if (!transaction.commit(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    return dateiNr;
+}
+
+} // namespace zerin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace zerin {
+
+// The file-open dialog behind "&Hinzufügen" of the picture addresses: one
+// existing file per call, the read-only box hidden.
+struct PictureFileRequest
+{
+    QString title;
+    // Filters in the dialog's own form ("text|pattern|text|pattern").
+    QString filter;
+    // 1-based index of the filter shown first.
+    int filterIndex = 1;
+};
+
+class IPictureFileChooser
+{
+public:
+    virtual ~IPictureFileChooser() = default;
+    // The chosen file's full path; no value when the user cancels.
+    virtual std::optional<QString> chooseFile(QWidget* parent, const PictureFileRequest& request) = 0;
+};
+
+// The platform's file dialog.
+std::unique_ptr<IPictureFileChooser> makeDialogPictureFileChooser();
+
+// Turns "text|pattern|text|pattern" into the dialog's name filters
+// ("Bilder (*.jpg *.gif *.bmp)"; "*.*" becomes "*").
+QStringList dialogNameFilters(const QString& filter);
+
+} // namespace zerin
