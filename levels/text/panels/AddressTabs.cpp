@@ -143,6 +143,9 @@ void AddressTabs::buildTextTab()
     connect(m_cmdDeleteAdresse, &QPushButton::clicked, this, &AddressTabs::deleteTextAddresses);
     m_textList->installEventFilter(this);
     m_textList->viewport()->installEventFilter(this);
+    // The page gets its place below the tab row only when the tab lays itself
+    // out; the fitting then runs again.
+    m_textPage->installEventFilter(this);
 }
 
 void AddressTabs::buildPictureTab()
@@ -440,6 +443,10 @@ void AddressTabs::resizeEvent(QResizeEvent* event)
 
 bool AddressTabs::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_textPage && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        fitToTab();
+        return QTabWidget::eventFilter(watched, event);
+    }
     const bool onText = watched == m_textList || watched == m_textList->viewport();
     const bool onPictures = watched == m_pictureList || watched == m_pictureList->viewport();
     if (!onText && !onPictures)
