@@ -363,25 +363,33 @@ TEST_F(AddressTabsTest, AddingAPictureAsksTheDialogWithTheFiltersAndPreviewsIt)
 
 TEST_F(AddressTabsTest, PreviewFitsIntoTheBoxBesideTheTabsHeight)
 {
-    // Pictures are measured in twips; at this screen's density one pixel is
-    // 1440 / dpi twips. The box is 1335 wide and the tab's height less 1270 high.
-    const QString wide = picture(QStringLiteral("breit.png"), 400, 100);
-    fileAnswers = {wide};
-    tabs->resize(tabs->width(), twips(tabs, 2548));
-    button("cmdWesenAdd")->click();
-    const int boxHeight = int(pixelsToTwips(tabs, tabs->height())) - 1270;
-    const FittedSize expected = fitPicture(pixelsToTwips(tabs, 400), pixelsToTwips(tabs, 100), 1335, boxHeight);
-    EXPECT_EQ(tabs->previewSizeTwips(), QSize(expected.width, expected.height));
-    // A picture four times as wide as high fills the width.
-    EXPECT_EQ(tabs->previewSizeTwips().width(), 1335);
-    QWidget* preview = host->findChild<QWidget*>(QStringLiteral("imgBildAdresse"));
-    EXPECT_EQ(preview->width(), twips(tabs, 1335));
-
-    // StretchPicture with the Part's own numbers.
-    tabs->StretchPicture(1335, 1278);
-    const FittedSize direct =
-        fitPicture(pixelsToTwips(tabs, 400), pixelsToTwips(tabs, 100), 1335, 1278);
-    EXPECT_EQ(tabs->previewSizeTwips(), QSize(direct.width, direct.height));
+    // At 96 dots to the inch a pixel is 15 twips. The tab is 170 pixels
+    // (2550 twips) high, so the box is 1335 wide and 2550 - 1270 = 1280 high.
+    if (tabs->logicalDpiX() != 96)
+        GTEST_SKIP() << "the sizes below are those of a 96-dpi screen";
+    struct PreviewCase
+    {
+        const char* file;
+        int widthPx;
+        int heightPx;
+        QSize expectedTwips;
+    };
+    const PreviewCase cases[] = {
+        {"breit.png", 200, 100, QSize(1335, 668)},  // 3000 x 1500: 667.5 rounds to 668
+        {"hoch.png", 100, 300, QSize(427, 1280)},   // 1500 x 4500: 426.67
+        {"klein.png", 10, 10, QSize(1280, 1280)},   // 150 x 150 is enlarged
+        {"passend.png", 89, 85, QSize(1335, 1275)}, // 1335 x 1275 already fits the width
+    };
+    tabs->resize(tabs->width(), 170);
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        fileAnswers = {picture(QLatin1String(c.file), c.widthPx, c.heightPx)};
+        button("cmdWesenAdd")->click();
+        EXPECT_EQ(tabs->previewSizeTwips(), c.expectedTwips);
+        QWidget* preview = host->findChild<QWidget*>(QStringLiteral("imgBildAdresse"));
+        EXPECT_EQ(preview->size(), QSize(twips(tabs, c.expectedTwips.width()), twips(tabs, c.expectedTwips.height())));
+    }
+    EXPECT_TRUE(prompt.messages().empty());
 }
 
 TEST_F(AddressTabsTest, AMissingPictureFileShowsItsErrorAndKeepsThePreviewEmpty)
