@@ -21,7 +21,8 @@ class EditorTextBox;
 // the object, saves it under a name the user gives, chooses the colours, and
 // refreshes the open level windows after every save. Opened modally; the
 // opener sets it up through IFileObjectEditor (the caption through the window
-// title) and it unloads itself when it closes.
+// title). It unloads itself when it closes: once showModal() has returned the
+// window is gone.
 class frmEdit final : public QDialog, public IFileObjectEditor
 {
 public:

@@ -324,6 +324,13 @@ TEST_F(FrmEdit, ReadOnlyViewLeavesOnlyCopyAndClose)
     }
     EXPECT_EQ(enabled, (QStringList{"copy", "close"}));
     EXPECT_TRUE(box()->isReadOnly());
+    // The context menu only marks and copies there.
+    QStringList menuEnabled;
+    for (QAction* a : editor->findChild<QMenu*>(QStringLiteral("mnuKontext1"))->actions()) {
+        if (!a->isSeparator() && a->isEnabled())
+            menuEnabled << a->objectName();
+    }
+    EXPECT_EQ(menuEnabled, (QStringList{"mnuSelectAll", "mnuKopieren"}));
 
     box()->setFocus();
     QTest::keyClicks(box(), QStringLiteral("xyz"));
@@ -432,6 +439,34 @@ TEST_F(FrmEdit, ClipboardCommands)
     EXPECT_EQ(box()->textCursor().selectedText(), QStringLiteral("EF") + QChar::ParagraphSeparator);
     editor->findChild<QAction*>(QStringLiteral("mnuLoeschen"))->trigger();
     EXPECT_TRUE(editor->text().isEmpty());
+}
+
+TEST_F(FrmEdit, ContextMenuOpensWhenTheRightButtonIsReleased)
+{
+    openNew(nullptr, 2);
+    editor->show();
+    // Closes every menu that opens, and notes its name.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown << menu->objectName();
+            menu->close();
+        }
+    });
+    closer.start(5);
+
+    QTest::mousePress(box()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::qWait(30);
+    EXPECT_TRUE(shown.isEmpty()); // a press alone opens nothing
+    QTest::mouseRelease(box()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(shown, QStringList{"mnuKontext1"});
+
+    // The left button opens nothing.
+    shown.clear();
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::qWait(30);
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 // --- Saving --------------------------------------------------------------------
