@@ -3,6 +3,7 @@
 #include "Reporter.h"
 #include "UserLocale.h"
 #include "StartupSequence.h"
+#include "TextWindows.h"
 #include "ToolbarIcons.h"
 #include "Zerin.h"
 
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
     ostrapic::setReporter([](const QString& title, const QString& text) {
         MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
     });
+
+    // The level windows open through the registry, also the one a start
+    // level opens during the start-up.
+    registerTextWindows();
 
     // The start-up runs for the main window; a second instance ends here
     // without having touched anything.

@@ -1,0 +1,14 @@
+#include "TextWindows.h"
+
+#include "WindowRegistry.h"
+#include "frmBalance2.h"
+
+namespace zerin {
+
+void registerTextWindows()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory(QStringLiteral("frmBalance2"), [] { return new frmBalance2; });
+}
+
+} // namespace zerin

@@ -1,0 +1,886 @@
+#include "LevelWindow.h"
+
+#include "AddressCombo.h"
+#include "AddressTabs.h"
+#include "AnalysisPanel.h"
+#include "FileListStore.h"
+#include "Globals.h"
+#include "LevelRuleText.h"
+#include "LevelWindowBroadcast.h"
+#include "Prompt.h"
+#include "Registry.h"
+#include "RunPanel.h"
+#include "TextUtil.h"
+#include "Twips.h"
+#include "VbColor.h"
+#include "WindowHelpers.h"
+#include "WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace zerin {
+
+namespace {
+
+const QString kRegApp = QStringLiteral("ZERIN");
+const QString kRegSection = QStringLiteral("Settings");
+constexpr int kKeyRole = Qt::UserRole;
+
+// Grey of the window and its panels (&HC0C0C0).
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+
+// File-list entries sort by their text in German order, letter case aside, as
+// the database orders them.
+class FileItem final : public QTreeWidgetItem
+{
+public:
+    FileItem() : QTreeWidgetItem(UserType) {}
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        static const QCollator collator = [] {
+            QCollator c(QLocale(QLocale::German, QLocale::Germany));
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return collator.compare(text(column), other.text(column)) < 0;
+    }
+};
+
+void showError(const std::exception& e)
+{
+    MsgBox(QString::fromLocal8Bit(e.what()));
+}
+
+// Holds back painting and shows the hourglass while a list is refilled.
+class ListRefill
+{
+public:
+    explicit ListRefill(QTreeWidget* list) : m_list(list)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_list->setUpdatesEnabled(false);
+    }
+    ~ListRefill()
+    {
+        m_list->setUpdatesEnabled(true);
+        QApplication::restoreOverrideCursor();
+    }
+    ListRefill(const ListRefill&) = delete;
+    ListRefill& operator=(const ListRefill&) = delete;
+
+private:
+    QTreeWidget* m_list;
+};
+
+void greyPanel(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kGrey);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+LevelWindow::LevelWindow(LevelWindowConfig config, QWidget* parent)
+    : QWidget(parent), m_config(std::move(config))
+{
+    if (m_config.listQuery.isEmpty())
+        m_config.listQuery = FileListStore::sharedListQuery();
+    setObjectName(QStringLiteral("frmBalance%1").arg(m_config.level));
+    registerWindow(this, objectName());
+    setWindowTitle(levelText());
+    greyPanel(this);
+
+    m_run.setCountsCycles(m_config.hasRunModes);
+    m_run.setTermSource([this] {
+        FieldDisplayRun::Terms terms;
+        if (QTreeWidgetItem* item = selectedItem(m_lvwDateiBegriffe))
+            terms.selected = item->text(0);
+        const int n = m_lvwDateiBegriffe->topLevelItemCount();
+        terms.all.reserve(n);
+        for (int i = 0; i < n; ++i)
+            terms.all << m_lvwDateiBegriffe->topLevelItem(i)->text(0);
+        return terms;
+    });
+    m_run.setColorSource([this] { return m_termColors; });
+
+    buildToolbar();
+    buildLayout();
+    connect(&m_run, &FieldDisplayRun::changed, this, &LevelWindow::syncRun);
+}
+
+LevelWindow::~LevelWindow()
+{
+    m_run.displayTimer().setInterval(0);
+    m_run.secondsTimer().setInterval(0);
+}
+
+QString LevelWindow::levelText() const
+{
+    return QStringLiteral("BE %1").arg(m_config.level);
+}
+
+QString LevelWindow::layoutValueName() const
+{
+    return QStringLiteral("BE%1: ActSizer").arg(m_config.level);
+}
+
+// ---- Building --------------------------------------------------------------
+
+void LevelWindow::buildToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setIconSize(QSize(20, 20));
+    QStyle* s = style();
+    struct Button
+    {
+        const char* key;
+        QString tooltip;
+        QStyle::StandardPixmap icon;
+        bool separatorBefore;
+    };
+    const Button buttons[] = {
+        {"new", QStringLiteral("Neue Datei"), QStyle::SP_FileIcon, false},
+        {"edit", QStringLiteral("Datei bearbeiten"), QStyle::SP_FileDialogDetailedView, false},
+        {"rename", QStringLiteral("Datei umbenennen"), QStyle::SP_FileLinkIcon, false},
+        {"delete", QStringLiteral("Datei löschen"), QStyle::SP_TrashIcon, false},
+        {"timer", QStringLiteral("Timer BE %1").arg(m_config.level), QStyle::SP_BrowserReload,
+         true},
+        {"preview", QStringLiteral("Seitenansicht Datei-Objekte"),
+         QStyle::SP_FileDialogContentsView, true},
+        {"print", QStringLiteral("Druck Datei-Objekte"), QStyle::SP_DialogSaveButton, false},
+        {"previewdateiliste", QStringLiteral("Seitenansicht Dateien"),
+         QStyle::SP_FileDialogListView, false},
+        {"printdateiliste", QStringLiteral("Druck Dateien"), QStyle::SP_DriveFDIcon, false},
+        {"close", QStringLiteral("Schließen"), QStyle::SP_DialogCloseButton, true},
+    };
+    for (const Button& b : buttons) {
+        if (b.separatorBefore)
+            m_toolbar->addSeparator();
+        const QString key = QString::fromLatin1(b.key);
+        QAction* action = m_toolbar->addAction(s->standardIcon(b.icon), b.tooltip);
+        action->setObjectName(key);
+        action->setData(key);
+        action->setToolTip(b.tooltip);
+        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+    }
+}
+
+QTreeWidget* LevelWindow::makeList(const QString& name, const QString& header, int widthTwips)
+{
+    auto* list = new QTreeWidget(this);
+    list->setObjectName(name);
+    list->setColumnCount(1);
+    list->setHeaderLabels({header});
+    list->setColumnWidth(0, twips(this, widthTwips));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true); // the whole row shows the selection
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(false);
+    return list;
+}
+
+void LevelWindow::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(m_toolbar);
+
+    m_sizer = new QSplitter(Qt::Horizontal, this);
+    m_sizer->setObjectName(QStringLiteral("ActSizer"));
+    m_sizer->setChildrenCollapsible(false);
+    root->addWidget(m_sizer, 1);
+
+    // Left column: file list, address combo, analysis list.
+    m_leftColumn = new QSplitter(Qt::Vertical, m_sizer);
+    m_leftColumn->setObjectName(QStringLiteral("ActSizerLeft"));
+    m_leftColumn->setChildrenCollapsible(false);
+    m_lvwDatei = makeList(QStringLiteral("lvwDatei"), QStringLiteral("Dateien"), 2590);
+    m_leftColumn->addWidget(m_lvwDatei);
+
+    auto* lower = new QWidget(m_leftColumn);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 4, 0, 0);
+    lowerLayout->setSpacing(4);
+    if (m_config.hasPatient) {
+        auto* picture3 = new QWidget(lower);
+        picture3->setObjectName(QStringLiteral("Picture3"));
+        auto* row = new QHBoxLayout(picture3);
+        row->setContentsMargins(2, 0, 2, 0);
+        auto* label1 = new QLabel(QStringLiteral("Adresse"), picture3);
+        label1->setObjectName(QStringLiteral("Label1"));
+        m_patient = new AddressCombo(picture3);
+        row->addWidget(label1);
+        row->addWidget(m_patient, 1);
+        lowerLayout->addWidget(picture3);
+    }
+    if (m_config.hasAnalysis) {
+        AnalysisPanelOptions options;
+        options.doubleClickRemoves = m_config.analysisDoubleClickRemoves;
+        m_analysis = new AnalysisPanel(this, options, lower);
+        m_analysis->setAddressCombo(m_patient);
+        lowerLayout->addWidget(m_analysis, 1);
+    } else {
+        lowerLayout->addStretch(1);
+    }
+    m_leftColumn->addWidget(lower);
+    m_leftColumn->setStretchFactor(0, 3);
+    m_leftColumn->setStretchFactor(1, 2);
+
+    // Right column: term list; run panel and balancing field; address tab.
+    m_rightColumn = new QSplitter(Qt::Vertical, m_sizer);
+    m_rightColumn->setObjectName(QStringLiteral("ActSizerRight"));
+    m_rightColumn->setChildrenCollapsible(false);
+    m_lvwDateiBegriffe =
+        makeList(QStringLiteral("lvwDateiBegriffe"), QStringLiteral("Datei-Objekte"), 10000);
+    m_lvwDateiBegriffe->setAutoFillBackground(true);
+    m_rightColumn->addWidget(m_lvwDateiBegriffe);
+
+    auto* middle = new QWidget(m_rightColumn);
+    auto* middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->setSpacing(0);
+
+    // Label9 lies beneath the run panel, covered by it.
+    auto* runArea = new QWidget(middle);
+    auto* runStack = new QStackedLayout(runArea);
+    runStack->setStackingMode(QStackedLayout::StackAll);
+    m_label9 = new QLabel(
+        QStringLiteral("Der Balancierungspunkt ist identisch mit dem Balancierungsvorgang im "
+                       "Balancierungs-Feld und balanciert an alle Adressen im Adressen-Feld"),
+        runArea);
+    m_label9->setObjectName(QStringLiteral("Label9"));
+    m_label9->setWordWrap(true);
+    {
+        QPalette p = m_label9->palette();
+        p.setColor(QPalette::WindowText, Qt::gray);
+        m_label9->setPalette(p);
+    }
+    m_runPanel = new RunPanel(&m_run, this, m_config.hasRunModes, runArea);
+    greyPanel(m_runPanel);
+    runStack->addWidget(m_label9);
+    runStack->addWidget(m_runPanel);
+    runStack->setCurrentWidget(m_runPanel);
+    middleLayout->addWidget(runArea);
+
+    auto* picture6 = new QWidget(middle);
+    picture6->setObjectName(QStringLiteral("Picture6"));
+    auto* picture6Layout = new QHBoxLayout(picture6);
+    picture6Layout->setContentsMargins(2, 4, 2, 2);
+    auto* caption = new QLabel(QStringLiteral("Balancierungs-Feld"), picture6);
+    caption->setObjectName(QStringLiteral("labBalancierungsFeld"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    picture6Layout->addWidget(caption);
+    middleLayout->addWidget(picture6);
+
+    // txtRegel lies beneath the balancing field at its place and size.
+    auto* fieldArea = new QWidget(middle);
+    auto* fieldStack = new QStackedLayout(fieldArea);
+    fieldStack->setStackingMode(QStackedLayout::StackAll);
+    m_txtRegel = new QPlainTextEdit(fromCrLf(levelRuleText(m_config.level, m_config.extraRulePart)),
+                                    fieldArea);
+    m_txtRegel->setObjectName(QStringLiteral("txtRegel"));
+    m_txtRegel->setFrameShape(QFrame::NoFrame);
+    m_txtRegel->setReadOnly(true);
+    m_txtRegel->setEnabled(false);
+    m_txtRegel->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
+    {
+        QPalette p = m_txtRegel->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(g, QPalette::Base, kGrey);
+            p.setColor(g, QPalette::Text, Qt::gray);
+        }
+        m_txtRegel->setPalette(p);
+    }
+    m_field = new QPlainTextEdit(fieldArea);
+    m_field->setObjectName(QStringLiteral("BALANCIERUNGS_FELD"));
+    m_field->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QFont f = m_field->font();
+        f.setPointSizeF(f.pointSizeF() * 1.5);
+        f.setBold(true);
+        m_field->setFont(f);
+    }
+    fieldStack->addWidget(m_txtRegel);
+    fieldStack->addWidget(m_field);
+    fieldStack->setCurrentWidget(m_field);
+    middleLayout->addWidget(fieldArea, 1);
+    m_rightColumn->addWidget(middle);
+
+    m_tabs = new AddressTabs(this, AddressTabsOptions{m_config.addressPanels}, m_rightColumn);
+    m_rightColumn->addWidget(m_tabs);
+    m_rightColumn->setStretchFactor(0, 2);
+    m_rightColumn->setStretchFactor(1, 3);
+    m_rightColumn->setStretchFactor(2, 2);
+
+    m_sizer->addWidget(m_leftColumn);
+    m_sizer->addWidget(m_rightColumn);
+    m_sizer->setStretchFactor(0, 1);
+    m_sizer->setStretchFactor(1, 3);
+
+    // The list events.
+    connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { BalancelvwDateiClick(); });
+    connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { sortFileList(section + 1); });
+    m_lvwDatei->installEventFilter(this);
+    m_lvwDatei->viewport()->installEventFilter(this);
+    connect(m_lvwDateiBegriffe, &QTreeWidget::itemClicked, this, [this] { termListClicked(); });
+    connect(m_lvwDateiBegriffe, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_analysis)
+            m_analysis->addCurrentTerm();
+    });
+    m_lvwDateiBegriffe->installEventFilter(this);
+}
+
+// ---- Loading, activation, unloading -----------------------------------------
+
+void LevelWindow::Form_Load()
+{
+    try {
+        const QString layout = GetRegSetting(kRegApp, kRegSection, layoutValueName(), QString());
+        if (!layout.isEmpty())
+            restoreLayoutString(layout);
+        m_field->setReadOnly(true);
+        glngActDatei = 0;
+        glngActLine = 0;
+        setGeometry(defaultPlace());
+        m_run.chooseOption(RunMode::EndlosZeile);
+        init_Datei_BE(QString());
+        m_tabs->resetTextAddresses();
+        BalancelvwDateiClick();
+        init_Patient();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+QRect LevelWindow::defaultPlace() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = s ? s->size() : QSize(1024, 768);
+    const int w = twips(this, 14300);
+    const int h = twips(this, 9500);
+    return QRect((screenSize.width() - w) / 2, (screenSize.height() - h) / 2 - twips(this, 1000), w,
+                 h);
+}
+
+bool LevelWindow::event(QEvent* e)
+{
+    // The frame the main window puts the window in takes the window's place,
+    // so that is where a maximised window returns when restored. The frame
+    // sizes itself when it is first shown, so the place is given after that.
+    if (e->type() == QEvent::ParentChange && !m_placed) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            m_placed = true;
+            QPointer<QMdiSubWindow> guarded = frame;
+            QMetaObject::invokeMethod(
+                this,
+                [this, guarded] {
+                    if (!guarded)
+                        return;
+                    const bool maximized = guarded->isMaximized();
+                    if (maximized)
+                        guarded->showNormal();
+                    guarded->setGeometry(defaultPlace());
+                    if (maximized)
+                        guarded->showMaximized();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QWidget::event(e);
+}
+
+void LevelWindow::Form_Activate()
+{
+    if (gfrmMain)
+        gfrmMain->UpdateMenuState(this);
+}
+
+void LevelWindow::Form_Deactivate()
+{
+    try {
+        if (Startflag() == 0)
+            resetWhenIdle();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+    if (gfrmMain)
+        gfrmMain->UpdateMenuState(gfrmMain->widget());
+}
+
+void LevelWindow::resetWhenIdle()
+{
+    if (m_analysis)
+        m_analysis->clear();
+    if (m_lvwDatei->topLevelItemCount() > 0) {
+        m_lvwDatei->setCurrentItem(m_lvwDatei->topLevelItem(0));
+        BalancelvwDateiClick();
+    }
+}
+
+void LevelWindow::Form_Unload()
+{
+    SaveRegSetting(kRegApp, kRegSection, layoutValueName(), layoutString());
+    if (gfrmMain)
+        gfrmMain->UpdateMenuState(nullptr);
+    setStartflag(0);
+    if (gfrmMain)
+        gfrmMain->SendStop();
+    // A closed window ticks no more.
+    m_run.displayTimer().setInterval(0);
+    m_run.secondsTimer().setInterval(0);
+}
+
+void LevelWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        try {
+            Form_Unload();
+        } catch (const std::exception& e) {
+            showError(e);
+        }
+    }
+    event->accept();
+}
+
+QString LevelWindow::layoutString() const
+{
+    QStringList parts;
+    for (const QSplitter* s : {m_sizer, m_leftColumn, m_rightColumn})
+        parts << QString::fromLatin1(s->saveState().toBase64());
+    return parts.join(u';');
+}
+
+bool LevelWindow::restoreLayoutString(const QString& text)
+{
+    const QStringList parts = text.split(u';');
+    if (parts.size() != 3)
+        return false;
+    bool ok = true;
+    QSplitter* splitters[] = {m_sizer, m_leftColumn, m_rightColumn};
+    for (int i = 0; i < 3; ++i)
+        ok = splitters[i]->restoreState(QByteArray::fromBase64(parts.at(i).toLatin1())) && ok;
+    return ok;
+}
+
+// ---- Toolbar ---------------------------------------------------------------
+
+void LevelWindow::toolbarButtonClick(const QString& key)
+{
+    try {
+        if (key == QLatin1String("new")) {
+            NewDatei();
+        } else if (key == QLatin1String("edit")) {
+            EditDatei();
+        } else if (key == QLatin1String("rename")) {
+            RenameDatei(this, m_config.level);
+        } else if (key == QLatin1String("delete")) {
+            DeleteDatei();
+        } else if (key == QLatin1String("timer")) {
+            OpenTimerWindow(m_config.level);
+        } else if (key == QLatin1String("preview") || key == QLatin1String("print") ||
+                   key == QLatin1String("previewdateiliste") ||
+                   key == QLatin1String("printdateiliste")) {
+            // The terms report and the file-list report come with the report
+            // engine; until then these keys do nothing.
+        } else if (key == QLatin1String("close")) {
+            frameOf(this)->close();
+        }
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+// ---- Address panels and the term list's current entry ----------------------
+
+int LevelWindow::textAddressCount() const
+{
+    return m_tabs->textAddressCount();
+}
+
+int LevelWindow::pictureAddressCount() const
+{
+    return m_tabs->pictureAddressCount();
+}
+
+void LevelWindow::clearTextAddresses()
+{
+    m_tabs->clearTextAddresses();
+}
+
+void LevelWindow::addTextAddress(const QString& text)
+{
+    m_tabs->addTextAddress(text);
+}
+
+void LevelWindow::init_Patient()
+{
+    try {
+        if (m_patient)
+            m_patient->init_Patient();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+std::optional<ListItemRef> LevelWindow::currentTerm() const
+{
+    QTreeWidgetItem* item = m_lvwDateiBegriffe->currentItem();
+    if (!item)
+        return std::nullopt;
+    return ListItemRef{item->data(0, kKeyRole).toString(), item->text(0)};
+}
+
+// ---- File list and term list -------------------------------------------------
+
+QTreeWidgetItem* LevelWindow::selectedItem(const QTreeWidget* list) const
+{
+    QTreeWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+std::optional<ListItemRef> LevelWindow::selectedDatei() const
+{
+    QTreeWidgetItem* item = selectedItem(m_lvwDatei);
+    if (!item)
+        return std::nullopt;
+    return ListItemRef{item->data(0, kKeyRole).toString(), item->text(0)};
+}
+
+qint32 LevelWindow::selectedDateiNr() const
+{
+    const auto selected = selectedDatei();
+    return selected ? FileListStore::numberOfKey(selected->key) : 0;
+}
+
+void LevelWindow::init_Datei_BE(const QString& strWaehleDatei)
+{
+    ListRefill refill(m_lvwDatei);
+    try {
+        int rememberedPosition = 0;
+        QString rememberedKey;
+        if (QTreeWidgetItem* item = selectedItem(m_lvwDatei)) {
+            rememberedPosition = m_lvwDatei->indexOfTopLevelItem(item) + 1;
+            rememberedKey = item->data(0, kKeyRole).toString();
+        }
+        m_lvwDatei->clear();
+
+        const QVector<DateiRow> rows = FileListStore::loadList(m_config.listQuery);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.size());
+        for (const DateiRow& row : rows) {
+            auto* item = new FileItem;
+            item->setText(0, row.name);
+            item->setData(0, kKeyRole, FileListStore::keyOf(row.dateiNr));
+            items.append(item);
+        }
+        m_lvwDatei->addTopLevelItems(items);
+        if (m_sortedByUser)
+            m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+
+        const int count = m_lvwDatei->topLevelItemCount();
+        if (count == 0)
+            return;
+        QTreeWidgetItem* chosen = nullptr;
+        if (!strWaehleDatei.isEmpty()) {
+            for (int i = 0; i < count && !chosen; ++i) {
+                if (m_lvwDatei->topLevelItem(i)->text(0) == strWaehleDatei)
+                    chosen = m_lvwDatei->topLevelItem(i);
+            }
+        } else {
+            if (!rememberedKey.isEmpty()) {
+                for (int i = 0; i < count && !chosen; ++i) {
+                    if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toString() == rememberedKey)
+                        chosen = m_lvwDatei->topLevelItem(i);
+                }
+            }
+            if (!chosen)
+                chosen = m_lvwDatei->topLevelItem(
+                    rememberedPosition >= 1 && rememberedPosition <= count ? rememberedPosition - 1
+                                                                           : 0);
+        }
+        if (chosen) {
+            m_lvwDatei->setCurrentItem(chosen);
+            m_lvwDatei->scrollToItem(chosen);
+        }
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void LevelWindow::init_Dateibegriff(qint32 dateiNr)
+{
+    try {
+        m_lvwDateiBegriffe->clear();
+        if (const auto colors = FileListStore::loadColors(dateiNr)) {
+            m_termColors.foreColor = colors->foreColor;
+            m_termColors.backColor = colors->backColor;
+            QPalette p = m_lvwDateiBegriffe->palette();
+            p.setColor(QPalette::Text, vbColor(m_termColors.foreColor, palette()));
+            p.setColor(QPalette::Base, vbColor(m_termColors.backColor, palette()));
+            m_lvwDateiBegriffe->setPalette(p);
+        }
+        const QVector<TermRow> rows = FileListStore::loadTerms(dateiNr);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.size());
+        for (const TermRow& row : rows) {
+            auto* item = new QTreeWidgetItem;
+            item->setText(0, row.term);
+            item->setData(0, kKeyRole, FileListStore::keyOf(row.dateibegriffNr));
+            items.append(item);
+        }
+        m_lvwDateiBegriffe->addTopLevelItems(items);
+        const int count = items.size();
+        if (count > 0) {
+            int index = 0;
+            if (glngActLine >= 1 && glngActLine < count)
+                index = glngActLine - 1;
+            else if (glngActLine >= count)
+                index = count - 1;
+            m_lvwDateiBegriffe->setCurrentItem(m_lvwDateiBegriffe->topLevelItem(index));
+        }
+        QTreeWidgetItem* selected = selectedItem(m_lvwDatei);
+        setWindowTitle(captionFor(selected ? std::optional<QString>(selected->text(0))
+                                           : std::nullopt));
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+QString LevelWindow::captionFor(const std::optional<QString>& selectedText) const
+{
+    return selectedText ? levelText() + QStringLiteral("   ") + *selectedText : levelText();
+}
+
+void LevelWindow::BalancelvwDateiClick()
+{
+    try {
+        if (QTreeWidgetItem* item = selectedItem(m_lvwDatei)) {
+            const int position = m_lvwDatei->indexOfTopLevelItem(item) + 1;
+            if (position != glngActDatei) {
+                glngActDatei = position;
+                glngActLine = 0;
+                setStartflag(0);
+                init_Dateibegriff(FileListStore::numberOfKey(item->data(0, kKeyRole).toString()));
+            }
+            m_run.chooseOption(RunMode::EndlosZeile);
+        }
+        init_send();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void LevelWindow::init_send()
+{
+    m_run.init_send();
+}
+
+void LevelWindow::termListClicked()
+{
+    if (QTreeWidgetItem* item = selectedItem(m_lvwDateiBegriffe))
+        glngActLine = m_lvwDateiBegriffe->indexOfTopLevelItem(item) + 1;
+    init_send();
+}
+
+void LevelWindow::lvwDateiDoubleClick()
+{
+    BalancelvwDateiClick();
+    init_send();
+    EditDatei();
+}
+
+bool LevelWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_lvwDatei && e->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete)
+            DeleteDatei();
+    } else if (watched == m_lvwDatei && e->type() == QEvent::KeyRelease) {
+        // Choosing an entry with the keyboard is an item click too.
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            BalancelvwDateiClick();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == m_lvwDatei->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        // Also on the empty part of the list: no selection opens a new object.
+        QMetaObject::invokeMethod(this, &LevelWindow::lvwDateiDoubleClick, Qt::QueuedConnection);
+    } else if (watched == m_lvwDateiBegriffe && e->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            termListClicked();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void LevelWindow::sortFileList(int column)
+{
+    try {
+        const int key = column - 1;
+        if (m_sortKey == key && m_sortOrder == Qt::AscendingOrder)
+            m_sortOrder = Qt::DescendingOrder;
+        else
+            m_sortOrder = Qt::AscendingOrder;
+        m_sortKey = key;
+        m_sortedByUser = true;
+        m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        m_lvwDatei->header()->setSortIndicatorShown(true);
+        m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+    }
+}
+
+// ---- Editing and deleting ----------------------------------------------------
+
+namespace {
+
+// Creates the file-object editor through the registry; nullptr when none is
+// registered.
+QWidget* createEditor()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* editor = registry.create(QStringLiteral("frmEdit"));
+    if (editor && !registry.contains(editor))
+        registerWindow(editor, QStringLiteral("frmEdit"));
+    return editor;
+}
+
+} // namespace
+
+void LevelWindow::EditDatei()
+{
+    try {
+        const auto selected = selectedDatei();
+        if (!selected) {
+            NewDatei();
+            return;
+        }
+        QPointer<QWidget> widget = createEditor();
+        auto* editor = dynamic_cast<IFileObjectEditor*>(widget.data());
+        if (!editor) {
+            delete widget.data();
+            return;
+        }
+        editor->setCallingForm(this);
+        editor->setDateiNr(FileListStore::numberOfKey(selected->key));
+        widget->setWindowTitle(selected->text);
+        editor->setNewFlag(false);
+        editor->setBE(m_config.level);
+        editor->FillDateibegriff();
+        editor->showModal();
+        delete widget.data();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void LevelWindow::NewDatei()
+{
+    try {
+        QPointer<QWidget> widget = createEditor();
+        auto* editor = dynamic_cast<IFileObjectEditor*>(widget.data());
+        if (!editor) {
+            delete widget.data();
+            return;
+        }
+        editor->setCallingForm(this);
+        editor->setNewFlag(true);
+        editor->setBE(m_config.level);
+        widget->setWindowTitle(QStringLiteral("neue Datei"));
+        editor->setColors(0, kVbWhite);
+        editor->showModal();
+        delete widget.data();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void LevelWindow::DeleteDatei()
+{
+    try {
+        const auto selected = selectedDatei();
+        if (!selected) {
+            MsgBox(QStringLiteral("Wählen Sie erst eine Datei!"), MsgButtons::OK,
+                   MsgIcon::Information);
+        } else if (MsgBox(QStringLiteral("Wollen Sie die Datei '") + selected->text +
+                              QStringLiteral("' löschen?"),
+                          MsgButtons::YesNo, MsgIcon::Question,
+                          QStringLiteral("Datei löschen")) == MsgResult::Yes) {
+            FileListStore::deleteDatei(FileListStore::numberOfKey(selected->key));
+            RefreshDateiLists();
+            init_Dateibegriff(selectedDateiNr());
+        }
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+    m_lvwDatei->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The run on the controls -------------------------------------------------
+
+void LevelWindow::syncRun()
+{
+    const QPalette base = palette();
+    if (m_run.fieldBackColor() != m_shownBack || m_run.fieldForeColor() != m_shownFore) {
+        m_shownBack = m_run.fieldBackColor();
+        m_shownFore = m_run.fieldForeColor();
+        QPalette p = m_field->palette();
+        p.setColor(QPalette::Base, vbColor(m_shownBack, base));
+        p.setColor(QPalette::Text, vbColor(m_shownFore, base));
+        m_field->setPalette(p);
+    }
+    if (m_run.fieldText() != m_shownText) {
+        m_shownText = m_run.fieldText();
+        m_field->setPlainText(fromCrLf(m_shownText));
+    }
+    m_runPanel->syncFromRun();
+}
+
+} // namespace zerin
