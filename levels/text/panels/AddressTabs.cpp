@@ -121,6 +121,14 @@ AddressTabs::AddressTabs(IPanelHost* host, AddressTabsOptions options, QWidget* 
     buildTextTab();
     buildPictureTab();
     placeDesign();
+    // Keys and clicks of both lists, once every control exists.
+    for (QTreeWidget* list : {m_textList, m_pictureList}) {
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+    // The page gets its place below the tab row only when the tab lays itself
+    // out; the fitting then runs again.
+    m_textPage->installEventFilter(this);
 }
 
 AddressTabs::~AddressTabs() = default;
@@ -141,11 +149,6 @@ void AddressTabs::buildTextTab()
 
     connect(m_cmdEdit, &QPushButton::clicked, this, &AddressTabs::editTextAddresses);
     connect(m_cmdDeleteAdresse, &QPushButton::clicked, this, &AddressTabs::deleteTextAddresses);
-    m_textList->installEventFilter(this);
-    m_textList->viewport()->installEventFilter(this);
-    // The page gets its place below the tab row only when the tab lays itself
-    // out; the fitting then runs again.
-    m_textPage->installEventFilter(this);
 }
 
 void AddressTabs::buildPictureTab()
@@ -171,8 +174,6 @@ void AddressTabs::buildPictureTab()
 
     connect(m_cmdWesenAdd, &QPushButton::clicked, this, &AddressTabs::addPictureAddress);
     connect(m_cmdWesenDel, &QPushButton::clicked, this, &AddressTabs::deletePictureAddresses);
-    m_pictureList->installEventFilter(this);
-    m_pictureList->viewport()->installEventFilter(this);
 }
 
 void AddressTabs::placeDesign()
