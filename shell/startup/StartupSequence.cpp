@@ -1,5 +1,6 @@
 #include "StartupSequence.h"
 
+#include "AnimationClips.h"
 #include "AppPaths.h"
 #include "CheckStartBE.h"
 #include "Clock.h"
@@ -194,6 +195,8 @@ void StartupSequence::prepareFolders()
     if (!PracticePictures::install(gstrAppPath))
         qWarning().noquote() << "the practice pictures could not all be copied into"
                              << gstrAppPath + PracticePictures::relativeFolder();
+    if (!AnimationClips::install(gstrAppPath))
+        qWarning().noquote() << "the animation clips could not all be copied into" << gstrAppPath;
 }
 
 void StartupSequence::prepareIniFile()

@@ -150,6 +150,9 @@ TEST_F(Startup, FirstStartPreparesTheFolderTheSettingsAndTheWindow)
         const QImage image(folder.file(QStringLiteral("Bilder/Test-Bilder/") + picture));
         EXPECT_FALSE(image.isNull()) << picture.toStdString();
     }
+    // The animation clips the level windows play lie beside the database.
+    for (const char* clip : {"zerin1.avi", "zerin2.avi", "zerin3.avi"})
+        EXPECT_GT(QFileInfo(folder.file(QString::fromLatin1(clip))).size(), 0) << clip;
 
     // The section first gets the seven migrated keys (empty: no old settings),
     // then the defaults, and once the window is shown the start level and the
