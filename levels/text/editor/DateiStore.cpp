@@ -134,8 +134,8 @@ std::optional<DateiRow> DateiStore::loadDatei(qint32 dateiNr)
         return std::nullopt;
     DateiRow row;
     row.name = textOf(rs->value(QStringLiteral("Datei")));
-    row.foreColor = colourOf(rs->value(QStringLiteral("ForeColor")), kVbBlack);
-    row.backColor = colourOf(rs->value(QStringLiteral("BackColor")), kVbWhite);
+    row.foreColor = colourOf(rs->value(QStringLiteral("ForeColor")), DateiRow::kBlack);
+    row.backColor = colourOf(rs->value(QStringLiteral("BackColor")), DateiRow::kWhite);
     return row;
 }
 

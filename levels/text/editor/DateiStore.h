@@ -8,18 +8,19 @@
 namespace zerin {
 
 // Colours of a file object as stored: Long values in blue-green-red byte order.
-inline constexpr qint32 kVbBlack = 0;
-inline constexpr qint32 kVbWhite = 16777215;
-
 QColor colorFromVb(qint32 value);
 qint32 vbFromColor(const QColor& color);
 
 // The stored row of a file object.
 struct DateiRow
 {
+    // Black text on white, also where a colour is empty.
+    static constexpr qint32 kBlack = 0;
+    static constexpr qint32 kWhite = 16777215;
+
     QString name;
-    qint32 foreColor = kVbBlack;
-    qint32 backColor = kVbWhite;
+    qint32 foreColor = kBlack;
+    qint32 backColor = kWhite;
 };
 
 // How a name was found among the objects of a level.

@@ -464,13 +464,13 @@ void frmEdit::readColoursFromBox()
 
 void frmEdit::SetTextColorBlack()
 {
-    m_lngForeColor = kVbBlack;
+    m_lngForeColor = DateiRow::kBlack;
     paintWholeText(m_lngForeColor);
 }
 
 void frmEdit::SetTextColorWhite()
 {
-    m_lngForeColor = kVbWhite;
+    m_lngForeColor = DateiRow::kWhite;
     paintWholeText(m_lngForeColor);
 }
 

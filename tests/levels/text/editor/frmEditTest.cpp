@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -851,6 +852,41 @@ TEST_F(FrmEdit, SaveAndExitOfANewObjectUnloadsAndFocusesTheOpenersList)
                            QStringLiteral("BE2: init_Dateibegriff(%1)").arg(dateiNrOf("NEU"))}));
     EXPECT_EQ(opener.focusWidget(), list);
     EXPECT_EQ(main.menuStateCalls.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the editor for a person to look at: written only when
+// ZERIN_GRAB_DIR names a folder, skipped otherwise.
+//   ZERIN_GRAB_DIR=/tmp/grabs bin/levels_text_editor_tests --gtest_filter='FrmEdit.Grab*'
+TEST_F(FrmEdit, GrabForALook)
+{
+    const QString dir = qEnvironmentVariable("ZERIN_GRAB_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ZERIN_GRAB_DIR to write the pictures";
+    QDir().mkpath(dir);
+    const qint32 nr = insertDatei(QStringLiteral("ENTSWITCHEN"), 0, 16775867);
+    insertTerms(nr, {"OPTIMALSTES ENTSWITCHEN", "DER TEXT-ADRESSEN UND BILD-ADRESSEN",
+                     "IN ALLEN IHREN DIMENSIONEN", "", "GRÜßE AUS DER STRAßE"});
+    openExisting(nullptr, nr, 2, QStringLiteral("ENTSWITCHEN"));
+    editor->resize(900, 500);
+    editor->show();
+    QTest::qWait(50);
+    ASSERT_TRUE(editor->grab().save(dir + QStringLiteral("/frmEdit.png")));
+    auto* menu = editor->findChild<QMenu*>(QStringLiteral("mnuKontext1"));
+    menu->popup(QPoint(100, 100));
+    QTest::qWait(50);
+    ASSERT_TRUE(menu->grab().save(dir + QStringLiteral("/frmEdit_mnuKontext1.png")));
+    menu->hide();
+
+    delete editor.data();
+    openExisting(nullptr, nr, -1, QStringLiteral("ENTSWITCHEN"));
+    editor->resize(900, 300);
+    editor->show();
+    QTest::qWait(50);
+    ASSERT_TRUE(editor->grab().save(dir + QStringLiteral("/frmEdit_readonly.png")));
 }
 
 } // namespace
