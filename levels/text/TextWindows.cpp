@@ -1,6 +1,7 @@
 #include "TextWindows.h"
 
 #include "WindowRegistry.h"
+#include "frmAusgaenge.h"
 #include "frmBalance2.h"
 
 namespace zerin {
@@ -9,6 +10,7 @@ void registerTextWindows()
 {
     WindowRegistry& registry = WindowRegistry::instance();
     registry.registerFactory(QStringLiteral("frmBalance2"), [] { return new frmBalance2; });
+    registry.registerFactory(QStringLiteral("frmAusgaenge"), [] { return new frmAusgaenge; });
 }
 
 } // namespace zerin

@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
+#include "TextWindows.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -550,6 +551,25 @@ TEST_F(Chooser, ShownModallyCentredOnTheOpenerAndUnloadedAfterwards)
     EXPECT_EQ(opener->list, (QStringList{"Ausgänge", "Zander Anna 03.03.1970"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+    EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("frmAusgaenge")));
+}
+
+TEST_F(Chooser, OpensThroughTheWindowRegistryByItsFormName)
+{
+    registerTextWindows();
+    QPointer<QWidget> window = WindowRegistry::instance().create(QStringLiteral("frmAusgaenge"));
+    ASSERT_FALSE(window.isNull());
+    auto* chooser = dynamic_cast<IAddressChooser*>(window.data());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(WindowRegistry::instance().formName(window), QStringLiteral("frmAusgaenge"));
+    chooser->setAdressenFeld(QStringLiteral("Ausgänge"));
+    chooser->setControlName(QStringLiteral("TEXT_ADRESSEN_FELD"));
+    chooser->setCallingForm(opener.get());
+    QTimer::singleShot(0, window, [&] { button(window, "cmdAccept")->click(); });
+    chooser->showModal();
+    EXPECT_EQ(opener->log, (QStringList{"clear", "add:Ausgänge"}));
+    delete window.data(); // an opener may delete it at once, before it unloads itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("frmAusgaenge")));
 }
 
