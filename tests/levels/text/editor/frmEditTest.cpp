@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "TextUtil.h"
+#include "TextWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -887,6 +888,38 @@ TEST_F(FrmEdit, GrabForALook)
     editor->show();
     QTest::qWait(50);
     ASSERT_TRUE(editor->grab().save(dir + QStringLiteral("/frmEdit_readonly.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmEdit, OpensThroughTheWindowRegistryByItsFormName)
+{
+    registerTextWindows();
+    const qint32 nr = insertDatei(QStringLiteral("OBST"), 0, 16777215);
+    insertTerms(nr, {"APFEL"});
+    QPointer<QWidget> window = WindowRegistry::instance().create(QStringLiteral("frmEdit"));
+    ASSERT_FALSE(window.isNull());
+    auto* opened = dynamic_cast<IFileObjectEditor*>(window.data());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(WindowRegistry::instance().formName(window), QStringLiteral("frmEdit"));
+    opened->setCallingForm(nullptr);
+    opened->setDateiNr(nr);
+    window->setWindowTitle(QStringLiteral("OBST"));
+    opened->setNewFlag(false);
+    opened->setBE(2);
+    opened->FillDateibegriff();
+    QString shown;
+    QTimer::singleShot(0, window, [&] {
+        shown = window->findChild<QTextEdit*>(QStringLiteral("rtfText"))->toPlainText();
+        window->findChild<QAction*>(QStringLiteral("close"))->trigger();
+    });
+    opened->showModal();
+    EXPECT_EQ(shown, QStringLiteral("APFEL\n"));
+    // Unloaded when it returns.
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("frmEdit")));
 }
 
 } // namespace
