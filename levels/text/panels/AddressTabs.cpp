@@ -376,6 +376,16 @@ int AddressTabs::widthTwips() const
     return pixelsToTwips(this, width());
 }
 
+QSize AddressTabs::sizeHint() const
+{
+    return {twips(this, 6000), twips(this, 2548)};
+}
+
+QSize AddressTabs::minimumSizeHint() const
+{
+    return {twips(this, 4500), twips(this, 1800)};
+}
+
 void AddressTabs::fitToTab()
 {
     const int w = widthTwips();

@@ -71,6 +71,11 @@ public:
     // Fits the controls of both tabs to the tab's size (done on every resize).
     void fitToTab();
 
+    // The design height of the tab (2548 twips), and the least it needs to
+    // show a few entries beside its buttons.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Replaces the file dialog of "&Hinzufügen" (tests).
     void setPictureFileChooser(std::unique_ptr<IPictureFileChooser> chooser);
 
