@@ -253,6 +253,23 @@ TEST_F(AddressTabsTest, EnterAndDoubleClickOpenTheChooserAndAnEmptyListHandsOver
     EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("frmAusgaenge")));
 }
 
+TEST_F(AddressTabsTest, TheListsKeysActAlsoWhileTheButtonsAreDisabled)
+{
+    // The BE 1 timer lock disables the buttons but not the lists.
+    for (const char* name : {"cmdEdit", "cmdDeleteAdresse", "cmdWesenAdd", "cmdWesenDel"})
+        button(name)->setEnabled(false);
+    fill(textList(), {QStringLiteral("A"), QStringLiteral("B")});
+    QTest::keyClick(textList(), Qt::Key_Enter);
+    EXPECT_EQ(chooserLog().shown, 1);
+    mark(textList(), {1});
+    prompt.answer(MsgResult::Yes);
+    QTest::keyClick(textList(), Qt::Key_Delete);
+    EXPECT_EQ(texts(textList()), QStringList{QStringLiteral("B")});
+    fileAnswers = {picture(QStringLiteral("gesperrt.png"), 10, 10)};
+    QTest::keyClick(pictureList(), Qt::Key_Insert);
+    EXPECT_EQ(pictureList()->topLevelItemCount(), 1);
+}
+
 struct RemovalCase
 {
     const char* name;
@@ -315,15 +332,19 @@ TEST_F(AddressTabsTest, RemovalAsksFirstAndNoKeepsEverything)
                                                  {true, QStringLiteral("Wählen Sie erst ein Wesen aus!")}};
     for (const auto& [pictures, message] : noChoice) {
         QTreeWidget* list = pictures ? pictureList() : textList();
-        fill(list, {QStringLiteral("A"), QStringLiteral("B")});
-        list->setCurrentItem(nullptr);
-        list->clearSelection();
-        prompt.clear();
-        QTest::keyClick(list, Qt::Key_Delete);
-        ASSERT_EQ(prompt.messages().size(), 1u);
-        EXPECT_EQ(prompt.messages()[0].text, message);
-        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
-        EXPECT_EQ(list->topLevelItemCount(), 2);
+        // Neither a current entry nor a marked one; then a current entry that
+        // is not marked, which leaves nothing to remove either.
+        for (const bool withCurrent : {false, true}) {
+            fill(list, {QStringLiteral("A"), QStringLiteral("B")});
+            list->setCurrentItem(withCurrent ? list->topLevelItem(1) : nullptr, 0, QItemSelectionModel::NoUpdate);
+            list->clearSelection();
+            prompt.clear();
+            QTest::keyClick(list, Qt::Key_Delete);
+            ASSERT_EQ(prompt.messages().size(), 1u);
+            EXPECT_EQ(prompt.messages()[0].text, message);
+            EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
+            EXPECT_EQ(list->topLevelItemCount(), 2);
+        }
     }
 
     // An empty list: nothing is asked.
