@@ -39,7 +39,8 @@ AddressCombo::AddressCombo(QWidget* parent) : QComboBox(parent)
     setCurrentIndex(-1);
 }
 
-QString AddressCombo::entryText(const QString& surname, const QString& firstName, const QString& birthday)
+QString AddressCombo::entryText(const QString& surname, const QString& firstName,
+                                const QString& birthday)
 {
     return (surname + u' ' + firstName + QStringLiteral("   ") + birthday).trimmed();
 }
@@ -64,9 +65,10 @@ void AddressCombo::init_Patient()
     try {
         clear();
         RecordsetPtr rs;
-        if (OpenRecordset(rs, QStringLiteral("SELECT idKunde, dtZuname, dtVorname, dtOrt, dtGeburtstag FROM ") +
-                                  gstrKundeTable + QStringLiteral(" ORDER BY dtZuname;")) ==
-            QueryStatus::Rows) {
+        if (OpenRecordset(
+                rs,
+                QStringLiteral("SELECT idKunde, dtZuname, dtVorname, dtOrt, dtGeburtstag FROM ") +
+                    gstrKundeTable + QStringLiteral(" ORDER BY dtZuname;")) == QueryStatus::Rows) {
             for (; !rs->eof(); rs->moveNext()) {
                 addSorted(entryText(fieldText(*rs, QStringLiteral("dtZuname")),
                                     fieldText(*rs, QStringLiteral("dtVorname")),

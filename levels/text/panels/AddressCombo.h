@@ -25,7 +25,8 @@ public:
 
     // The display text of one person: surname, blank, first name, three
     // blanks, birthday, without blanks at both ends.
-    static QString entryText(const QString& surname, const QString& firstName, const QString& birthday);
+    static QString entryText(const QString& surname, const QString& firstName,
+                             const QString& birthday);
 
 private:
     void addSorted(const QString& text, qint32 idKunde);

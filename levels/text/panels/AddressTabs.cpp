@@ -39,7 +39,8 @@ public:
     }
     void setPicture(const QImage& image, QSize sizeTwips)
     {
-        m_pixmap = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_pixmap = QPixmap::fromImage(
+            image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_sizeTwips = sizeTwips;
         update();
     }
@@ -115,7 +116,8 @@ void showError(const std::exception& e, MsgIcon icon)
 } // namespace
 
 AddressTabs::AddressTabs(IPanelHost* host, AddressTabsOptions options, QWidget* parent)
-    : QTabWidget(parent), m_host(host), m_options(options), m_fileChooser(makeDialogPictureFileChooser())
+    : QTabWidget(parent), m_host(host), m_options(options),
+      m_fileChooser(makeDialogPictureFileChooser())
 {
     setObjectName(QStringLiteral("SSTab1"));
     buildTextTab();
@@ -143,9 +145,11 @@ void AddressTabs::buildTextTab()
         m_textPanel = new QWidget(m_textPage);
         m_textPanel->setObjectName(QStringLiteral("PictureAdressenText"));
     }
-    m_textList = makeAddressList(m_textPanel, QStringLiteral("TEXT_ADRESSEN_FELD"), QStringLiteral("Text-Adressen"));
+    m_textList = makeAddressList(m_textPanel, QStringLiteral("TEXT_ADRESSEN_FELD"),
+                                 QStringLiteral("Text-Adressen"));
     m_cmdEdit = makeButton(m_textPanel, QStringLiteral("cmdEdit"), QStringLiteral("&Bearbeiten"));
-    m_cmdDeleteAdresse = makeButton(m_textPanel, QStringLiteral("cmdDeleteAdresse"), QStringLiteral("&Entfernen"));
+    m_cmdDeleteAdresse =
+        makeButton(m_textPanel, QStringLiteral("cmdDeleteAdresse"), QStringLiteral("&Entfernen"));
 
     connect(m_cmdEdit, &QPushButton::clicked, this, &AddressTabs::editTextAddresses);
     connect(m_cmdDeleteAdresse, &QPushButton::clicked, this, &AddressTabs::deleteTextAddresses);
@@ -161,10 +165,12 @@ void AddressTabs::buildPictureTab()
         m_picturePanel = new QWidget(m_picturePage);
         m_picturePanel->setObjectName(QStringLiteral("PictureAdressenBild"));
     }
-    m_pictureList =
-        makeAddressList(m_picturePanel, QStringLiteral("BILD_ADRESSEN_FELD"), QStringLiteral("Bild-Adressen"));
-    m_cmdWesenAdd = makeButton(m_picturePanel, QStringLiteral("cmdWesenAdd"), QStringLiteral("&Hinzufügen"));
-    m_cmdWesenDel = makeButton(m_picturePanel, QStringLiteral("cmdWesenDel"), QStringLiteral("Ent&fernen"));
+    m_pictureList = makeAddressList(m_picturePanel, QStringLiteral("BILD_ADRESSEN_FELD"),
+                                    QStringLiteral("Bild-Adressen"));
+    m_cmdWesenAdd =
+        makeButton(m_picturePanel, QStringLiteral("cmdWesenAdd"), QStringLiteral("&Hinzufügen"));
+    m_cmdWesenDel =
+        makeButton(m_picturePanel, QStringLiteral("cmdWesenDel"), QStringLiteral("Ent&fernen"));
     m_preview = new PicturePreview(m_picturePanel);
 
     // Picture1 holds the picture at full size and is never shown.
@@ -264,8 +270,10 @@ void AddressTabs::removeMarked(QTreeWidget* list, bool pictures)
         return;
     }
     const QString question =
-        pictures ? QStringLiteral("Wollen Sie die markierten Einträge aus dem Bild-Adressen-Feld löschen?")
-                 : QStringLiteral("Wollen Sie die markierten Einträge aus dem Text-Adressen-Feld löschen?");
+        pictures ? QStringLiteral(
+                       "Wollen Sie die markierten Einträge aus dem Bild-Adressen-Feld löschen?")
+                 : QStringLiteral(
+                       "Wollen Sie die markierten Einträge aus dem Text-Adressen-Feld löschen?");
     if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
 
@@ -316,8 +324,10 @@ void AddressTabs::addPictureAddress()
             return;
         const PictureFileRequest request{
             QStringLiteral("Wählen Sie den Pfad aus:"),
-            QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp"), 2};
-        const auto path = m_fileChooser->chooseFile(m_host ? m_host->hostWidget() : window(), request);
+            QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp"),
+            2};
+        const auto path =
+            m_fileChooser->chooseFile(m_host ? m_host->hostWidget() : window(), request);
         if (!path)
             return;
         auto* item = new QTreeWidgetItem(QStringList{*path});
@@ -342,8 +352,9 @@ void AddressTabs::ShowBildAdresse()
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {
-        const QString description = QFileInfo::exists(path) ? QStringLiteral("Ungültiges Bild")
-                                                            : QStringLiteral("Datei nicht gefunden");
+        const QString description = QFileInfo::exists(path)
+                                        ? QStringLiteral("Ungültiges Bild")
+                                        : QStringLiteral("Datei nicht gefunden");
         MsgBox(description, MsgButtons::OK, MsgIcon::None);
         return;
     }
@@ -413,10 +424,12 @@ void AddressTabs::fitToTab()
     };
 
     // The places below the tab row stay those of the design.
-    for (QWidget* widget : {static_cast<QWidget*>(m_textList), static_cast<QWidget*>(m_pictureList)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_textList), static_cast<QWidget*>(m_pictureList)})
         widget->move(controlsOrigin);
     m_cmdEdit->move(m_cmdEdit->x(), controlsOrigin.y() + twips(this, kFirstButtonTop));
-    m_cmdDeleteAdresse->move(m_cmdDeleteAdresse->x(), controlsOrigin.y() + twips(this, kSecondButtonTop));
+    m_cmdDeleteAdresse->move(m_cmdDeleteAdresse->x(),
+                             controlsOrigin.y() + twips(this, kSecondButtonTop));
     m_cmdWesenAdd->move(m_cmdWesenAdd->x(), controlsOrigin.y() + twips(this, kFirstButtonTop));
     m_cmdWesenDel->move(m_cmdWesenDel->x(), controlsOrigin.y() + twips(this, kSecondButtonTop));
     m_preview->move(m_preview->x(), controlsOrigin.y() + twips(this, kPreviewTop));
@@ -443,7 +456,8 @@ void AddressTabs::fitToTab()
 
 void AddressTabs::placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twips(this, left), twips(this, top), twips(this, width), twips(this, height));
+    widget->setGeometry(twips(this, left), twips(this, top), twips(this, width),
+                        twips(this, height));
 }
 
 void AddressTabs::resizeEvent(QResizeEvent* event)
@@ -454,7 +468,8 @@ void AddressTabs::resizeEvent(QResizeEvent* event)
 
 bool AddressTabs::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_textPage && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    if (watched == m_textPage &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         fitToTab();
         return QTabWidget::eventFilter(watched, event);
     }
@@ -487,8 +502,8 @@ bool AddressTabs::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::KeyRelease: {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (onPictures && (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
-                               key == Qt::Key_Down))
+            if (onPictures && (key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                               key == Qt::Key_Up || key == Qt::Key_Down))
                 ShowBildAdresse();
             break;
         }

@@ -34,7 +34,8 @@ class AddressTabs final : public QTabWidget
     Q_OBJECT
 
 public:
-    explicit AddressTabs(IPanelHost* host, AddressTabsOptions options = {}, QWidget* parent = nullptr);
+    explicit AddressTabs(IPanelHost* host, AddressTabsOptions options = {},
+                         QWidget* parent = nullptr);
     ~AddressTabs() override;
 
     QTreeWidget* textList() const { return m_textList; }

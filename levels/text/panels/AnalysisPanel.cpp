@@ -30,12 +30,13 @@ bool listsSharedObjects(int level)
     return level == 1 || level == 2 || level == 4 || level == 6 || level == 7;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                        int width, int height)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left,
+                        int top, int width, int height)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setGeometry(twips(parent, left), twips(parent, top), twips(parent, width), twips(parent, height));
+    button->setGeometry(twips(parent, left), twips(parent, top), twips(parent, width),
+                        twips(parent, height));
     return button;
 }
 
@@ -59,12 +60,14 @@ AnalysisPanel::AnalysisPanel(IPanelHost* host, AnalysisPanelOptions options, QWi
 
     m_buttonPanel = new QWidget(this);
     m_buttonPanel->setObjectName(QStringLiteral("Picture2"));
-    m_command4 = makeButton(m_buttonPanel, QStringLiteral("Command4"), QStringLiteral("<"), 90, 0, 420, 285);
-    m_command6 = makeButton(m_buttonPanel, QStringLiteral("Command6"), QStringLiteral(">"), 90, 315, 420, 285);
-    m_command5 =
-        makeButton(m_buttonPanel, QStringLiteral("Command5"), QStringLiteral("&Löschen"), 90, 630, 1035, 330);
-    m_command9 =
-        makeButton(m_buttonPanel, QStringLiteral("Command9"), QStringLiteral("&Speichern"), 90, 990, 1035, 330);
+    m_command4 =
+        makeButton(m_buttonPanel, QStringLiteral("Command4"), QStringLiteral("<"), 90, 0, 420, 285);
+    m_command6 = makeButton(m_buttonPanel, QStringLiteral("Command6"), QStringLiteral(">"), 90, 315,
+                            420, 285);
+    m_command5 = makeButton(m_buttonPanel, QStringLiteral("Command5"), QStringLiteral("&Löschen"),
+                            90, 630, 1035, 330);
+    m_command9 = makeButton(m_buttonPanel, QStringLiteral("Command9"), QStringLiteral("&Speichern"),
+                            90, 990, 1035, 330);
     m_buttonPanel->setMinimumSize(twips(this, 1200), twips(this, 1350));
 
     auto* layout = m_options.buttonsBelow ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
@@ -127,7 +130,8 @@ void AnalysisPanel::addCurrentTerm()
 {
     const auto term = m_host ? m_host->currentTerm() : std::nullopt;
     if (!term) {
-        MsgBox(QStringLiteral("Wählen Sie erst eine Datei aus!"), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QStringLiteral("Wählen Sie erst eine Datei aus!"), MsgButtons::OK,
+               MsgIcon::Information);
         return;
     }
     // A term already listed stays listed once; nothing is said.
@@ -158,9 +162,10 @@ void AnalysisPanel::save()
     try {
         if (m_options.checkEditBlocked && IsEditBlocked())
             return;
-        const QString proposal = m_options.defaultNamePrefix + (m_combo ? m_combo->patientText() : QString());
-        const QString answer =
-            InputBox(QStringLiteral("Name der Analyse"), QStringLiteral("Speichern Analyse"), proposal);
+        const QString proposal =
+            m_options.defaultNamePrefix + (m_combo ? m_combo->patientText() : QString());
+        const QString answer = InputBox(QStringLiteral("Name der Analyse"),
+                                        QStringLiteral("Speichern Analyse"), proposal);
         const QString name = vbUCase(answer).left(255);
         // The stored name has no blanks at its ends: blanks alone are no name.
         const QString storedName = name.trimmed();
@@ -171,8 +176,9 @@ void AnalysisPanel::save()
         ILevelWindow* caller = m_host ? m_host->hostLevelWindow() : nullptr;
 
         if (AnalysisStore::findShared(name)) {
-            if (MsgBox(QStringLiteral("Wollen Sie '") + name + QStringLiteral("' überschreiben?"), MsgButtons::YesNo,
-                       MsgIcon::Question, QStringLiteral("Achtung")) != MsgResult::Yes)
+            if (MsgBox(QStringLiteral("Wollen Sie '") + name + QStringLiteral("' überschreiben?"),
+                       MsgButtons::YesNo, MsgIcon::Question,
+                       QStringLiteral("Achtung")) != MsgResult::Yes)
                 return;
         }
 

@@ -34,7 +34,8 @@ class AnalysisPanel final : public QWidget
     Q_OBJECT
 
 public:
-    explicit AnalysisPanel(IPanelHost* host, AnalysisPanelOptions options = {}, QWidget* parent = nullptr);
+    explicit AnalysisPanel(IPanelHost* host, AnalysisPanelOptions options = {},
+                           QWidget* parent = nullptr);
 
     // The combo whose text is the default name of a save and which a save
     // empties (none: an empty default).

@@ -20,8 +20,8 @@ QString sharedNamed(const QString& name)
 std::optional<qint32> AnalysisStore::findShared(const QString& name)
 {
     RecordsetPtr rs;
-    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") + sharedNamed(name) +
-                              u';') != QueryStatus::Rows)
+    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") +
+                              sharedNamed(name) + u';') != QueryStatus::Rows)
         return std::nullopt;
     return rs->value(QStringLiteral("DateiNr")).toInt();
 }
@@ -36,24 +36,28 @@ std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList
     }
     const QString where = sharedNamed(name);
     // The old object goes with its terms, so none are left without their object.
-    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr IN (SELECT DateiNr FROM Datei WHERE ") +
-                    where + QStringLiteral(");")))
+    if (!ExecuteSQL(
+            QStringLiteral(
+                "DELETE * FROM Dateibegriff WHERE DateiNr IN (SELECT DateiNr FROM Datei WHERE ") +
+            where + QStringLiteral(");")))
         return std::nullopt;
     if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE ") + where + u';'))
         return std::nullopt;
-    if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") + SqlQuote(name) +
-                    QStringLiteral(", 0, 16777215;")))
+    if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") +
+                    SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
         return std::nullopt;
 
     RecordsetPtr rs;
-    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE ") + where + u';') != QueryStatus::Rows)
+    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE ") + where + u';') !=
+        QueryStatus::Rows)
         return std::nullopt;
     const qint32 dateiNr = rs->value(QStringLiteral("DateiNr")).toInt();
     for (const QString& term : terms) {
         // One missing term would make the object another than the list: the
         // whole save is undone instead.
-        if (!ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) SELECT ") +
-                        SqlQuote(term) + QStringLiteral(", ") + QString::number(dateiNr) + u';'))
+        if (!ExecuteSQL(
+                QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) SELECT ") +
+                SqlQuote(term) + QStringLiteral(", ") + QString::number(dateiNr) + u';'))
             return std::nullopt;
     }
     if (!transaction.commit(&error)) {

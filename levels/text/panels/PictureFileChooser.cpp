@@ -14,8 +14,8 @@ public:
     {
         const QStringList filters = dialogNameFilters(request.filter);
         QString selected = filters.value(request.filterIndex - 1);
-        const QString path = QFileDialog::getOpenFileName(parent, request.title, QString(),
-                                                          filters.join(QStringLiteral(";;")), &selected);
+        const QString path = QFileDialog::getOpenFileName(
+            parent, request.title, QString(), filters.join(QStringLiteral(";;")), &selected);
         if (path.isEmpty())
             return std::nullopt;
         return path;

@@ -25,7 +25,8 @@ class IPictureFileChooser
 public:
     virtual ~IPictureFileChooser() = default;
     // The chosen file's full path; no value when the user cancels.
-    virtual std::optional<QString> chooseFile(QWidget* parent, const PictureFileRequest& request) = 0;
+    virtual std::optional<QString> chooseFile(QWidget* parent,
+                                              const PictureFileRequest& request) = 0;
 };
 
 // The platform's file dialog.

@@ -73,7 +73,8 @@ public:
 class ScriptedFileChooser final : public IPictureFileChooser
 {
 public:
-    explicit ScriptedFileChooser(std::deque<std::optional<QString>>* answers, std::vector<PictureFileRequest>* asked)
+    explicit ScriptedFileChooser(std::deque<std::optional<QString>>* answers,
+                                 std::vector<PictureFileRequest>* asked)
         : m_answers(answers), m_asked(asked)
     {
     }
@@ -103,7 +104,8 @@ protected:
                                                    [] { return new FakeChooser; });
         host = std::make_unique<PanelHostStub>();
         tabs = host->addressTabs;
-        tabs->setPictureFileChooser(std::make_unique<ScriptedFileChooser>(&fileAnswers, &fileRequests));
+        tabs->setPictureFileChooser(
+            std::make_unique<ScriptedFileChooser>(&fileAnswers, &fileRequests));
         host->resize(900, 700);
         host->show();
         QApplication::processEvents();
@@ -117,7 +119,10 @@ protected:
 
     QTreeWidget* textList() const { return tabs->textList(); }
     QTreeWidget* pictureList() const { return tabs->pictureList(); }
-    QPushButton* button(const char* name) const { return host->findChild<QPushButton*>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const
+    {
+        return host->findChild<QPushButton*>(QLatin1String(name));
+    }
 
     void fill(QTreeWidget* list, const QStringList& texts)
     {
@@ -212,9 +217,11 @@ TEST_F(AddressTabsTest, CountsAndTheTextAddressTargetWorkOnTheLists)
     EXPECT_EQ(host->textAddressCount(), 0);
     target->addTextAddress(QStringLiteral("Müller Anna   01.02.1960"));
     target->addTextAddress(QStringLiteral("Ausgänge"));
-    EXPECT_EQ(texts(textList()), (QStringList{QStringLiteral("Müller Anna   01.02.1960"), QStringLiteral("Ausgänge")}));
+    EXPECT_EQ(texts(textList()), (QStringList{QStringLiteral("Müller Anna   01.02.1960"),
+                                              QStringLiteral("Ausgänge")}));
     EXPECT_EQ(host->textAddressCount(), 2);
-    fill(pictureList(), {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg"), QStringLiteral("/c.jpg")});
+    fill(pictureList(),
+         {QStringLiteral("/a.jpg"), QStringLiteral("/b.jpg"), QStringLiteral("/c.jpg")});
     EXPECT_EQ(host->pictureAddressCount(), 3);
 }
 
@@ -225,13 +232,15 @@ TEST_F(AddressTabsTest, EditHandsTheChooserItsMembersInOrderAndTakesBackItsOk)
 
     button("cmdEdit")->click();
 
-    EXPECT_EQ(chooserLog().calls, (QStringList{QStringLiteral("strAdressenFeld"), QStringLiteral("strControlName"),
-                                               QStringLiteral("frmCallingForm")}));
+    EXPECT_EQ(chooserLog().calls,
+              (QStringList{QStringLiteral("strAdressenFeld"), QStringLiteral("strControlName"),
+                           QStringLiteral("frmCallingForm")}));
     EXPECT_EQ(chooserLog().adressenFeld, QStringLiteral("Ausgänge\r\nMaier Otto   03.04.1950"));
     EXPECT_EQ(chooserLog().controlName, QStringLiteral("TEXT_ADRESSEN_FELD"));
     EXPECT_EQ(chooserLog().callingForm, host.get());
     EXPECT_EQ(chooserLog().shown, 1);
-    EXPECT_EQ(texts(textList()), (QStringList{QStringLiteral("Neu Eins"), QStringLiteral("Ausgänge")}));
+    EXPECT_EQ(texts(textList()),
+              (QStringList{QStringLiteral("Neu Eins"), QStringLiteral("Ausgänge")}));
 }
 
 TEST_F(AddressTabsTest, EnterAndDoubleClickOpenTheChooserAndAnEmptyListHandsOverAnEmptyText)
@@ -301,14 +310,19 @@ TEST_F(AddressTabsTest, RemovingMarkedEntriesMarksTheEntryAtTheLowestRemovedPlac
             prompt.answer(MsgResult::Yes);
             button(pictures ? "cmdWesenDel" : "cmdDeleteAdresse")->click();
             ASSERT_EQ(prompt.messages().size(), 1u);
-            EXPECT_EQ(prompt.messages()[0].text,
-                      pictures ? QStringLiteral("Wollen Sie die markierten Einträge aus dem Bild-Adressen-Feld löschen?")
-                               : QStringLiteral("Wollen Sie die markierten Einträge aus dem Text-Adressen-Feld löschen?"));
+            EXPECT_EQ(
+                prompt.messages()[0].text,
+                pictures
+                    ? QStringLiteral(
+                          "Wollen Sie die markierten Einträge aus dem Bild-Adressen-Feld löschen?")
+                    : QStringLiteral("Wollen Sie die markierten Einträge aus dem "
+                                     "Text-Adressen-Feld löschen?"));
             EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
             EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::YesNo);
             EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Zerin"));
             EXPECT_EQ(texts(list), c.remaining);
-            EXPECT_EQ(marked(list), c.markedAfter.isEmpty() ? QStringList() : QStringList{c.markedAfter});
+            EXPECT_EQ(marked(list),
+                      c.markedAfter.isEmpty() ? QStringList() : QStringList{c.markedAfter});
             if (!c.markedAfter.isEmpty()) {
                 ASSERT_NE(list->currentItem(), nullptr);
                 EXPECT_EQ(list->currentItem()->text(0), c.markedAfter);
@@ -328,15 +342,17 @@ TEST_F(AddressTabsTest, RemovalAsksFirstAndNoKeepsEverything)
     EXPECT_EQ(texts(textList()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 
     // Without a current entry the user is told to choose one.
-    const std::pair<bool, QString> noChoice[] = {{false, QStringLiteral("Wählen Sie erst eine Adresse aus!")},
-                                                 {true, QStringLiteral("Wählen Sie erst ein Wesen aus!")}};
+    const std::pair<bool, QString> noChoice[] = {
+        {false, QStringLiteral("Wählen Sie erst eine Adresse aus!")},
+        {true, QStringLiteral("Wählen Sie erst ein Wesen aus!")}};
     for (const auto& [pictures, message] : noChoice) {
         QTreeWidget* list = pictures ? pictureList() : textList();
         // Neither a current entry nor a marked one; then a current entry that
         // is not marked, which leaves nothing to remove either.
         for (const bool withCurrent : {false, true}) {
             fill(list, {QStringLiteral("A"), QStringLiteral("B")});
-            list->setCurrentItem(withCurrent ? list->topLevelItem(1) : nullptr, 0, QItemSelectionModel::NoUpdate);
+            list->setCurrentItem(withCurrent ? list->topLevelItem(1) : nullptr, 0,
+                                 QItemSelectionModel::NoUpdate);
             list->clearSelection();
             prompt.clear();
             QTest::keyClick(list, Qt::Key_Delete);
@@ -363,8 +379,9 @@ TEST_F(AddressTabsTest, AddingAPictureAsksTheDialogWithTheFiltersAndPreviewsIt)
     button("cmdWesenAdd")->click();
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_EQ(fileRequests[0].title, QStringLiteral("Wählen Sie den Pfad aus:"));
-    EXPECT_EQ(fileRequests[0].filter,
-              QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp"));
+    EXPECT_EQ(
+        fileRequests[0].filter,
+        QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp"));
     EXPECT_EQ(fileRequests[0].filterIndex, 2);
     EXPECT_EQ(texts(pictureList()), QStringList{path});
     EXPECT_FALSE(tabs->picture1().isNull());
@@ -373,7 +390,8 @@ TEST_F(AddressTabsTest, AddingAPictureAsksTheDialogWithTheFiltersAndPreviewsIt)
     // Insert adds the same file a second time; only the new entry is marked.
     QTest::keyClick(pictureList(), Qt::Key_Insert);
     EXPECT_EQ(texts(pictureList()), (QStringList{path, path}));
-    EXPECT_EQ(pictureList()->selectedItems(), QList<QTreeWidgetItem*>{pictureList()->topLevelItem(1)});
+    EXPECT_EQ(pictureList()->selectedItems(),
+              QList<QTreeWidgetItem*>{pictureList()->topLevelItem(1)});
     EXPECT_EQ(pictureList()->currentItem(), pictureList()->topLevelItem(1));
 
     // A cancelled dialog changes nothing and says nothing.
@@ -408,7 +426,8 @@ TEST_F(AddressTabsTest, PreviewFitsIntoTheBoxBesideTheTabsHeight)
         button("cmdWesenAdd")->click();
         EXPECT_EQ(tabs->previewSizeTwips(), c.expectedTwips);
         QWidget* preview = host->findChild<QWidget*>(QStringLiteral("imgBildAdresse"));
-        EXPECT_EQ(preview->size(), QSize(twips(tabs, c.expectedTwips.width()), twips(tabs, c.expectedTwips.height())));
+        EXPECT_EQ(preview->size(), QSize(twips(tabs, c.expectedTwips.width()),
+                                         twips(tabs, c.expectedTwips.height())));
     }
     EXPECT_TRUE(prompt.messages().empty());
 }
@@ -461,7 +480,7 @@ TEST_F(AddressTabsTest, NavigationKeysRedrawThePreviewHomeAndEndDoNot)
     QTest::keyClick(pictureList(), Qt::Key_Home);
     EXPECT_EQ(pictureList()->currentItem()->text(0), a);
     EXPECT_NE(tabs->previewSizeTwips(), square); // still the wide one
-    QTest::keyClick(pictureList(), Qt::Key_Up); // at the top: stays, redraws
+    QTest::keyClick(pictureList(), Qt::Key_Up);  // at the top: stays, redraws
     EXPECT_EQ(tabs->previewSizeTwips(), square);
 }
 
@@ -475,10 +494,12 @@ struct FitRow
 TEST_F(AddressTabsTest, TheTabsControlsFollowItsSize)
 {
     const FitRow rows[] = {
-        {"TEXT_ADRESSEN_FELD", 'h', 470}, {"BILD_ADRESSEN_FELD", 'h', 470}, {"imgBildAdresse", 'h', 1270},
-        {"cmdEdit", 'l', 1500},           {"cmdDeleteAdresse", 'l', 1500},  {"cmdWesenAdd", 'l', 1500},
-        {"cmdWesenDel", 'l', 1500},       {"imgBildAdresse", 'l', 1500},    {"BILD_ADRESSEN_FELD", 'w', 1700},
-        {"TEXT_ADRESSEN_FELD", 'w', 1700}, {"PictureAdressenText", 'w', 120}, {"PictureAdressenBild", 'w', 120},
+        {"TEXT_ADRESSEN_FELD", 'h', 470},  {"BILD_ADRESSEN_FELD", 'h', 470},
+        {"imgBildAdresse", 'h', 1270},     {"cmdEdit", 'l', 1500},
+        {"cmdDeleteAdresse", 'l', 1500},   {"cmdWesenAdd", 'l', 1500},
+        {"cmdWesenDel", 'l', 1500},        {"imgBildAdresse", 'l', 1500},
+        {"BILD_ADRESSEN_FELD", 'w', 1700}, {"TEXT_ADRESSEN_FELD", 'w', 1700},
+        {"PictureAdressenText", 'w', 120}, {"PictureAdressenBild", 'w', 120},
         {"PictureAdressenText", 'h', 430}, {"PictureAdressenBild", 'h', 430},
     };
     for (const QSize twipsSize : {QSize(10000, 2548), QSize(7000, 3000)}) {
@@ -490,8 +511,9 @@ TEST_F(AddressTabsTest, TheTabsControlsFollowItsSize)
             QWidget* control = host->findChild<QWidget*>(QLatin1String(row.control));
             ASSERT_NE(control, nullptr);
             const int expected = twips(tabs, (row.property == 'h' ? h : w) - row.offset);
-            const int actual =
-                row.property == 'l' ? control->x() : row.property == 'w' ? control->width() : control->height();
+            const int actual = row.property == 'l'   ? control->x()
+                               : row.property == 'w' ? control->width()
+                                                     : control->height();
             // Pixels of twips and twips of pixels may differ by one pixel.
             EXPECT_NEAR(actual, expected, 1);
         }

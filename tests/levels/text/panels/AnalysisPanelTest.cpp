@@ -36,8 +36,9 @@ protected:
         WindowRegistry::instance().clear();
         hostCallLog().clear();
         ASSERT_TRUE(ConnectDatabase());
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, "
-                                              "dtGeburtstag) VALUES (1, 'Müller', 'Anna', '01.02.1960')")));
+        ASSERT_TRUE(
+            ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, "
+                                      "dtGeburtstag) VALUES (1, 'Müller', 'Anna', '01.02.1960')")));
         host = std::make_unique<PanelHostStub>();
         panel = host->analysisPanel;
         host->combo->init_Patient();
@@ -50,7 +51,10 @@ protected:
         WindowRegistry::instance().clear();
     }
 
-    QPushButton* button(const char* name) const { return host->findChild<QPushButton*>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const
+    {
+        return host->findChild<QPushButton*>(QLatin1String(name));
+    }
     void pick(const QString& key, const QString& text)
     {
         host->term = ListItemRef{key, text};
@@ -61,17 +65,20 @@ protected:
     static qint32 insertObject(const QString& name, const QString& be, const QStringList& terms,
                                qint32 fore = 255, qint32 back = 65280)
     {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor, BE) VALUES ('%1', "
-                                              "%2, %3, %4)")
-                                   .arg(name)
-                                   .arg(fore)
-                                   .arg(back)
-                                   .arg(be)));
+        EXPECT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor, BE) VALUES ('%1', "
+                           "%2, %3, %4)")
+                .arg(name)
+                .arg(fore)
+                .arg(back)
+                .arg(be)));
         RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT MAX(DateiNr) AS n FROM Datei"));
         const qint32 n = rs->value(0).toInt();
         for (const QString& term : terms)
             EXPECT_TRUE(ExecuteSQL(
-                QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('%1', %2)").arg(term).arg(n)));
+                QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('%1', %2)")
+                    .arg(term)
+                    .arg(n)));
         return n;
     }
     // The objects of this exact name (any level), as stored.
@@ -79,9 +86,12 @@ protected:
     {
         std::vector<StoredObject> out;
         RecordsetPtr rs;
-        if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr, ForeColor, BackColor, BE FROM Datei WHERE Datei = '%1' "
-                                             "ORDER BY DateiNr")
-                                  .arg(QString(name).replace(u'\'', QStringLiteral("''")))) != QueryStatus::Rows)
+        if (OpenRecordset(
+                rs, QStringLiteral(
+                        "SELECT DateiNr, ForeColor, BackColor, BE FROM Datei WHERE Datei = '%1' "
+                        "ORDER BY DateiNr")
+                        .arg(QString(name).replace(u'\'', QStringLiteral("''")))) !=
+            QueryStatus::Rows)
             return out;
         for (; !rs->eof(); rs->moveNext()) {
             StoredObject o;
@@ -98,7 +108,9 @@ protected:
     {
         QStringList out;
         RecordsetPtr rs = OpenRecordset(
-            QStringLiteral("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY DateibegriffNr").arg(dateiNr));
+            QStringLiteral(
+                "SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY DateibegriffNr")
+                .arg(dateiNr));
         for (; rs && !rs->eof(); rs->moveNext())
             out << rs->value(0).toString();
         return out;
@@ -160,7 +172,8 @@ TEST_F(AnalysisPanelTest, TermsGoInOnceEachAndComeOutAtTheirPlace)
     EXPECT_EQ(list->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("3K"));
     EXPECT_TRUE(list->currentItem()->isSelected());
     list->setCurrentItem(list->topLevelItem(2));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(2)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->topLevelItem(2)).center());
     EXPECT_EQ(panel->keys(), (QStringList{"1K", "3K"}));
     EXPECT_EQ(list->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("3K"));
 
@@ -181,7 +194,8 @@ TEST_F(AnalysisPanelTest, DoubleClickRemovesOnlyWhereTheLevelHasIt)
     p->addEntry(QStringLiteral("EINS"), QStringLiteral("1K"));
     QTreeWidget* list = p->list();
     list->setCurrentItem(list->topLevelItem(0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualItemRect(list->topLevelItem(0)).center());
     EXPECT_EQ(p->count(), 1);
 }
 
@@ -214,10 +228,12 @@ TEST_F(AnalysisPanelTest, SaveStoresANewSharedObjectAndRefreshesTheSharingWindow
 
     // The saving window first, then the other windows of 1, 2, 4, 6 and 7 in
     // load order; BE 3 and BE 5 are left alone.
-    EXPECT_EQ(hostCallLog(), (QStringList{QStringLiteral("BE2: init_Datei_BE(NEUE ANALYSE)"),
-                                          QStringLiteral("BE2: init_Dateibegriff(%1)").arg(objects[0].dateiNr),
-                                          QStringLiteral("BE2b: init_Datei_BE()"), QStringLiteral("BE7: init_Datei_BE()"),
-                                          QStringLiteral("BE1: init_Datei_BE()")}));
+    EXPECT_EQ(hostCallLog(),
+              (QStringList{QStringLiteral("BE2: init_Datei_BE(NEUE ANALYSE)"),
+                           QStringLiteral("BE2: init_Dateibegriff(%1)").arg(objects[0].dateiNr),
+                           QStringLiteral("BE2b: init_Datei_BE()"),
+                           QStringLiteral("BE7: init_Datei_BE()"),
+                           QStringLiteral("BE1: init_Datei_BE()")}));
 }
 
 TEST_F(AnalysisPanelTest, SavingAnEmptyListMakesAnObjectWithoutTerms)
@@ -242,7 +258,8 @@ TEST_F(AnalysisPanelTest, NamesAreUpperCaseCutTo255AndWithoutBlanksAtTheirEnds)
     const QString long300 = QString(300, u'x');
     const NameCase cases[] = {
         {QStringLiteral("straße"), QStringLiteral("STRAßE"), QStringLiteral("STRAßE")},
-        {QStringLiteral("  mit blanks  "), QStringLiteral("MIT BLANKS"), QStringLiteral("MIT BLANKS")},
+        {QStringLiteral("  mit blanks  "), QStringLiteral("MIT BLANKS"),
+         QStringLiteral("MIT BLANKS")},
         {QStringLiteral("o'neil"), QStringLiteral("O'NEIL"), QStringLiteral("O'NEIL")},
         {long300, QString(255, u'X'), QString(255, u'X')},
     };
@@ -278,7 +295,8 @@ TEST_F(AnalysisPanelTest, CancelAnEmptyNameOrBlanksAloneSaveNothing)
 
 TEST_F(AnalysisPanelTest, AnExistingSharedNameIsOverwrittenOnlyAfterYes)
 {
-    const qint32 old = insertObject(QStringLiteral("Analyse"), QStringLiteral("NULL"), {"ALT 1", "ALT 2"});
+    const qint32 old =
+        insertObject(QStringLiteral("Analyse"), QStringLiteral("NULL"), {"ALT 1", "ALT 2"});
     pick(QStringLiteral("1K"), QStringLiteral("NEU"));
     choosePatient();
 
@@ -316,7 +334,8 @@ TEST_F(AnalysisPanelTest, AnExistingSharedNameIsOverwrittenOnlyAfterYes)
 
 TEST_F(AnalysisPanelTest, ALevel5ObjectOfTheSameNameIsNeitherOfferedNorTouched)
 {
-    const qint32 five = insertObject(QStringLiteral("ANALYSE"), QStringLiteral("5"), {"FÜNF"}, 0, 16775867);
+    const qint32 five =
+        insertObject(QStringLiteral("ANALYSE"), QStringLiteral("5"), {"FÜNF"}, 0, 16775867);
     pick(QStringLiteral("1K"), QStringLiteral("NEU"));
     prompt.answerInput(QStringLiteral("Analyse"));
     button("Command9")->click();
@@ -330,12 +349,14 @@ TEST_F(AnalysisPanelTest, ALevel5ObjectOfTheSameNameIsNeitherOfferedNorTouched)
     EXPECT_EQ(objects[0].terms, QStringList{QString::fromUtf8("FÜNF")});
     EXPECT_TRUE(objects[1].shared);
     EXPECT_EQ(objects[1].terms, QStringList{QStringLiteral("NEU")});
-    EXPECT_EQ(hostCallLog().value(1), QStringLiteral("BE2: init_Dateibegriff(%1)").arg(objects[1].dateiNr));
+    EXPECT_EQ(hostCallLog().value(1),
+              QStringLiteral("BE2: init_Dateibegriff(%1)").arg(objects[1].dateiNr));
 }
 
 TEST_F(AnalysisPanelTest, AFailingTermLeavesTheOldObjectWholeAndTheListAsItWas)
 {
-    const qint32 old = insertObject(QStringLiteral("ANALYSE"), QStringLiteral("NULL"), {"ALT 1", "ALT 2"});
+    const qint32 old =
+        insertObject(QStringLiteral("ANALYSE"), QStringLiteral("NULL"), {"ALT 1", "ALT 2"});
     ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral(
         "CREATE TRIGGER kaputt BEFORE INSERT ON Dateibegriff WHEN NEW.DateiBegriff = 'SCHLECHT' "
         "BEGIN SELECT RAISE(ABORT, 'Begriff abgelehnt'); END")));
@@ -377,8 +398,9 @@ TEST_F(AnalysisPanelTest, Level7OffersItsPrefixAndStoresTermsInUpperCase)
     EXPECT_EQ(prompt.inputs()[0].defaultText, QStringLiteral("BE7 Müller Anna   01.02.1960"));
     const auto objects = stored(QStringLiteral("SIEBEN"));
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0].terms, (QStringList{QStringLiteral("STRAßE KLEIN"), QStringLiteral("AUS DEM CODE"),
-                                             QStringLiteral("AUS DEM CODE")}));
+    EXPECT_EQ(objects[0].terms,
+              (QStringList{QStringLiteral("STRAßE KLEIN"), QStringLiteral("AUS DEM CODE"),
+                           QStringLiteral("AUS DEM CODE")}));
 }
 
 } // namespace

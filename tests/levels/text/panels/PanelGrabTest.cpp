@@ -26,15 +26,17 @@ TEST(PanelGrab, Grab)
     test::TestFolder folder;
     test::ScriptedPrompt prompt;
     ASSERT_TRUE(ConnectDatabase());
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtGeburtstag) "
-                                          "VALUES (1, 'Müller', 'Anna', '01.02.1960')")));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtGeburtstag) "
+                       "VALUES (1, 'Müller', 'Anna', '01.02.1960')")));
     WindowRegistry::instance().clear();
     PanelHostStub host;
     host.resize(twips(&host, 11000), twips(&host, 7600));
     host.combo->init_Patient();
     host.combo->setCurrentIndex(0);
     host.analysisPanel->addEntry(QStringLiteral("OPTIMALSTES ENTSWITCHEN"), QStringLiteral("1K"));
-    host.analysisPanel->addEntry(QStringLiteral("IN ALLEN IHREN DIMENSIONEN"), QStringLiteral("2K"));
+    host.analysisPanel->addEntry(QStringLiteral("IN ALLEN IHREN DIMENSIONEN"),
+                                 QStringLiteral("2K"));
     host.addressTabs->resetTextAddresses();
     host.addressTabs->addTextAddress(QStringLiteral("Müller Anna   01.02.1960"));
     host.addressTabs->setFixedHeight(twips(&host, 2548));
@@ -48,7 +50,8 @@ TEST(PanelGrab, Grab)
     const QString path = folder.file(QStringLiteral("berge.png"));
     ASSERT_TRUE(picture.save(path));
     host.addressTabs->pictureList()->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
-    host.addressTabs->pictureList()->setCurrentItem(host.addressTabs->pictureList()->topLevelItem(0));
+    host.addressTabs->pictureList()->setCurrentItem(
+        host.addressTabs->pictureList()->topLevelItem(0));
     host.addressTabs->setCurrentIndex(1);
     host.addressTabs->ShowBildAdresse();
     QApplication::processEvents();

@@ -23,11 +23,14 @@ inline QStringList& hostCallLog()
     return log;
 }
 
-class PanelHostStub final : public QWidget, public ILevelWindow, public ITextAddressTarget, public IPanelHost
+class PanelHostStub final : public QWidget,
+                            public ILevelWindow,
+                            public ITextAddressTarget,
+                            public IPanelHost
 {
 public:
-    explicit PanelHostStub(int level = 2, const QString& tag = {}, AnalysisPanelOptions analysis = {},
-                           AddressTabsOptions tabs = {})
+    explicit PanelHostStub(int level = 2, const QString& tag = {},
+                           AnalysisPanelOptions analysis = {}, AddressTabsOptions tabs = {})
         : m_level(level), m_tag(tag)
     {
         registerWindow(this, QStringLiteral("frmBalance%1").arg(level));
