@@ -140,6 +140,26 @@ TEST_F(AnimationBox, TheFrameTimerReallyRuns)
     EXPECT_NE(m_box->currentFrame(), 0);
 }
 
+// However fast or slow a clip says it is, the box neither races beside the
+// windows' own timers nor stands still for long: 20 ms to 10 s a frame.
+TEST_F(AnimationBox, TheFramePaceStaysWithinBounds)
+{
+    const struct
+    {
+        quint32 rate;
+        quint32 scale;
+        int expectedMs;
+    } cases[] = {{1000, 1, 20}, {50, 1, 20}, {40, 1, 25}, {3, 1, 333}, {1, 20, 10000}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(m_box->open(write(QStringLiteral("zerin2.avi"),
+                                      clipOfColours(kFourColours, QSize(8, 8), c.rate, c.scale))));
+        m_box->play();
+        EXPECT_EQ(m_box->frameInterval(), c.expectedMs) << c.rate << "/" << c.scale;
+        EXPECT_EQ(timer()->interval(), c.expectedMs) << c.rate << "/" << c.scale;
+        m_box->stop();
+    }
+}
+
 // The switch may be set before a clip is there; the clip then plays as it opens.
 TEST_F(AnimationBox, ASwitchSetBeforeOpeningPlaysTheClipAtOnce)
 {
