@@ -3,6 +3,7 @@
 #include "AddressCombo.h"
 #include "AddressTabs.h"
 #include "AnalysisPanel.h"
+#include "AnimationControl.h"
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelRuleText.h"
@@ -287,6 +288,11 @@ void LevelWindow::buildLayout()
     runStack->addWidget(m_label9);
     runStack->addWidget(m_runPanel);
     runStack->setCurrentWidget(m_runPanel);
+    if (auto* animation = new AnimationControl(m_runPanel->animationSlot())) {
+        animation->setObjectName(QStringLiteral("aniZerinClip"));
+        m_runPanel->animationSlot()->layout()->addWidget(animation);
+        m_animation = animation;
+    }
     middleLayout->addWidget(runArea);
 
     auto* picture6 = new QWidget(middle);
@@ -377,6 +383,8 @@ void LevelWindow::Form_Load()
         m_run.chooseOption(RunMode::EndlosZeile);
         init_Datei_BE(QString());
         m_tabs->resetTextAddresses();
+        if (m_animation)
+            m_animation->open(gstrAppPath + m_config.clipName);
         BalancelvwDateiClick();
         init_Patient();
     } catch (const std::exception& e) {
@@ -460,6 +468,8 @@ void LevelWindow::Form_Unload()
     // A closed window ticks no more.
     m_run.displayTimer().setInterval(0);
     m_run.secondsTimer().setInterval(0);
+    if (m_animation)
+        m_animation->stop();
 }
 
 void LevelWindow::closeEvent(QCloseEvent* event)
@@ -576,7 +586,7 @@ std::optional<ListItemRef> LevelWindow::selectedDatei() const
     QTreeWidgetItem* item = selectedItem(m_lvwDatei);
     if (!item)
         return std::nullopt;
-    return ListItemRef{item->data(0, kKeyRole).toString(), item->text(0)};
+    return ListItemRef{FileListStore::keyOf(item->data(0, kKeyRole).toInt()), item->text(0)};
 }
 
 qint32 LevelWindow::selectedDateiNr() const
@@ -589,54 +599,64 @@ void LevelWindow::init_Datei_BE(const QString& strWaehleDatei)
 {
     ListRefill refill(m_lvwDatei);
     try {
-        int rememberedPosition = 0;
-        QString rememberedKey;
-        if (QTreeWidgetItem* item = selectedItem(m_lvwDatei)) {
-            rememberedPosition = m_lvwDatei->indexOfTopLevelItem(item) + 1;
-            rememberedKey = item->data(0, kKeyRole).toString();
-        }
-        m_lvwDatei->clear();
-
         const QVector<DateiRow> rows = FileListStore::loadList(m_config.listQuery);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const DateiRow& row : rows) {
-            auto* item = new FileItem;
-            item->setText(0, row.name);
-            item->setData(0, kKeyRole, FileListStore::keyOf(row.dateiNr));
-            items.append(item);
-        }
-        m_lvwDatei->addTopLevelItems(items);
-        if (m_sortedByUser)
-            m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
-
-        const int count = m_lvwDatei->topLevelItemCount();
-        if (count == 0)
-            return;
-        QTreeWidgetItem* chosen = nullptr;
-        if (!strWaehleDatei.isEmpty()) {
-            for (int i = 0; i < count && !chosen; ++i) {
-                if (m_lvwDatei->topLevelItem(i)->text(0) == strWaehleDatei)
-                    chosen = m_lvwDatei->topLevelItem(i);
-            }
-        } else {
-            if (!rememberedKey.isEmpty()) {
-                for (int i = 0; i < count && !chosen; ++i) {
-                    if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toString() == rememberedKey)
-                        chosen = m_lvwDatei->topLevelItem(i);
-                }
-            }
-            if (!chosen)
-                chosen = m_lvwDatei->topLevelItem(
-                    rememberedPosition >= 1 && rememberedPosition <= count ? rememberedPosition - 1
-                                                                           : 0);
-        }
-        if (chosen) {
-            m_lvwDatei->setCurrentItem(chosen);
-            m_lvwDatei->scrollToItem(chosen);
-        }
+        fillFileList(rows, strWaehleDatei);
     } catch (const std::exception& e) {
         showError(e);
+    }
+}
+
+void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& strWaehleDatei)
+{
+    int rememberedPosition = 0;
+    qint32 rememberedNumber = 0; // 0: no key remembered (counter keys start at 1)
+    if (QTreeWidgetItem* item = selectedItem(m_lvwDatei)) {
+        rememberedPosition = m_lvwDatei->indexOfTopLevelItem(item) + 1;
+        rememberedNumber = item->data(0, kKeyRole).toInt();
+    }
+    m_lvwDatei->clear();
+
+    // All entries in one go: one insertion into the model instead of one per row.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    QTreeWidgetItem* byName = nullptr;
+    QTreeWidgetItem* byKey = nullptr;
+    for (const DateiRow& row : rows) {
+        auto* item = new FileItem;
+        item->setText(0, row.name);
+        // The number stands for the key "12K"; the key text is made when read.
+        item->setData(0, kKeyRole, row.dateiNr);
+        items.append(item);
+        if (!byName && !strWaehleDatei.isEmpty() && row.name == strWaehleDatei)
+            byName = item;
+        if (!byKey && rememberedNumber != 0 && row.dateiNr == rememberedNumber)
+            byKey = item;
+    }
+    m_lvwDatei->addTopLevelItems(items);
+    if (m_sortedByUser) {
+        m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        // The first by name is the first in the list's order.
+        byName = nullptr;
+        for (int i = 0; i < items.size() && !byName && !strWaehleDatei.isEmpty(); ++i) {
+            if (m_lvwDatei->topLevelItem(i)->text(0) == strWaehleDatei)
+                byName = m_lvwDatei->topLevelItem(i);
+        }
+    }
+
+    const int count = int(items.size());
+    if (count == 0)
+        return;
+    QTreeWidgetItem* chosen = nullptr;
+    if (!strWaehleDatei.isEmpty())
+        chosen = byName;
+    else if (byKey)
+        chosen = byKey;
+    else
+        chosen = m_lvwDatei->topLevelItem(
+            rememberedPosition >= 1 && rememberedPosition <= count ? rememberedPosition - 1 : 0);
+    if (chosen) {
+        m_lvwDatei->setCurrentItem(chosen);
+        m_lvwDatei->scrollToItem(chosen);
     }
 }
 
@@ -693,7 +713,7 @@ void LevelWindow::BalancelvwDateiClick()
                 glngActDatei = position;
                 glngActLine = 0;
                 setStartflag(0);
-                init_Dateibegriff(FileListStore::numberOfKey(item->data(0, kKeyRole).toString()));
+                init_Dateibegriff(item->data(0, kKeyRole).toInt());
             }
             m_run.chooseOption(RunMode::EndlosZeile);
         }
@@ -879,6 +899,12 @@ void LevelWindow::syncRun()
     if (m_run.fieldText() != m_shownText) {
         m_shownText = m_run.fieldText();
         m_field->setPlainText(fromCrLf(m_shownText));
+    }
+    if (m_animation && m_animation->isPlaying() != m_run.animationPlaying()) {
+        if (m_run.animationPlaying())
+            m_animation->play();
+        else
+            m_animation->stop();
     }
     m_runPanel->syncFromRun();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldDisplayRun.h"
+#include "FileListStore.h"
 #include "PanelHost.h"
 #include "WindowInterfaces.h"
 
@@ -110,6 +111,9 @@ public:
     RunPanel* runPanel() const { return m_runPanel; }
     QPlainTextEdit* balancingField() const { return m_field; }
     QSplitter* sizer() const { return m_sizer; }
+    // Refills the file list from rows already read and selects an entry, as
+    // init_Datei_BE does after its query.
+    void fillFileList(const QVector<DateiRow>& rows, const QString& strWaehleDatei);
     // The sizer's layout string, as saved and restored.
     QString layoutString() const;
     bool restoreLayoutString(const QString& text);

@@ -77,6 +77,7 @@ QGroupBox* RunPanel::frame(const QString& name, const QString& caption, RunMode 
 {
     auto* group = new QGroupBox(caption, this);
     group->setObjectName(name);
+    group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(8, 4, 8, 6);
     layout->setSpacing(2);
@@ -128,8 +129,11 @@ void RunPanel::syncFromRun()
             box->setText(text);
         box->setEnabled(enabled);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base,
-                         vbColor(enabled ? kVbWindowBackground : kVbGrey, this->palette()));
+        const QColor back = vbColor(enabled ? kVbWindowBackground : kVbGrey, this->palette());
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, back);
+        // A locked box still shows its "0", in grey.
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x60, 0x60, 0x60));
         box->setPalette(palette);
     };
     // GS_Zeile holds what the user typed until it loses the focus.

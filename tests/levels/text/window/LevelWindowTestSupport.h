@@ -4,6 +4,7 @@
 // prompt, a fake main window and a fake file-object editor for the tests of
 // the level windows.
 
+#include "AviWriter.h"
 #include "Database.h"
 #include "FakeMainWindow.h"
 #include "LevelWindow.h"
@@ -13,6 +14,8 @@
 #include "UserLocale.h"
 #include "WindowRegistry.h"
 
+#include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QTreeWidget>
 #include <functional>
@@ -105,6 +108,20 @@ protected:
     {
         RecordsetPtr rs = OpenRecordset(sql);
         return rs ? int(rs->value(0).toLongLong()) : -1;
+    }
+
+    // A small looping clip under the name the level windows open.
+    void writeClip(const QString& name = QStringLiteral("zerin2.avi")) const
+    {
+        AviWriter writer(QSize(64, 64), 10, 1);
+        for (int i = 0; i < 8; ++i) {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 45, 200, 230));
+            writer.addFrame(image);
+        }
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(writer.toByteArray());
     }
 
     static QString selectedName(const LevelWindow& w)

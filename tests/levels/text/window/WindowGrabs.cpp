@@ -29,6 +29,7 @@ TEST_F(WindowGrabs, Be2IdleAndRunning)
              QStringLiteral("128"), QStringLiteral("13434879"));
     addDatei(QStringLiteral("FRIEDEN"), {QStringLiteral("FRIEDEN IN ALLEN DIMENSIONEN")});
     addDatei(QStringLiteral("Übersicht"), {QStringLiteral("ÄNDERUNG ZUM GUTEN")});
+    writeClip();
     frmBalance2 window;
     window.resize(1280, 800);
     window.show();

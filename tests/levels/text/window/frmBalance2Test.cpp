@@ -4,6 +4,7 @@
 
 #include "AddressTabs.h"
 #include "AnalysisPanel.h"
+#include "AnimationControl.h"
 #include "FileListStore.h"
 #include "LevelWindowTestSupport.h"
 #include "Registry.h"
@@ -343,6 +344,20 @@ TEST_F(frmBalance2Test, StartAndStopDriveTheSender)
     EXPECT_EQ(w->Startflag(), 0);
     EXPECT_FALSE(main.running);
     EXPECT_TRUE(QTest::qWaitFor([&w] { return w->balancingField()->toPlainText().isEmpty(); }, 2000));
+}
+
+TEST_F(frmBalance2Test, TheAnimationPlaysWhileTheRunIsShown)
+{
+    writeClip();
+    auto w = open();
+    auto* animation = w->findChild<AnimationControl*>();
+    ASSERT_TRUE(animation);
+    EXPECT_TRUE(animation->isOpen());
+    EXPECT_FALSE(animation->isPlaying());
+    w->run().start(w.get());
+    EXPECT_TRUE(QTest::qWaitFor([animation] { return animation->isPlaying(); }, 2000));
+    w->run().stop();
+    EXPECT_TRUE(QTest::qWaitFor([animation] { return !animation->isPlaying(); }, 2000));
 }
 
 TEST_F(frmBalance2Test, TwoWindowsRunAndOnlyTheLastStopHaltsTheSender)
