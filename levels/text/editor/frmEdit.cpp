@@ -392,7 +392,8 @@ void frmEdit::applyUpperCaseRule()
 {
     if (m_reformatting)
         return;
-    const QString current = m_rtfText->toPlainText();
+    // The lines as they stand; non-breaking spaces stay what they are.
+    const QString current = fromCrLf(text());
     const QString upper = vbUCase(current);
     if (upper == current)
         return;

@@ -290,9 +290,10 @@ TEST_F(FrmEdit, TypedAndPastedLettersBecomeCapitalsAndSharpSStays)
 
     // A paste of small letters re-formats the whole text in the object's
     // colour and the editor's font.
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(" über\nzwei"));
+    // (A non-breaking space stays one through the re-formatting.)
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC2\xA0über\nzwei"));
     press("paste");
-    EXPECT_EQ(editor->text(), QString::fromUtf8("STRAßEN ÜBER\r\nZWEI"));
+    EXPECT_EQ(editor->text(), QString::fromUtf8("STRAßEN\xC2\xA0ÜBER\r\nZWEI"));
     for (int pos : {1, 9, 14}) {
         SCOPED_TRACE(pos);
         EXPECT_EQ(colourAt(pos), QColor(0, 0, 255));
