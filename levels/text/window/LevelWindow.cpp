@@ -317,7 +317,11 @@ void LevelWindow::buildLayout()
     m_txtRegel->setFrameShape(QFrame::NoFrame);
     m_txtRegel->setReadOnly(true);
     m_txtRegel->setEnabled(false);
-    m_txtRegel->setFont(QFont(QStringLiteral("MS Sans Serif"), 13));
+    {
+        QFont ruleFont(QStringLiteral("MS Sans Serif"));
+        ruleFont.setPointSizeF(13.5);
+        m_txtRegel->setFont(ruleFont);
+    }
     {
         QPalette p = m_txtRegel->palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

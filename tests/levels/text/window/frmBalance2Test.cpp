@@ -268,6 +268,23 @@ TEST_F(frmBalance2Test, DeletingTakesTheObjectAndItsTermsTogether)
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
 }
 
+TEST_F(frmBalance2Test, RenamingSelectsTheObjectUnderItsNewName)
+{
+    auto w = open();
+    select(*w, QStringLiteral("Birne"));
+    w->BalancelvwDateiClick();
+    prompt.answerInput(QStringLiteral("Aprikose"));
+    w->toolbarButtonClick(QStringLiteral("rename"));
+    ASSERT_EQ(prompt.inputs().size(), 1u);
+    EXPECT_EQ(prompt.inputs()[0].prompt, QStringLiteral("Geben Sie den neuen Namen der Datei an:"));
+    EXPECT_EQ(prompt.inputs()[0].defaultText, QStringLiteral("Birne"));
+    EXPECT_EQ(texts(w->lvwDatei()),
+              (QStringList{QStringLiteral("Apfel"), QStringLiteral("Aprikose"),
+                           QStringLiteral("Kirsche"), QStringLiteral("Zitrone")}));
+    EXPECT_EQ(selectedName(*w), QStringLiteral("Aprikose"));
+    EXPECT_EQ(w->selectedDatei()->key, QStringLiteral("%1K").arg(birne));
+}
+
 TEST_F(frmBalance2Test, HeaderClicksToggleTheSortOrder)
 {
     auto w = open();
