@@ -242,9 +242,7 @@ void LevelWindow::buildLayout()
         lowerLayout->addWidget(picture3);
     }
     if (m_config.hasAnalysis) {
-        AnalysisPanelOptions options;
-        options.doubleClickRemoves = m_config.analysisDoubleClickRemoves;
-        m_analysis = new AnalysisPanel(this, options, lower);
+        m_analysis = new AnalysisPanel(this, m_config.analysisOptions, lower);
         m_analysis->setAddressCombo(m_patient);
         lowerLayout->addWidget(m_analysis, 1);
     } else {
@@ -283,7 +281,7 @@ void LevelWindow::buildLayout()
         p.setColor(QPalette::WindowText, Qt::gray);
         m_label9->setPalette(p);
     }
-    m_runPanel = new RunPanel(&m_run, this, m_config.hasRunModes, runArea);
+    m_runPanel = new RunPanel(&m_run, this, m_config.hasRunModes, m_config.countedModes, runArea);
     greyPanel(m_runPanel);
     runStack->addWidget(m_label9);
     runStack->addWidget(m_runPanel);
@@ -347,7 +345,7 @@ void LevelWindow::buildLayout()
     middleLayout->addWidget(fieldArea, 1);
     m_rightColumn->addWidget(middle);
 
-    m_tabs = new AddressTabs(this, AddressTabsOptions{m_config.addressPanels}, m_rightColumn);
+    m_tabs = new AddressTabs(this, m_config.addressOptions, m_rightColumn);
     m_rightColumn->addWidget(m_tabs);
     m_rightColumn->setStretchFactor(0, 2);
     m_rightColumn->setStretchFactor(1, 3);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FieldDisplayRun.h"
+#include "AddressTabs.h"
+#include "AnalysisPanel.h"
 #include "FileListStore.h"
 #include "PanelHost.h"
 #include "WindowInterfaces.h"
@@ -35,10 +37,14 @@ struct LevelWindowConfig
     bool hasPatient = true;
     bool hasAnalysis = true;
     bool hasRunModes = true;
-    // The address controls lie on panels inside the tabs (not on BE 5).
-    bool addressPanels = true;
-    // An analysis-list double click removes the entry (not on BE 4 and BE 6).
-    bool analysisDoubleClickRemoves = true;
+    // The frames "Gesamtzeit (s)" and "Anzahl" beside "Endlos" (BE 7 runs
+    // endless only).
+    bool countedModes = true;
+    // How the level uses its address tab (BE 5: no panels inside the tabs) and
+    // its analysis list (BE 4 and BE 6: no removal by double click; BE 7: its
+    // own save name and upper case).
+    AddressTabsOptions addressOptions;
+    AnalysisPanelOptions analysisOptions;
     // A further paragraph of the hidden rule text.
     QString extraRulePart;
 };
@@ -114,6 +120,9 @@ public:
     // Refills the file list from rows already read and selects an entry, as
     // init_Datei_BE does after its query.
     void fillFileList(const QVector<DateiRow>& rows, const QString& strWaehleDatei);
+    // The two columns of the sizer, where a level adds panels of its own.
+    QSplitter* leftColumn() const { return m_leftColumn; }
+    QSplitter* rightColumn() const { return m_rightColumn; }
     // The sizer's layout string, as saved and restored.
     QString layoutString() const;
     bool restoreLayoutString(const QString& text);

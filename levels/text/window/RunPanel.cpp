@@ -15,7 +15,7 @@
 namespace zerin {
 
 RunPanel::RunPanel(FieldDisplayRun* run, const IAddressLists* window, bool withModes,
-                   QWidget* parent)
+                   bool countedModes, QWidget* parent)
     : QWidget(parent), m_run(run), m_window(window)
 {
     setObjectName(QStringLiteral("Picture4"));
@@ -26,12 +26,14 @@ RunPanel::RunPanel(FieldDisplayRun* run, const IAddressLists* window, bool withM
     row->setSpacing(8);
 
     if (withModes) {
+        row->addWidget(frame(QStringLiteral("Frame2"), QStringLiteral("Endlos"),
+                             RunMode::EndlosZeile, nullptr));
+    }
+    if (withModes && countedModes) {
         m_gsZeile = new QLineEdit(QStringLiteral("0"), this);
         m_gsZeile->setObjectName(QStringLiteral("GS_Zeile"));
         m_gsAnzahl = new QLineEdit(QStringLiteral("0"), this);
         m_gsAnzahl->setObjectName(QStringLiteral("GS_Anzahl"));
-        row->addWidget(frame(QStringLiteral("Frame2"), QStringLiteral("Endlos"),
-                             RunMode::EndlosZeile, nullptr));
         row->addWidget(frame(QStringLiteral("Frame1"), QStringLiteral("Gesamtzeit (s)"),
                              RunMode::GesamtzeitZeile, m_gsZeile));
         row->addWidget(frame(QStringLiteral("Frame4"), QStringLiteral("Anzahl"),
@@ -148,7 +150,7 @@ bool RunPanel::eventFilter(QObject* watched, QEvent* event)
         // The whole text is selected once the click that gave the focus is
         // through.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (box == m_gsZeile && event->type() == QEvent::FocusOut) {
+    } else if (box && box == m_gsZeile && event->type() == QEvent::FocusOut) {
         m_run->leaveGsZeile();
         syncFromRun();
     }

@@ -23,7 +23,9 @@ class RunPanel final : public QWidget
     Q_OBJECT
 
 public:
-    RunPanel(FieldDisplayRun* run, const IAddressLists* window, bool withModes,
+    // `withModes`: the mode frames at all; `countedModes`: "Gesamtzeit (s)"
+    // and "Anzahl" beside "Endlos".
+    RunPanel(FieldDisplayRun* run, const IAddressLists* window, bool withModes, bool countedModes,
              QWidget* parent = nullptr);
 
     // The place of the animation; a level puts its animation widget in here.

@@ -5,6 +5,7 @@ zerin_add_test(levels_text_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/window/LevelWindowTestSupport.h
         ${CMAKE_CURRENT_LIST_DIR}/window/FieldDisplayRunTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/frmBalance2Test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/window/LevelConfigurationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/MdiActivationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/WindowGrabs.cpp
     LIBS zerin_levels_text zerin_shell Qt6::Test)
