@@ -387,12 +387,60 @@ void sqlNow(sqlite3_context* ctx, int, sqlite3_value**)
     resultText(ctx, toDbText(clock().now()));
 }
 
+// The primary weight of a character that compares the same in the German
+// collation, without regard to case, as its plain order: the blank before the
+// digits before the letters. 0 for every other character.
+constexpr int plainWeight(unsigned char c)
+{
+    if (c == ' ')
+        return 1;
+    if (c >= '0' && c <= '9')
+        return 2 + (c - '0');
+    if (c >= 'a' && c <= 'z')
+        return 12 + (c - 'a');
+    if (c >= 'A' && c <= 'Z')
+        return 12 + (c - 'A');
+    return 0;
+}
+
+// Most names are plain letters, digits and blanks; they are compared here
+// without the cost of the full collation (sorting a list of file objects
+// compares names hundreds of thousands of times). -2 when either text holds
+// another character.
+int comparePlain(const unsigned char* a, int lenA, const unsigned char* b, int lenB)
+{
+    const int common = std::min(lenA, lenB);
+    int result = 0;
+    for (int i = 0; i < common; ++i) {
+        const int wa = plainWeight(a[i]);
+        const int wb = plainWeight(b[i]);
+        if (wa == 0 || wb == 0)
+            return -2;
+        if (result == 0 && wa != wb)
+            result = wa < wb ? -1 : 1;
+    }
+    for (int i = common; i < lenA; ++i) {
+        if (plainWeight(a[i]) == 0)
+            return -2;
+    }
+    for (int i = common; i < lenB; ++i) {
+        if (plainWeight(b[i]) == 0)
+            return -2;
+    }
+    if (result != 0)
+        return result;
+    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+}
+
 int compareText(void* arg, int len1, const void* s1, int len2, const void* s2)
 {
+    const auto* a = static_cast<const unsigned char*>(s1);
+    const auto* b = static_cast<const unsigned char*>(s2);
+    if (const int plain = comparePlain(a, len1, b, len2); plain != -2)
+        return plain;
     auto* collator = static_cast<QCollator*>(arg);
-    const QStringView a(static_cast<const QChar*>(s1), len1 / 2);
-    const QStringView b(static_cast<const QChar*>(s2), len2 / 2);
-    return collator->compare(a, b);
+    return collator->compare(QString::fromUtf8(reinterpret_cast<const char*>(a), len1),
+                             QString::fromUtf8(reinterpret_cast<const char*>(b), len2));
 }
 
 void destroyCollator(void* arg)
@@ -406,7 +454,7 @@ bool registerJetExtensions(sqlite3* db)
 {
     auto* collator = new QCollator(QLocale(QLocale::German, QLocale::Germany));
     collator->setCaseSensitivity(Qt::CaseInsensitive);
-    int rc = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF16_ALIGNED, collator,
+    int rc = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator,
                                          compareText, destroyCollator);
     if (rc != SQLITE_OK) {
         delete collator;

@@ -498,6 +498,19 @@ bool setAsideUnfinishedCreation(const QString& path)
 
 } // namespace
 
+namespace {
+
+// The level windows list the shared file objects by name in the German order;
+// an index in that order spares the sort of every list fill. It is made only
+// once the schema stands at its last version, so no upgrade step ever meets it.
+void addListIndexes()
+{
+    gcnnDB().executeNative(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"DateiListe\" ON \"Datei\" (\"Datei\", \"BE\")"));
+}
+
+} // namespace
+
 bool CreateDeliveredDatabase(const QString& path, const QString& password, DbError* error)
 {
     DbError localError;
@@ -582,7 +595,10 @@ bool ConnectDatabase()
         MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);
         return false;
     }
-    return UpgradeSchema();
+    if (!UpgradeSchema())
+        return false;
+    addListIndexes();
+    return true;
 }
 
 int ReadSchemaVersion()

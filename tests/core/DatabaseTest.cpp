@@ -6,10 +6,12 @@
 #include "SqlLiterals.h"
 #include "TextUtil.h"
 
+#include <QCollator>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -357,4 +359,38 @@ TEST_F(Database, ABriefLockOfAnotherReaderIsWaitedFor)
     EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('wartet')")));
     other.join();
     EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+}
+
+TEST_F(Database, TheTextOrderIsTheGermanCollationsForEveryPair)
+{
+    // Names of plain letters, digits and blanks take a short way through the
+    // comparison; it must agree with the full German collation on every pair,
+    // and so must the mixed ones that take the long way.
+    QCollator german(QLocale(QLocale::German, QLocale::Germany));
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString alphabet = QStringLiteral("aAbBmzZ09 ") + QStringLiteral("äÄßö-.");
+    std::mt19937 random(7);
+    const auto randomText = [&](bool plainOnly) {
+        const int length = int(random() % 6);
+        QString s;
+        for (int i = 0; i < length; ++i)
+            s += alphabet.at(int(random() % (plainOnly ? 10 : alphabet.size())));
+        return s;
+    };
+    const auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (int i = 0; i < 1500; ++i) {
+        const bool plainOnly = i % 3 != 0;
+        const QString a = randomText(plainOnly);
+        const QString b = randomText(plainOnly);
+        // Written as literals by hand: SqlQuote would trim the blanks.
+        const auto literal = [](const QString& t) { return u'\'' + t + u'\''; };
+        const QString sql =
+            QStringLiteral("SELECT CASE WHEN %1 COLLATE JETDE < %2 THEN -1 WHEN %1 COLLATE JETDE = %2 "
+                           "THEN 0 ELSE 1 END")
+                .arg(literal(a), literal(b));
+        RecordsetPtr rs = OpenRecordset(sql);
+        ASSERT_NE(rs, nullptr) << sql.toStdString();
+        EXPECT_EQ(rs->value(0).toInt(), sign(german.compare(a, b)))
+            << "'" << a.toStdString() << "' vs '" << b.toStdString() << "'";
+    }
 }
