@@ -616,15 +616,26 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         rememberedPosition = m_lvwDatei->indexOfTopLevelItem(item) + 1;
         rememberedNumber = item->data(0, kKeyRole).toInt();
     }
-    m_lvwDatei->clear();
-
-    // All entries in one go: one insertion into the model instead of one per row.
+    // A refill mostly finds the entries of the last fill: they take the new
+    // rows' texts and keys instead of being deleted and made anew, and only the
+    // surplus goes or the missing ones come, all in one go.
+    m_lvwDatei->clearSelection();
+    m_lvwDatei->setCurrentItem(nullptr);
+    const int reused = std::min(m_lvwDatei->topLevelItemCount(), int(rows.size()));
+    while (m_lvwDatei->topLevelItemCount() > reused)
+        delete m_lvwDatei->takeTopLevelItem(m_lvwDatei->topLevelItemCount() - 1);
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
+    QList<QTreeWidgetItem*> added;
     QTreeWidgetItem* byName = nullptr;
     QTreeWidgetItem* byKey = nullptr;
-    for (const DateiRow& row : rows) {
-        auto* item = new FileItem;
+    for (int i = 0; i < rows.size(); ++i) {
+        const DateiRow& row = rows.at(i);
+        QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
+        if (!item) {
+            item = new FileItem;
+            added.append(item);
+        }
         item->setText(0, row.name);
         // The number stands for the key "12K"; the key text is made when read.
         item->setData(0, kKeyRole, row.dateiNr);
@@ -634,7 +645,7 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         if (!byKey && rememberedNumber != 0 && row.dateiNr == rememberedNumber)
             byKey = item;
     }
-    m_lvwDatei->addTopLevelItems(items);
+    m_lvwDatei->addTopLevelItems(added);
     if (m_sortedByUser) {
         m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
         // The first by name is the first in the list's order.

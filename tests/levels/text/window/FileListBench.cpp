@@ -81,6 +81,20 @@ void BM_InitDateiBE(benchmark::State& state)
     }
 }
 
+// The same into an empty list, as when a window loads.
+void BM_InitDateiBEIntoEmptyList(benchmark::State& state)
+{
+    frmBalance2 window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.lvwDatei()->clear();
+        state.ResumeTiming();
+        window.init_Datei_BE(QString());
+        if (window.lvwDatei()->topLevelItemCount() != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+
 void BM_BareTreeFill(benchmark::State& state)
 {
     QTreeWidget list;
@@ -125,6 +139,7 @@ void BM_FillFromRows(benchmark::State& state)
 BENCHMARK(BM_FillFromRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitDateiBE)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitDateiBEIntoEmptyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
 
 class CapturingReporter : public benchmark::ConsoleReporter
@@ -176,11 +191,13 @@ int main(int argc, char** argv)
     const double fill = reporter.median("BM_FillFromRows");
     const double query = reporter.median("BM_QueryOnly");
     const double bare = reporter.median("BM_BareTreeFill");
+    const double empty = reporter.median("BM_InitDateiBEIntoEmptyList");
     if (bare > 0)
         std::printf("\n%d rows, medians: bare tree fill %.2f ms; the window's fill from the rows "
                     "%.2f ms, ratio %.2f (limit 1.50); the query alone %.2f ms; init_Datei_BE "
-                    "with its query %.2f ms, ratio %.2f\n",
-                    kRows, bare, fill, fill / bare, query, whole, whole / bare);
+                    "with its query %.2f ms, ratio %.2f (limit 1.50); the same into an empty "
+                    "list %.2f ms, ratio %.2f\n",
+                    kRows, bare, fill, fill / bare, query, whole, whole / bare, empty, empty / bare);
     gcnnDB().close();
     return 0;
 }
