@@ -41,13 +41,7 @@ QString SqlQuote(const QString& text)
 {
     QString copy = text;
     copy.replace(u'\'', QStringLiteral("''"));
-    qsizetype start = 0;
-    qsizetype end = copy.size();
-    while (start < end && copy.at(start) == u' ')
-        ++start;
-    while (end > start && copy.at(end - 1) == u' ')
-        --end;
-    return u'\'' + copy.mid(start, end - start) + u'\'';
+    return u'\'' + vbTrim(copy) + u'\'';
 }
 
 QString SqlDateTime(const QVariant& value)

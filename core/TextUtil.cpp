@@ -96,6 +96,17 @@ QChar mapOne(QChar c, char32_t (*map)(char32_t))
 
 } // namespace
 
+QString vbTrim(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString vbUCase(const QString& text)
 {
     return mapPerCodePoint(text, upperOf);

@@ -17,6 +17,10 @@ QString vbUCase(const QString& text);
 QString vbLCase(const QString& text);
 // One character, for callers that walk a text character by character.
 QChar vbUCase(QChar c);
+
+// VB's Trim: blanks (code 32) removed at both ends; tabs and other spacing
+// characters stay.
+QString vbTrim(const QString& text);
 QChar vbLCase(QChar c);
 
 // Rounding half to even, as the program's arithmetic has always rounded

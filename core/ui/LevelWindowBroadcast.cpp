@@ -47,18 +47,6 @@ qint32 keyNumber(const QString& key)
     return qint32(vbVal(key));
 }
 
-// Blanks at both ends removed, as the stored name has them removed.
-QString withoutBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 void showError(const std::exception& e)
 {
     MsgBox(QString::fromLocal8Bit(e.what()));
@@ -107,7 +95,7 @@ void RenameDatei(ILevelWindow* window, qint32 level)
                                         QStringLiteral("Datei umbenennen"), selected->text);
         if (answer.isEmpty() || answer == selected->text)
             return;
-        const QString newName = withoutBlanks(answer);
+        const QString newName = vbTrim(answer);
         // Blanks alone would leave the object without a name.
         if (newName.isEmpty())
             return;

@@ -261,3 +261,12 @@ TEST(TextUtil, NullEmptyAndText)
     EXPECT_EQ(textOf(QVariant(12)), QStringLiteral("12"));
     EXPECT_EQ(textOf(QVariant(QStringLiteral("abc"))), QStringLiteral("abc"));
 }
+
+TEST(TextUtil, VbTrimRemovesOnlyBlanksAtTheEnds)
+{
+    EXPECT_EQ(vbTrim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(vbTrim(QStringLiteral("\t a \t")), QStringLiteral("\t a \t"));
+    EXPECT_EQ(vbTrim(QStringLiteral("   ")), QString());
+    EXPECT_EQ(vbTrim(QString()), QString());
+    EXPECT_EQ(vbTrim(QStringLiteral("\u00a0x ")), QStringLiteral("\u00a0x"));
+}

@@ -1,5 +1,7 @@
 #include "AusgaengeText.h"
 
+#include "TextUtil.h"
+
 namespace zerin {
 
 namespace {
@@ -13,22 +15,11 @@ QString AusgaengeText::pseudoEntry()
     return QStringLiteral("Ausgänge");
 }
 
-QString AusgaengeText::trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString AusgaengeText::entry(const QString& name, const QString& vorname,
                              const QString& geburtstag)
 {
-    const QString withVorname = trimBlanks(name + u' ' + vorname);
-    return trimBlanks(withVorname + u' ' + geburtstag);
+    const QString withVorname = vbTrim(name + u' ' + vorname);
+    return vbTrim(withVorname + u' ' + geburtstag);
 }
 
 QString AusgaengeText::addEntry(const QString& text, const QString& entry)
@@ -53,7 +44,7 @@ QStringList AusgaengeText::addressLines(const QString& text)
         const qsizetype cr = all.indexOf(u'\r', start);
         if (cr < 0)
             break;
-        const QString line = trimBlanks(all.mid(start, cr - start));
+        const QString line = vbTrim(all.mid(start, cr - start));
         if (!line.isEmpty())
             lines << line;
         start = cr + 2;

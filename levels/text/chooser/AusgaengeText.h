@@ -13,9 +13,6 @@ public:
     // The pseudo-row at the head of the address list and the entry it adds.
     static QString pseudoEntry();
 
-    // Leading and trailing blanks removed; tabs and other white space stay.
-    static QString trimBlanks(const QString& text);
-
     // The entry of an address row from its name, first name and birthday,
     // joined by one blank each, with no blank left at either end (an address
     // without first name or birthday gets no doubled or trailing blank).

@@ -144,20 +144,11 @@ std::optional<QString> DateiStore::nameFromAnswer(const QString& answer)
     // A name of blanks alone (tabs and other spacing characters too) is no name.
     if (answer.trimmed().isEmpty())
         return std::nullopt;
-    auto withoutSpaces = [](const QString& text) {
-        qsizetype start = 0;
-        qsizetype end = text.size();
-        while (start < end && text.at(start) == u' ')
-            ++start;
-        while (end > start && text.at(end - 1) == u' ')
-            --end;
-        return text.mid(start, end - start);
-    };
-    QString name = withoutSpaces(vbUCase(answer));
+    QString name = vbTrim(vbUCase(answer));
     // The name is stored without blanks at its ends, so the cut must not leave
     // one: the caption and the opener's list then show the name as stored.
     if (name.size() > kNameLength)
-        name = withoutSpaces(name.left(kNameLength));
+        name = vbTrim(name.left(kNameLength));
     return name;
 }
 

@@ -490,14 +490,7 @@ void frmEdit::ChooseBackColor()
     if (!chosen)
         return;
     // The colour number becomes the last line of the text, a term of its own.
-    QString replaced = text();
-    qsizetype start = 0;
-    qsizetype end = replaced.size();
-    while (start < end && replaced.at(start) == u' ')
-        ++start;
-    while (end > start && replaced.at(end - 1) == u' ')
-        --end;
-    replaced = replaced.mid(start, end - start);
+    QString replaced = vbTrim(text());
     while (!replaced.isEmpty() && (replaced.back() == u'\r' || replaced.back() == u'\n'))
         replaced.chop(1);
     replaced += QStringLiteral("\r\n") + QString::number(*chosen) + QStringLiteral("\r\n");
