@@ -1,6 +1,7 @@
 #include "AnimationClips.h"
 
 #include "AppPaths.h"
+#include "PracticePictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,14 +40,7 @@ bool AnimationClips::install(const QString& dataFolder)
     for (const QString& name : names()) {
         if (holdsName(entries, name))
             continue;
-        const QString target = joinPath(dataFolder, name);
-        if (!QFile::copy(QStringLiteral(":/Animationen/") + name, target)) {
-            ok = false;
-            continue;
-        }
-        // Copies out of the program's resources are read-only; the user owns these.
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ok = copyShippedFile(QStringLiteral(":/Animationen/") + name, joinPath(dataFolder, name)) && ok;
     }
     return ok;
 }

@@ -25,16 +25,18 @@ bool PracticePictures::install(const QString& dataFolder)
         const QString target = folder + name;
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
             continue;
-        const QString source = QStringLiteral(":/Test-Bilder/") + name;
-        if (!QFile::copy(source, target)) {
-            ok = false;
-            continue;
-        }
-        // Copies out of the program's resources are read-only; the user owns these.
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ok = copyShippedFile(QStringLiteral(":/Test-Bilder/") + name, target) && ok;
     }
     return ok;
+}
+
+bool copyShippedFile(const QString& resource, const QString& target)
+{
+    if (!QFile::copy(resource, target))
+        return false;
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return true;
 }
 
 } // namespace zerin

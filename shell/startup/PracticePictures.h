@@ -20,4 +20,9 @@ public:
     static bool install(const QString& dataFolder);
 };
 
+// Copies a file the program ships in its resources to `target` and makes the
+// copy the user's own (resource copies come out read-only). False when the copy
+// failed.
+bool copyShippedFile(const QString& resource, const QString& target);
+
 } // namespace zerin
