@@ -125,17 +125,17 @@ std::optional<QString> DateiStore::loadTermsText(qint32 dateiNr)
     return termsText(terms);
 }
 
-std::optional<DateiRow> DateiStore::loadDatei(qint32 dateiNr)
+std::optional<DateiRecord> DateiStore::loadDatei(qint32 dateiNr)
 {
     RecordsetPtr rs = OpenRecordset(
         QStringLiteral("SELECT Datei, ForeColor, BackColor FROM Datei WHERE DateiNr = ") +
         number(dateiNr) + u';');
     if (!rs)
         return std::nullopt;
-    DateiRow row;
+    DateiRecord row;
     row.name = textOf(rs->value(QStringLiteral("Datei")));
-    row.foreColor = colourOf(rs->value(QStringLiteral("ForeColor")), DateiRow::kBlack);
-    row.backColor = colourOf(rs->value(QStringLiteral("BackColor")), DateiRow::kWhite);
+    row.foreColor = colourOf(rs->value(QStringLiteral("ForeColor")), DateiRecord::kBlack);
+    row.backColor = colourOf(rs->value(QStringLiteral("BackColor")), DateiRecord::kWhite);
     return row;
 }
 

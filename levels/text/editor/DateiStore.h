@@ -11,8 +11,10 @@ namespace zerin {
 QColor colorFromVb(qint32 value);
 qint32 vbFromColor(const QColor& color);
 
-// The stored row of a file object.
-struct DateiRow
+// The stored row of a file object. Its name is its own: the level window's file
+// list has a DateiRow, and two types of one name in one program share their
+// inline code, so one of them would be destroyed with the other's layout.
+struct DateiRecord
 {
     // Black text on white, also where a colour is empty.
     static constexpr qint32 kBlack = 0;
@@ -59,7 +61,7 @@ public:
     static std::optional<QString> loadTermsText(qint32 dateiNr);
     // The row of an object (an empty colour reads as black text or a white
     // back); no value when there is none.
-    static std::optional<DateiRow> loadDatei(qint32 dateiNr);
+    static std::optional<DateiRecord> loadDatei(qint32 dateiNr);
 
     // The name a "save as" answer gives: in capitals character by character
     // ("ß" stays), without blanks at its ends, at most 255 characters. No value

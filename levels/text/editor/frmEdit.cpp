@@ -465,13 +465,13 @@ void frmEdit::readColoursFromBox()
 
 void frmEdit::SetTextColorBlack()
 {
-    m_lngForeColor = DateiRow::kBlack;
+    m_lngForeColor = DateiRecord::kBlack;
     paintWholeText(m_lngForeColor);
 }
 
 void frmEdit::SetTextColorWhite()
 {
-    m_lngForeColor = DateiRow::kWhite;
+    m_lngForeColor = DateiRecord::kWhite;
     paintWholeText(m_lngForeColor);
 }
 
