@@ -1,0 +1,296 @@
+// The main path as a user walks it, through the real windows: the main window
+// opens BE 2 from its menu, "new" makes a file object in the editor, the
+// chooser sets the text addresses, and a counted run drives the main window's
+// sender until it ends by itself.
+#include "ColorChooser.h"
+#include "Database.h"
+// The editor's store beside the window's file list: both parts live in one
+// program, so their types must not share a name.
+#include "DateiStore.h"
+#include "FileListStore.h"
+#include "LevelWindow.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "SerialSender.h"
+#include "TestFolder.h"
+#include "TextWindows.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace zerin;
+
+namespace {
+
+// The colour dialog, answered from a script; an unscripted call cancels.
+class ScriptedColorChooser final : public ColorChooser
+{
+public:
+    ScriptedColorChooser() { setColorChooser(this); }
+    ~ScriptedColorChooser() override { setColorChooser(nullptr); }
+    std::optional<qint32> chooseColor(QWidget*, qint32) override
+    {
+        if (answers.empty())
+            return std::nullopt;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<qint32>> answers;
+};
+
+constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
+
+class Be2EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        registerTextWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        resetUserLocale();
+    }
+
+    // Runs `act` once the modal window of this form is open; fails the test
+    // when none opens in time. The poll belongs to the main window.
+    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(
+            poll, &QTimer::timeout, poll,
+            [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
+                QWidget* modal = QApplication::activeModalWidget();
+                const bool open = modal && modal->objectName() == formName && modal->isVisible();
+                if (!open && !deadline.hasExpired())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                if (open)
+                    act(modal);
+                else
+                    ADD_FAILURE() << "no modal " << formName.toStdString();
+            });
+        poll->start();
+    }
+
+    static QStringList texts(const QTreeWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(0);
+        return out;
+    }
+    static QString currentText(const QTreeWidget* list)
+    {
+        const QTreeWidgetItem* item = list->currentItem();
+        return item && item->isSelected() ? item->text(0) : QStringLiteral("<none>");
+    }
+    template <typename T> static T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    ScriptedColorChooser colours;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_F(Be2EndToEnd, NewObjectAddressesAndACountedRunFromTheMainWindow)
+{
+    // --- BE 2 from the main window's menu.
+    auto* menuItem = window->findChild<QAction*>(QStringLiteral("Balancieren2"));
+    ASSERT_NE(menuItem, nullptr);
+    menuItem->trigger();
+    const QList<QWidget*> opened =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance2"));
+    ASSERT_EQ(opened.size(), 1);
+    QPointer<QWidget> be2 = opened.first();
+    auto* level = dynamic_cast<LevelWindow*>(be2.data());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(window->activeChild(), be2.data());
+    EXPECT_EQ(be2->windowTitle(), QStringLiteral("BE 2")); // a fresh folder has no objects
+    QTreeWidget* files = child<QTreeWidget>(be2, "lvwDatei");
+    QTreeWidget* terms = child<QTreeWidget>(be2, "lvwDateiBegriffe");
+    ASSERT_TRUE(files && terms);
+
+    // --- "new": three terms typed in small letters, a text colour, saved under a name.
+    constexpr qint32 green = 0x008000; // blue-green-red order
+    QString editorTextWhileOpen;
+    bool editorOpenedModal = false;
+    whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
+        // Found as the active modal window, opened through the registry.
+        editorOpenedModal = WindowRegistry::instance().formName(editor) == QLatin1String("frmEdit");
+        auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
+        if (!box) {
+            ADD_FAILURE() << "no rtfText";
+            editor->close(); // never leave the test waiting on an open dialog
+            return;
+        }
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("sonne"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QString::fromUtf8("straße"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("licht"));
+        colours.answers.push_back(green);
+        editor->findChild<QAction*>(QStringLiteral("textcolor"))->trigger();
+        editorTextWhileOpen = box->toPlainText();
+        prompt.answerInput(QStringLiteral("Wiese"));
+        editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
+    });
+    QAction* newKey = nullptr;
+    for (QAction* a : child<QToolBar>(be2, "Toolbar1")->actions()) {
+        if (a->data().toString() == QLatin1String("new"))
+            newKey = a;
+    }
+    ASSERT_NE(newKey, nullptr);
+    newKey->trigger(); // returns when the editor has closed
+    EXPECT_TRUE(editorOpenedModal);
+    EXPECT_EQ(editorTextWhileOpen, QString::fromUtf8("SONNE\nSTRAßE\nLICHT"));
+    ASSERT_EQ(prompt.inputs().size(), 1u);
+    EXPECT_TRUE(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmEdit")).isEmpty());
+    EXPECT_EQ(colours.answers.size(), 0u);
+
+    // Back in BE 2: the new object is selected, its terms show in its colours.
+    ASSERT_FALSE(be2.isNull());
+    EXPECT_EQ(texts(files), QStringList{QStringLiteral("WIESE")});
+    EXPECT_EQ(currentText(files), QStringLiteral("WIESE"));
+    EXPECT_EQ(be2->windowTitle(), QStringLiteral("BE 2   WIESE"));
+    EXPECT_EQ(texts(terms), (QStringList{QStringLiteral("SONNE"), QString::fromUtf8("STRAßE"),
+                                         QStringLiteral("LICHT")}));
+    EXPECT_EQ(currentText(terms), QStringLiteral("SONNE"));
+    EXPECT_EQ(terms->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_EQ(terms->palette().color(QPalette::Base), QColor(255, 255, 255));
+
+    // --- The text addresses through the chooser: the pseudo-row and a typed line.
+    QTreeWidget* addresses = child<QTreeWidget>(be2, "TEXT_ADRESSEN_FELD");
+    ASSERT_NE(addresses, nullptr);
+    EXPECT_EQ(texts(addresses), QStringList{QStringLiteral("Ausgänge")});
+    whenModalOpens(QStringLiteral("frmAusgaenge"), [](QWidget* chooser) {
+        auto* list = chooser->findChild<QTreeWidget*>(QStringLiteral("lvwAdressen"));
+        auto* text = chooser->findChild<QPlainTextEdit*>(QStringLiteral("txtAdressenFeld"));
+        if (!list || !text) {
+            ADD_FAILURE() << "chooser controls missing";
+            chooser->close();
+            return;
+        }
+        // Start from an empty field, as a user who selects all and deletes.
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTreeWidgetItem* pseudo = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(1) == QStringLiteral("Ausgänge"))
+                pseudo = list->topLevelItem(i);
+        }
+        if (!pseudo) {
+            ADD_FAILURE() << "no row Ausgänge";
+            chooser->close();
+            return;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(pseudo).center());
+        chooser->findChild<QPushButton*>(QStringLiteral("cmdAdressenAdd"))->click();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, QStringLiteral("Praxis Nord"));
+        chooser->findChild<QPushButton*>(QStringLiteral("cmdAccept"))->click();
+    });
+    QPushButton* cmdEdit = child<QPushButton>(be2, "cmdEdit");
+    ASSERT_NE(cmdEdit, nullptr);
+    EXPECT_EQ(cmdEdit->text(), QStringLiteral("&Bearbeiten"));
+    QTest::mouseClick(cmdEdit, Qt::LeftButton); // returns when the chooser has closed
+    EXPECT_EQ(texts(addresses),
+              (QStringList{QStringLiteral("Ausgänge"), QStringLiteral("Praxis Nord")}));
+
+    // --- A run of three display cycles with the selected term.
+    auto* option5 = child<QRadioButton>(be2, "Option5");
+    auto* anzahl = child<QLineEdit>(be2, "GS_Anzahl");
+    auto* start = child<QPushButton>(be2, "Command1");
+    auto* field = child<QPlainTextEdit>(be2, "BALANCIERUNGS_FELD");
+    ASSERT_TRUE(option5 && anzahl && start && field);
+    EXPECT_EQ(option5->text(), QStringLiteral("Zeile"));
+    EXPECT_EQ(child<QGroupBox>(be2, "Frame4")->title(), QStringLiteral("Anzahl"));
+    QTest::mouseClick(option5, Qt::LeftButton);
+    ASSERT_TRUE(option5->isChecked());
+    ASSERT_TRUE(anzahl->isEnabled());
+    anzahl->setFocus();
+    anzahl->selectAll();
+    QTest::keyClicks(anzahl, QStringLiteral("3"));
+    EXPECT_EQ(anzahl->text(), QStringLiteral("3"));
+    EXPECT_EQ(start->text(), QStringLiteral("St&art"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    // No box on the whole way: no question, no note, no error.
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(level->Startflag(), 1);
+    EXPECT_TRUE(window->sender().isRunning());
+    EXPECT_FALSE(window->sender().PortOpen()); // port 0: nothing goes to a device
+    // The field shows the selected term in the object's colours.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [field] {
+            return field->toPlainText() == QStringLiteral("SONNE") &&
+                   field->palette().color(QPalette::Text) == QColor(0, 128, 0);
+        },
+        kGenerous))
+        << field->toPlainText().toStdString();
+
+    const QString grabDir = qEnvironmentVariable("ZERIN_GRAB_DIR");
+    if (!grabDir.isEmpty()) {
+        QDir().mkpath(grabDir);
+        EXPECT_TRUE(be2->grab().save(grabDir + QStringLiteral("/e2e_frmBalance2_running.png")));
+        EXPECT_TRUE(window->grab().save(grabDir + QStringLiteral("/e2e_Zerin_running.png")));
+    }
+
+    // --- The run ends by itself after its three cycles.
+    EXPECT_TRUE(QTest::qWaitFor([level] { return level->Startflag() == 0; }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->toPlainText().isEmpty(); }, kGenerous))
+        << field->toPlainText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sender().isRunning(); }, kGenerous));
+    EXPECT_EQ(anzahl->text(), QStringLiteral("0"));
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_FALSE(be2.isNull());
+}
+
+} // namespace
