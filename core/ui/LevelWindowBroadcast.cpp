@@ -19,28 +19,6 @@ bool isTextLevel(int level)
     return level >= 1 && level <= 7 && level != 3;
 }
 
-struct LevelEntry
-{
-    QPointer<QWidget> widget;
-    ILevelWindow* window = nullptr;
-    int level = 0;
-};
-
-// The loaded level windows in load order. Each call on a window may open a
-// box whose event loop closes other windows, so the widgets are guarded.
-QList<LevelEntry> levelWindows()
-{
-    const WindowRegistry& registry = WindowRegistry::instance();
-    QList<LevelEntry> out;
-    for (QWidget* w : registry.windows()) {
-        const int level = levelOfForm(registry.formName(w));
-        auto* window = dynamic_cast<ILevelWindow*>(w);
-        if (level != 0 && window)
-            out.append({w, window, level});
-    }
-    return out;
-}
-
 // The number at the head of a list key such as "12K".
 qint32 keyNumber(const QString& key)
 {
@@ -64,10 +42,23 @@ int levelOfForm(const QString& formName)
     return digit >= u'1' && digit <= u'7' ? digit.digitValue() : 0;
 }
 
+QList<LevelWindowRef> loadedLevelWindows()
+{
+    const WindowRegistry& registry = WindowRegistry::instance();
+    QList<LevelWindowRef> out;
+    for (QWidget* w : registry.windows()) {
+        const int level = levelOfForm(registry.formName(w));
+        auto* window = dynamic_cast<ILevelWindow*>(w);
+        if (level != 0 && window)
+            out.append({w, window, level});
+    }
+    return out;
+}
+
 void RefreshDateiLists()
 {
     try {
-        for (const LevelEntry& entry : levelWindows()) {
+        for (const LevelWindowRef& entry : loadedLevelWindows()) {
             if (!entry.widget || !isTextLevel(entry.level))
                 continue;
             entry.window->init_Datei_BE(QString());
@@ -110,21 +101,21 @@ void RenameDatei(ILevelWindow* window, qint32 level)
                        QStringLiteral(" WHERE DateiNr = ") + key);
 
         // The lists reload whether the statement ran or not; a failure was shown.
-        const QList<LevelEntry> windows = levelWindows();
-        auto reload = [pictures](const LevelEntry& entry, const QString& name) {
+        const QList<LevelWindowRef> windows = loadedLevelWindows();
+        auto reload = [pictures](const LevelWindowRef& entry, const QString& name) {
             if (pictures)
                 entry.window->init_Bilder_BE(name);
             else
                 entry.window->init_Datei_BE(name);
         };
-        auto ofKind = [pictures](const LevelEntry& entry) {
+        auto ofKind = [pictures](const LevelWindowRef& entry) {
             return pictures ? entry.level == 3 : isTextLevel(entry.level);
         };
-        for (const LevelEntry& entry : windows) {
+        for (const LevelWindowRef& entry : windows) {
             if (entry.widget && entry.window == window && ofKind(entry))
                 reload(entry, newName);
         }
-        for (const LevelEntry& entry : windows) {
+        for (const LevelWindowRef& entry : windows) {
             if (entry.widget && entry.window != window && ofKind(entry))
                 reload(entry, QString());
         }

@@ -2,7 +2,10 @@
 
 #include "WindowInterfaces.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace zerin {
 
@@ -12,6 +15,18 @@ namespace zerin {
 // The level of a level window's form name ("frmBalance1" to "frmBalance7",
 // letter case aside), 0 for any other form.
 int levelOfForm(const QString& formName);
+
+// A loaded level window: its widget (guarded, for a call on one window may open
+// a box whose event loop closes another), its interface and its level.
+struct LevelWindowRef
+{
+    QPointer<QWidget> widget;
+    ILevelWindow* window = nullptr;
+    int level = 0;
+};
+
+// The loaded level windows of levels 1 to 7, in load order.
+QList<LevelWindowRef> loadedLevelWindows();
 
 // Every open text level window (BE 1, 2, 4, 5, 6, 7), in load order, reloads its
 // file list keeping its selection, then the terms of the selected object (none

@@ -618,44 +618,20 @@ void frmEdit::SaveDatei(bool blnExit)
 
 // --- Refreshing the level windows --------------------------------------------
 
-namespace {
-
-struct OpenLevelWindow
-{
-    QPointer<QWidget> widget;
-    ILevelWindow* window = nullptr;
-    int level = 0;
-};
-
-// The open level windows in load order; each call on one may close others.
-QList<OpenLevelWindow> openLevelWindows()
-{
-    const WindowRegistry& registry = WindowRegistry::instance();
-    QList<OpenLevelWindow> out;
-    for (QWidget* w : registry.windows()) {
-        const int level = levelOfForm(registry.formName(w));
-        if (auto* window = dynamic_cast<ILevelWindow*>(w); window && level != 0)
-            out.append({w, window, level});
-    }
-    return out;
-}
-
-} // namespace
-
 // After a save under a name: the opener lists and selects the object and shows
 // its terms; every other level window reloads its list and keeps its selection.
 void frmEdit::refreshAfterSaveAs()
 {
     try {
-        const QList<OpenLevelWindow> windows = openLevelWindows();
-        for (const OpenLevelWindow& w : windows) {
+        const QList<LevelWindowRef> windows = loadedLevelWindows();
+        for (const LevelWindowRef& w : windows) {
             if (w.widget && w.widget == m_callingForm && isLevelForm(w.level, true)) {
                 w.window->init_Datei_BE(m_strDatei);
                 if (w.widget)
                     w.window->init_Dateibegriff(m_lngDateiNr);
             }
         }
-        for (const OpenLevelWindow& w : windows) {
+        for (const LevelWindowRef& w : windows) {
             if (w.widget && w.widget != m_callingForm && isLevelForm(w.level, true))
                 w.window->init_Datei_BE(QString());
         }
@@ -669,12 +645,12 @@ void frmEdit::refreshAfterSaveAs()
 void frmEdit::refreshAfterSave()
 {
     try {
-        const QList<OpenLevelWindow> windows = openLevelWindows();
+        const QList<LevelWindowRef> windows = loadedLevelWindows();
         if (auto* opener = dynamic_cast<ILevelWindow*>(m_callingForm.data())) {
             if (const auto selected = opener->selectedDatei())
                 opener->init_Dateibegriff(qint32(vbVal(selected->key)));
         }
-        for (const OpenLevelWindow& w : windows) {
+        for (const LevelWindowRef& w : windows) {
             if (w.widget && w.widget != m_callingForm && isLevelForm(w.level, false))
                 w.window->init_Datei_BE(QString());
         }

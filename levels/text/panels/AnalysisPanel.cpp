@@ -202,15 +202,9 @@ void AnalysisPanel::save()
             if (callerWidget)
                 caller->init_Dateibegriff(*dateiNr);
         }
-        const WindowRegistry& registry = WindowRegistry::instance();
-        QList<QPointer<QWidget>> others;
-        for (QWidget* w : registry.windows()) {
-            if (w != callerWidget && listsSharedObjects(levelOfForm(registry.formName(w))))
-                others << w;
-        }
-        for (const QPointer<QWidget>& w : others) {
-            if (auto* window = dynamic_cast<ILevelWindow*>(w.data()))
-                window->init_Datei_BE(QString());
+        for (const LevelWindowRef& w : loadedLevelWindows()) {
+            if (w.widget && w.widget != callerWidget && listsSharedObjects(w.level))
+                w.window->init_Datei_BE(QString());
         }
     } catch (const std::exception& e) {
         MsgBox(QString::fromLocal8Bit(e.what()));
