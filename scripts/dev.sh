@@ -14,7 +14,7 @@ PACKAGES=(
     qt6-translations-l10n qt6-qpa-plugins
     libsqlcipher-dev sqlcipher libzip-dev
     libgtest-dev libbenchmark-dev
-    poppler-utils fonts-dejavu-core
+    poppler-utils fonts-dejavu-core fonts-liberation
 )
 
 install_packages() {

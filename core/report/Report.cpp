@@ -1,0 +1,74 @@
+#include "Report.h"
+
+namespace zerin::report {
+
+ReportControl* ReportSection::control(const QString& controlName)
+{
+    for (ReportControl& c : controls) {
+        if (c.name.compare(controlName, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+const ReportControl* ReportSection::control(const QString& controlName) const
+{
+    return const_cast<ReportSection*>(this)->control(controlName);
+}
+
+ReportControl& ReportSection::add(ReportControl c)
+{
+    controls.append(std::move(c));
+    return controls.last();
+}
+
+QString ReportData::value(qsizetype row, const QString& column) const
+{
+    if (row < 0 || row >= rows.size())
+        return {};
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).compare(column, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    }
+    const QStringList& values = rows.at(row);
+    if (index < 0 || index >= values.size())
+        return {};
+    return values.at(index);
+}
+
+Report::Report()
+    // A4: 210 x 297 mm.
+    : pageSize(11906, 16838), margins(1200, 1440, 1440, 1440)
+{
+    reportHeader.name = QStringLiteral("ReportHeader");
+    pageHeader.name = QStringLiteral("PageHeader");
+    detail.name = QStringLiteral("Detail");
+    pageFooter.name = QStringLiteral("PageFooter");
+    reportFooter.name = QStringLiteral("ReportFooter");
+}
+
+void Report::setLandscape(bool landscape)
+{
+    const bool isLandscape = pageSize.width() > pageSize.height();
+    if (landscape != isLandscape)
+        pageSize.transpose();
+}
+
+int Report::printableHeight() const
+{
+    return pageSize.height() - margins.top() - margins.bottom();
+}
+
+ReportControl* Report::control(const QString& controlName)
+{
+    for (ReportSection* s : {&reportHeader, &pageHeader, &detail, &pageFooter, &reportFooter}) {
+        if (ReportControl* c = s->control(controlName))
+            return c;
+    }
+    return nullptr;
+}
+
+} // namespace zerin::report

@@ -1,0 +1,234 @@
+#include "ReportRenderer.h"
+#include "PdfText.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zerin::report;
+using zerin::test::pdfPageCount;
+using zerin::test::pdfText;
+
+namespace {
+
+ReportControl label(const QString& name, QRect rect, const QString& text, ReportFont font = {})
+{
+    ReportControl c;
+    c.name = name;
+    c.rect = rect;
+    c.text = text;
+    c.font = font;
+    return c;
+}
+
+// A one-column list under a title and a date, as the file-object list prints,
+// with a footer "Seite n von m".
+Report listReport(const QStringList& names)
+{
+    Report r;
+    r.title = QStringLiteral("Zerin");
+    r.reportHeader.height = 600;
+    r.reportHeader.add(label(QStringLiteral("lblUeberschrift"), {0, 0, 5102, 425},
+                             QStringLiteral("Dateien"), {QStringLiteral("Arial"), 12, true}));
+    r.reportHeader.add(
+        label(QStringLiteral("lblDatum"), {7370, 0, 1701, 425}, QStringLiteral("14.12.2026")));
+    r.detail.height = 240;
+    ReportControl daten =
+        label(QStringLiteral("txtDaten"), {0, 0, 9071, 283}, QStringLiteral("Daten"));
+    daten.kind = ControlKind::Field;
+    daten.dataField = QStringLiteral("Datei");
+    daten.backColor = Qt::white;
+    r.detail.add(daten);
+    r.pageFooter.height = 255;
+    r.pageFooter.add(
+        label(QStringLiteral("Label15"), {6803, 0, 567, 283}, QStringLiteral("Seite")));
+    ReportControl number = label(QStringLiteral("txtPageNumber"), {7370, 0, 567, 283}, {});
+    number.kind = ControlKind::PageNumber;
+    number.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    r.pageFooter.add(number);
+    r.pageFooter.add(label(QStringLiteral("Label16"), {7937, 0, 425, 283}, QStringLiteral("von")));
+    ReportControl count = number;
+    count.name = QStringLiteral("txtPageCount");
+    count.kind = ControlKind::PageCount;
+    count.rect = {8362, 0, 567, 283};
+    r.pageFooter.add(count);
+    r.data.columns = {QStringLiteral("DateiNr"), QStringLiteral("Datei")};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        r.data.rows.append({QString::number(i + 1), names.at(i)});
+    return r;
+}
+
+class ReportRendererTest : public ::testing::Test
+{
+protected:
+    QString write(const Report& report)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+        QString error;
+        EXPECT_TRUE(ReportRenderer(report).writePdf(path, &error)) << error.toStdString();
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ReportRendererTest, HeadingDateAndRowsInTheirOrder)
+{
+    const QString path = write(listReport(
+        {QStringLiteral("Übersicht"), QStringLiteral("Apfel"), QStringLiteral("Zebra")}));
+    EXPECT_EQ(pdfPageCount(path), 1);
+    const QString text = pdfText(path);
+    // The heading and the date, then the rows as the data holds them, not sorted.
+    const QStringList expected{QStringLiteral("Dateien"),   QStringLiteral("14.12.2026"),
+                               QStringLiteral("Übersicht"), QStringLiteral("Apfel"),
+                               QStringLiteral("Zebra"),     QStringLiteral("Seite 1 von 1")};
+    qsizetype from = 0;
+    for (const QString& piece : expected) {
+        const qsizetype at = text.indexOf(piece, from);
+        ASSERT_GE(at, 0) << piece.toStdString()
+                         << " missing or out of order in: " << text.toStdString();
+        from = at + piece.size();
+    }
+    // The design text of the bound field never shows.
+    EXPECT_FALSE(text.contains(QStringLiteral("Daten"))) << text.toStdString();
+}
+
+TEST_F(ReportRendererTest, LongReportBreaksIntoNumberedPages)
+{
+    // A4 portrait with top and bottom margins of 1440 leaves 13958 twips; the
+    // 255 footer leaves 13703 for the body. Page 1 holds the 600 header and
+    // (13703 - 600) / 240 = 54 rows, the next pages 13703 / 240 = 57 rows each:
+    // 130 rows fill pages of 54, 57 and 19 rows.
+    QStringList names;
+    for (int i = 1; i <= 130; ++i)
+        names << QStringLiteral("Zeile %1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString path = write(listReport(names));
+    ASSERT_EQ(pdfPageCount(path), 3);
+
+    struct PageCase
+    {
+        int page;
+        QString first;
+        QString last;
+    };
+    const PageCase cases[] = {
+        {1, QStringLiteral("Zeile 001"), QStringLiteral("Zeile 054")},
+        {2, QStringLiteral("Zeile 055"), QStringLiteral("Zeile 111")},
+        {3, QStringLiteral("Zeile 112"), QStringLiteral("Zeile 130")},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        const QString text = pdfText(path, c.page);
+        EXPECT_TRUE(text.contains(c.first)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.last)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 3").arg(c.page)))
+            << text.toStdString();
+        // The report header prints on the first page only.
+        EXPECT_EQ(text.contains(QStringLiteral("Dateien")), c.page == 1) << text.toStdString();
+        // No row is printed twice, none is lost between pages.
+        const int firstNo = c.first.mid(6).toInt();
+        const int lastNo = c.last.mid(6).toInt();
+        EXPECT_EQ(text.count(QStringLiteral("Zeile ")), lastNo - firstNo + 1);
+    }
+}
+
+TEST_F(ReportRendererTest, EmptyReportIsOnePageWithHeadingAndFooter)
+{
+    const QString path = write(listReport({}));
+    EXPECT_EQ(pdfPageCount(path), 1);
+    EXPECT_EQ(pdfText(path), QStringLiteral("Dateien 14.12.2026 Seite 1 von 1"));
+}
+
+TEST_F(ReportRendererTest, PageHeaderRepeatsAndReportFooterFollowsLastRow)
+{
+    Report r = listReport({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+    r.pageHeader.height = 300;
+    r.pageHeader.add(
+        label(QStringLiteral("lblKopf"), {0, 0, 3000, 283}, QStringLiteral("Kopfzeile")));
+    r.reportFooter.height = 300;
+    r.reportFooter.add(
+        label(QStringLiteral("lblEnde"), {0, 0, 3000, 283}, QStringLiteral("Ende der Liste")));
+    // Enough rows after the first two to reach a second page.
+    for (int i = 0; i < 60; ++i)
+        r.data.rows.append({QString::number(100 + i), QStringLiteral("Weiter")});
+    const QString path = write(r);
+    ASSERT_EQ(pdfPageCount(path), 2);
+    const QString page1 = pdfText(path, 1);
+    const QString page2 = pdfText(path, 2);
+    EXPECT_TRUE(page1.startsWith(QStringLiteral("Dateien 14.12.2026 Kopfzeile Eins Zwei")))
+        << page1.toStdString();
+    EXPECT_TRUE(page2.startsWith(QStringLiteral("Kopfzeile Weiter"))) << page2.toStdString();
+    EXPECT_FALSE(page1.contains(QStringLiteral("Ende der Liste")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("Weiter Ende der Liste Seite 2 von 2")))
+        << page2.toStdString();
+}
+
+TEST_F(ReportRendererTest, LandscapeReportWritesLandscapeSheet)
+{
+    Report r = listReport({QStringLiteral("Eins")});
+    r.setLandscape(true);
+    EXPECT_EQ(r.pageSize, QSize(16838, 11906));
+    const QString path = write(r);
+    ASSERT_EQ(pdfPageCount(path), 1);
+    // A4 landscape is 842 x 595 points; pdfinfo gives the size in points.
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QStringLiteral("841.89 x 595.276")) ||
+                info.contains(QStringLiteral("842 x 595")))
+        << info.toStdString();
+}
+
+TEST_F(ReportRendererTest, FieldColoursFillTheirBoxOnly)
+{
+    Report r = listReport({QStringLiteral("Farbig")});
+    ReportControl* daten = r.control(QStringLiteral("txtDaten"));
+    ASSERT_NE(daten, nullptr);
+    daten->foreColor = QColor(255, 255, 0);
+    daten->backColor = QColor(0, 0, 128);
+    // Paint the first page at 1 pixel per 20 twips (72 dpi).
+    const ReportRenderer renderer(r);
+    QImage image(r.pageSize / 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0 / 20, 1.0 / 20);
+    renderer.paintPage(painter, 0);
+    painter.end();
+    // The row sits below the 600-twip report header, inside the left margin
+    // of 1200 and the top margin of 1440; probe near its right end, past the text.
+    const QPoint inRow((1200 + 9000) / 20, (1440 + 600 + 120) / 20);
+    EXPECT_EQ(image.pixelColor(inRow), QColor(0, 0, 128));
+    // The heading keeps its design colours: no fill behind it.
+    const QPoint besideHeading((1200 + 5000) / 20, (1440 + 400) / 20);
+    EXPECT_EQ(image.pixelColor(besideHeading), QColor(Qt::white));
+}
+
+TEST(ReportFont, ArialIsPrintedWithItsMetricTwin)
+{
+    struct Case
+    {
+        QString designed;
+        QString installed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")},
+    };
+    for (const Case& c : cases) {
+        ReportFont f;
+        f.family = c.designed;
+        f.pointSize = 12;
+        f.bold = true;
+        const QFont font = reportFont(f);
+        EXPECT_EQ(QFontInfo(font).family(), c.installed) << c.designed.toStdString();
+        // 12 points are 240 twips.
+        EXPECT_EQ(font.pixelSize(), 240);
+        EXPECT_TRUE(font.bold());
+    }
+}
