@@ -7,7 +7,8 @@ namespace zerin::test {
 
 QString pdfText(const QString& path, int page)
 {
-    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    // In layout mode the text comes in the order of the lines on the sheet.
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
              << QString::number(page);
