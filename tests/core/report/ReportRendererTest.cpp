@@ -209,6 +209,30 @@ TEST_F(ReportRendererTest, FieldColoursFillTheirBoxOnly)
     EXPECT_EQ(image.pixelColor(besideHeading), QColor(Qt::white));
 }
 
+TEST_F(ReportRendererTest, LineRunsFromItsStartToItsEnd)
+{
+    Report r = listReport({});
+    ReportControl rule;
+    rule.name = QStringLiteral("Line3");
+    rule.kind = ControlKind::Line;
+    rule.rect = {0, 0, 9000, 0}; // from 0, 0 to 9000, 0 of the footer
+    rule.lineWidth = 20;
+    r.pageFooter.add(rule);
+    const ReportRenderer renderer(r);
+    QImage image(r.pageSize / 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0 / 20, 1.0 / 20);
+    renderer.paintPage(painter, 0);
+    painter.end();
+    // The footer's top edge lies 1440 + 255 twips above the bottom of the sheet.
+    const int y = (r.pageSize.height() - 1440 - 255) / 20;
+    EXPECT_EQ(image.pixelColor((1200 + 100) / 20, y), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor((1200 + 8900) / 20, y), QColor(Qt::black));
+    // Past its end the sheet is blank.
+    EXPECT_EQ(image.pixelColor((1200 + 9300) / 20, y), QColor(Qt::white));
+}
+
 TEST(ReportFont, ArialIsPrintedWithItsMetricTwin)
 {
     struct Case
