@@ -29,6 +29,7 @@ public:
     // width - 200, height - 500 twips.
     void placeOver(const QWidget* mainWindow);
 
+    const Report& report() const { return m_report; }
     int currentPage() const { return m_page; } // 0-based
     int pageCount() const { return m_renderer.pageCount(); }
     double zoom() const { return m_zoom; } // 1.0: the sheet at its real size

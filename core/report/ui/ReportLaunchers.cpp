@@ -1,0 +1,97 @@
+#include "ReportLaunchers.h"
+
+#include "Clock.h"
+#include "DateiListeReport.h"
+#include "DateiReport.h"
+#include "Prompt.h"
+#include "ReportPreview.h"
+#include "UserLocale.h"
+#include "WindowInterfaces.h"
+
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+namespace zerin::report {
+
+namespace {
+
+QWidget* mainWindow()
+{
+    return gfrmMain ? gfrmMain->widget() : nullptr;
+}
+
+// The current date and time as the user's general date: the short date with a
+// four-digit year, then the long time without a zone name.
+QString printDate()
+{
+    const QLocale locale = userLocale();
+    const QDateTime now = clock().now();
+    QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    datePattern.replace(twoDigitYear, QStringLiteral("yyyy"));
+    const QString date = locale.toString(now.date(), datePattern);
+    const QTime t = now.time();
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return date;
+    QString timePattern = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*(?<![A-Za-z'])t+(?![A-Za-z'])\\s*"));
+    timePattern.replace(zone, QStringLiteral(" "));
+    return date + u' ' +
+           locale.toString(now.time(), timePattern.trimmed());
+}
+
+// The leading number of a list key: "12K" gives 12, a bare number itself.
+qint32 leadingNumber(const QString& key)
+{
+    qsizetype end = 0;
+    while (end < key.size() && key.at(end).isDigit())
+        ++end;
+    return key.left(end).toInt();
+}
+
+void printOrPreview(const Report& report, int mode, bool showPrintDialog)
+{
+    if (mode == 1)
+        printReport(report, showPrintDialog, mainWindow());
+    else
+        previewReport(report, mainWindow());
+}
+
+} // namespace
+
+void PrintDatei(QWidget* window, int mode, bool showPrintDialog)
+{
+    // The picture window and windows of other kinds have no file list.
+    const auto* files = window ? window->findChild<QTreeWidget*>(QStringLiteral("lvwDatei")) : nullptr;
+    if (!files)
+        return;
+    const QList<QTreeWidgetItem*> selected = files->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString question = mode == 1 ? QStringLiteral("Wollen Sie die Seite(n) farbig drucken?")
+                                       : QStringLiteral("Wollen Sie die Seite(n) farbig anzeigen?");
+    const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgResult::Cancel)
+        return;
+    std::optional<TermColours> colours;
+    if (answer == MsgResult::Yes) {
+        if (const auto* terms =
+                window->findChild<QTreeWidget*>(QStringLiteral("lvwDateiBegriffe"))) {
+            const QPalette& p = terms->palette();
+            colours = TermColours{p.color(QPalette::Text), p.color(QPalette::Base)};
+        }
+    }
+    const qint32 dateiNr = leadingNumber(selected.first()->data(0, Qt::UserRole).toString());
+    const std::optional<Report> report = DateiReport(dateiNr, printDate(), colours);
+    if (report)
+        printOrPreview(*report, mode, showPrintDialog);
+}
+
+void PrintDateiListe(int level, int mode, bool showPrintDialog)
+{
+    const std::optional<Report> report = DateiListeReport(level, printDate());
+    if (report)
+        printOrPreview(*report, mode, showPrintDialog);
+}
+
+} // namespace zerin::report
