@@ -61,9 +61,13 @@ void printOrPreview(const Report& report, int mode, bool showPrintDialog)
 
 void PrintDatei(QWidget* window, int mode, bool showPrintDialog)
 {
-    // The picture window and windows of other kinds have no file list.
-    const auto* files = window ? window->findChild<QTreeWidget*>(QStringLiteral("lvwDatei")) : nullptr;
-    if (!files)
+    // Only a window with a file list and a term list shows a file object's
+    // terms; the picture window and windows of other kinds have no term list.
+    const auto* files =
+        window ? window->findChild<QTreeWidget*>(QStringLiteral("lvwDatei")) : nullptr;
+    const auto* terms =
+        window ? window->findChild<QTreeWidget*>(QStringLiteral("lvwDateiBegriffe")) : nullptr;
+    if (!files || !terms)
         return;
     const QList<QTreeWidgetItem*> selected = files->selectedItems();
     if (selected.isEmpty())
@@ -75,11 +79,8 @@ void PrintDatei(QWidget* window, int mode, bool showPrintDialog)
         return;
     std::optional<TermColours> colours;
     if (answer == MsgResult::Yes) {
-        if (const auto* terms =
-                window->findChild<QTreeWidget*>(QStringLiteral("lvwDateiBegriffe"))) {
-            const QPalette& p = terms->palette();
-            colours = TermColours{p.color(QPalette::Text), p.color(QPalette::Base)};
-        }
+        const QPalette& p = terms->palette();
+        colours = TermColours{p.color(QPalette::Text), p.color(QPalette::Base)};
     }
     const qint32 dateiNr = leadingNumber(selected.first()->data(0, Qt::UserRole).toString());
     const std::optional<Report> report = DateiReport(dateiNr, printDate(), colours);

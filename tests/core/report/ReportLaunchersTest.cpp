@@ -118,10 +118,15 @@ TEST_F(ReportLaunchersTest, WithoutSelectionOrFileListNothingIsAsked)
 {
     FakeLevelWindow noSelection;
     noSelection.addFile(m_energie, QStringLiteral("ENERGIE"), false);
-    QWidget pictureWindow; // no file list, as the picture level
+    QWidget otherWindow; // no lists at all
+    // The picture window: a file list with a selected picture, no term list.
+    FakeLevelWindow pictureWindow;
+    pictureWindow.addFile(1, QStringLiteral("Bild"), true);
+    delete pictureWindow.terms;
     for (int mode : {0, 1}) {
         PrintDatei(&noSelection.window, mode, false);
-        PrintDatei(&pictureWindow, mode, true);
+        PrintDatei(&otherWindow, mode, true);
+        PrintDatei(&pictureWindow.window, mode, true);
         PrintDatei(nullptr, mode, false);
     }
     EXPECT_TRUE(prompt.messages().empty());
