@@ -1,5 +1,6 @@
 #include "HeapTuning.h"
 #include "MessageBoxPrompt.h"
+#include "ReportLaunchers.h"
 #include "Reporter.h"
 #include "UserLocale.h"
 #include "StartupSequence.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     // The level windows open through the registry, also the one a start
     // level opens during the start-up.
     registerTextWindows();
+    // The main window's "S&eitenansicht" and "D&rucken" print the active level
+    // window's file object.
+    Zerin::setPrintLauncher(&report::PrintDatei);
 
     // The start-up runs for the main window; a second instance ends here
     // without having touched anything.

@@ -10,6 +10,7 @@
 #include "LevelWindowBroadcast.h"
 #include "Prompt.h"
 #include "Registry.h"
+#include "ReportLaunchers.h"
 #include "RunPanel.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -522,11 +523,14 @@ void LevelWindow::toolbarButtonClick(const QString& key)
             DeleteDatei();
         } else if (key == QLatin1String("timer")) {
             OpenTimerWindow(m_config.level);
-        } else if (key == QLatin1String("preview") || key == QLatin1String("print") ||
-                   key == QLatin1String("previewdateiliste") ||
-                   key == QLatin1String("printdateiliste")) {
-            // The terms report and the file-list report come with the report
-            // engine; until then these keys do nothing.
+        } else if (key == QLatin1String("preview")) {
+            report::PrintDatei(this, 0, false);
+        } else if (key == QLatin1String("print")) {
+            report::PrintDatei(this, 1, false);
+        } else if (key == QLatin1String("previewdateiliste")) {
+            report::PrintDateiListe(m_config.level, 0, false);
+        } else if (key == QLatin1String("printdateiliste")) {
+            report::PrintDateiListe(m_config.level, 1, false);
         } else if (key == QLatin1String("close")) {
             frameOf(this)->close();
         }

@@ -8,9 +8,11 @@
 #include "FileListStore.h"
 #include "LevelWindowTestSupport.h"
 #include "Registry.h"
+#include "ReportPreview.h"
 #include "TextWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -458,15 +461,51 @@ TEST_F(frmBalance2Test, TheFactoryOpensBe2Windows)
     EXPECT_EQ(created->windowTitle(), QStringLiteral("BE 2   Apfel"));
 }
 
-TEST_F(frmBalance2Test, UnknownToolbarKeysAndReportKeysDoNothing)
+TEST_F(frmBalance2Test, UnknownToolbarKeysDoNothing)
 {
     auto w = open();
-    for (const char* key : {"preview", "print", "previewdateiliste", "printdateiliste", "Close", "xyz"})
+    for (const char* key : {"Close", "xyz"})
         w->toolbarButtonClick(QString::fromLatin1(key));
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_TRUE(FakeEditor::log().isEmpty());
-    EXPECT_TRUE(w->isVisible() || !w->isVisible()); // still alive
     EXPECT_EQ(w->Startflag(), 0);
+}
+
+TEST_F(frmBalance2Test, ReportKeysAskForColoursAndPreviewTheList)
+{
+    auto w = open();
+    // The terms report of the selected object asks first; Cancel stops.
+    const struct
+    {
+        const char* key;
+        QString question;
+    } cases[] = {
+        {"preview", QStringLiteral("Wollen Sie die Seite(n) farbig anzeigen?")},
+        {"print", QStringLiteral("Wollen Sie die Seite(n) farbig drucken?")},
+    };
+    for (const auto& c : cases) {
+        prompt.clear();
+        prompt.answer(MsgResult::Cancel);
+        w->toolbarButtonClick(QString::fromLatin1(c.key));
+        EXPECT_EQ(prompt.texts(), QStringList{c.question}) << c.key;
+    }
+
+    // The list of the level's objects comes up in the preview.
+    prompt.clear();
+    int previewPages = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            previewPages = preview->pageCount();
+            preview->reject();
+        }
+    });
+    watch.start();
+    w->toolbarButtonClick(QStringLiteral("previewdateiliste"));
+    EXPECT_EQ(previewPages, 1);
+    EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
 } // namespace
