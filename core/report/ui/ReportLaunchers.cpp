@@ -1,6 +1,7 @@
 #include "ReportLaunchers.h"
 
 #include "Clock.h"
+#include "ClockText.h"
 #include "DateiListeReport.h"
 #include "DateiReport.h"
 #include "Prompt.h"
@@ -8,7 +9,6 @@
 #include "UserLocale.h"
 #include "WindowInterfaces.h"
 
-#include <QRegularExpression>
 #include <QTreeWidget>
 
 namespace zerin::report {
@@ -20,24 +20,10 @@ QWidget* mainWindow()
     return gfrmMain ? gfrmMain->widget() : nullptr;
 }
 
-// The current date and time as the user's general date: the short date with a
-// four-digit year, then the long time without a zone name.
+// The print date as the status-bar clock writes it.
 QString printDate()
 {
-    const QLocale locale = userLocale();
-    const QDateTime now = clock().now();
-    QString datePattern = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    datePattern.replace(twoDigitYear, QStringLiteral("yyyy"));
-    const QString date = locale.toString(now.date(), datePattern);
-    const QTime t = now.time();
-    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
-        return date;
-    QString timePattern = locale.timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*(?<![A-Za-z'])t+(?![A-Za-z'])\\s*"));
-    timePattern.replace(zone, QStringLiteral(" "));
-    return date + u' ' +
-           locale.toString(now.time(), timePattern.trimmed());
+    return generalDateText(clock().now(), userLocale());
 }
 
 // The leading number of a list key: "12K" gives 12, a bare number itself.
