@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "BenchMedians.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <algorithm>
@@ -76,28 +78,6 @@ void BM_BareStepLoop(benchmark::State& state)
 BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareStepLoop)->Unit(benchmark::kMillisecond);
 
-// Collects the time of every repetition, to print the medians.
-class CapturingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration)
-                times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name)
-    {
-        auto& v = times[name];
-        if (v.empty())
-            return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> times;
-};
 
 } // namespace
 
@@ -119,7 +99,7 @@ int main(int argc, char** argv)
     args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
-    CapturingReporter reporter;
+    test::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double recordset = reporter.median("BM_OpenRecordset");
     const double bare = reporter.median("BM_BareStepLoop");

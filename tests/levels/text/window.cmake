@@ -15,3 +15,4 @@ find_package(benchmark REQUIRED)
 add_executable(levels_text_window_bench ${CMAKE_CURRENT_LIST_DIR}/window/FileListBench.cpp)
 target_link_libraries(levels_text_window_bench PRIVATE zerin_levels_text PkgConfig::SQLCIPHER
     benchmark::benchmark zerin_warnings)
+target_include_directories(levels_text_window_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

@@ -10,6 +10,7 @@
 #include "FileListStore.h"
 #include "LevelWindow.h"
 #include "Schema.h"
+#include "ListTexts.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
 #include "TestFolder.h"
@@ -111,18 +112,8 @@ protected:
         poll->start();
     }
 
-    static QStringList texts(const QTreeWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            out << list->topLevelItem(i)->text(0);
-        return out;
-    }
-    static QString currentText(const QTreeWidget* list)
-    {
-        const QTreeWidgetItem* item = list->currentItem();
-        return item && item->isSelected() ? item->text(0) : QStringLiteral("<none>");
-    }
+    static QStringList texts(const QTreeWidget* list) { return test::listTexts(list); }
+    static QString currentText(const QTreeWidget* list) { return test::currentListText(list); }
     template <typename T> static T* child(QWidget* parent, const char* name)
     {
         T* found = parent->findChild<T*>(QString::fromLatin1(name));

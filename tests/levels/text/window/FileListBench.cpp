@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
+#include "BenchMedians.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -142,27 +144,6 @@ BENCHMARK(BM_InitDateiBE)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitDateiBEIntoEmptyList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
 
-class CapturingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration)
-                times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name)
-    {
-        auto& v = times[name];
-        if (v.empty())
-            return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> times;
-};
 
 } // namespace
 
@@ -185,7 +166,7 @@ int main(int argc, char** argv)
     args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
-    CapturingReporter reporter;
+    test::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double whole = reporter.median("BM_InitDateiBE");
     const double fill = reporter.median("BM_FillFromRows");

@@ -9,6 +9,7 @@
 #include "FakeMainWindow.h"
 #include "LevelWindow.h"
 #include "Schema.h"
+#include "ListTexts.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "UserLocale.h"
@@ -129,18 +130,8 @@ protected:
         const auto s = w.selectedDatei();
         return s ? s->text : QStringLiteral("<none>");
     }
-    static QStringList texts(const QTreeWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            out << list->topLevelItem(i)->text(0);
-        return out;
-    }
-    static QString currentText(const QTreeWidget* list)
-    {
-        const QTreeWidgetItem* item = list->currentItem();
-        return item && item->isSelected() ? item->text(0) : QStringLiteral("<none>");
-    }
+    static QStringList texts(const QTreeWidget* list) { return listTexts(list); }
+    static QString currentText(const QTreeWidget* list) { return currentListText(list); }
     static void select(LevelWindow& w, const QString& name)
     {
         QTreeWidget* list = w.lvwDatei();
