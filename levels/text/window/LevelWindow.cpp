@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <functional>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedLayout>
@@ -818,15 +819,20 @@ void LevelWindow::sortFileList(int column)
 
 namespace {
 
-// Creates the file-object editor through the registry; nullptr when none is
-// registered.
-QWidget* createEditor()
+// Creates the file-object editor through the registry, lets `setUp` give it
+// its members and shows it modally; nothing when no editor is registered.
+void showEditor(const std::function<void(IFileObjectEditor&, QWidget&)>& setUp)
 {
     WindowRegistry& registry = WindowRegistry::instance();
-    QWidget* editor = registry.create(QStringLiteral("frmEdit"));
-    if (editor && !registry.contains(editor))
-        registerWindow(editor, QStringLiteral("frmEdit"));
-    return editor;
+    QPointer<QWidget> widget = registry.create(QStringLiteral("frmEdit"));
+    if (widget && !registry.contains(widget))
+        registerWindow(widget, QStringLiteral("frmEdit"));
+    auto* editor = dynamic_cast<IFileObjectEditor*>(widget.data());
+    if (editor) {
+        setUp(*editor, *widget);
+        editor->showModal();
+    }
+    delete widget.data();
 }
 
 } // namespace
@@ -839,20 +845,14 @@ void LevelWindow::EditDatei()
             NewDatei();
             return;
         }
-        QPointer<QWidget> widget = createEditor();
-        auto* editor = dynamic_cast<IFileObjectEditor*>(widget.data());
-        if (!editor) {
-            delete widget.data();
-            return;
-        }
-        editor->setCallingForm(this);
-        editor->setDateiNr(FileListStore::numberOfKey(selected->key));
-        widget->setWindowTitle(selected->text);
-        editor->setNewFlag(false);
-        editor->setBE(m_config.level);
-        editor->FillDateibegriff();
-        editor->showModal();
-        delete widget.data();
+        showEditor([&](IFileObjectEditor& editor, QWidget& widget) {
+            editor.setCallingForm(this);
+            editor.setDateiNr(FileListStore::numberOfKey(selected->key));
+            widget.setWindowTitle(selected->text);
+            editor.setNewFlag(false);
+            editor.setBE(m_config.level);
+            editor.FillDateibegriff();
+        });
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -861,19 +861,13 @@ void LevelWindow::EditDatei()
 void LevelWindow::NewDatei()
 {
     try {
-        QPointer<QWidget> widget = createEditor();
-        auto* editor = dynamic_cast<IFileObjectEditor*>(widget.data());
-        if (!editor) {
-            delete widget.data();
-            return;
-        }
-        editor->setCallingForm(this);
-        editor->setNewFlag(true);
-        editor->setBE(m_config.level);
-        widget->setWindowTitle(QStringLiteral("neue Datei"));
-        editor->setColors(0, kVbWhite);
-        editor->showModal();
-        delete widget.data();
+        showEditor([&](IFileObjectEditor& editor, QWidget& widget) {
+            editor.setCallingForm(this);
+            editor.setNewFlag(true);
+            editor.setBE(m_config.level);
+            widget.setWindowTitle(QStringLiteral("neue Datei"));
+            editor.setColors(0, kVbWhite);
+        });
     } catch (const std::exception& e) {
         showError(e);
     }
