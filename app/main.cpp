@@ -1,11 +1,18 @@
+#include "AdminWindows.h"
+#include "CodeCreatorWindows.h"
+#include "ExchangeWindows.h"
+#include "GeneratorWindows.h"
 #include "HeapTuning.h"
+#include "Level1TimerWindows.h"
 #include "MessageBoxPrompt.h"
+#include "PictureWindows.h"
+#include "RecurringTimerWindows.h"
 #include "ReportLaunchers.h"
 #include "Reporter.h"
-#include "UserLocale.h"
 #include "StartupSequence.h"
 #include "TextWindows.h"
 #include "ToolbarIcons.h"
+#include "UserLocale.h"
 #include "Zerin.h"
 
 #include <QApplication>
@@ -58,6 +65,13 @@ int main(int argc, char** argv)
     // The level windows open through the registry, also the one a start
     // level opens during the start-up.
     registerTextWindows();
+    registerGeneratorWindows();
+    registerPictureWindows();
+    registerCodeCreatorWindows();
+    registerLevel1TimerWindows();
+    registerRecurringTimerWindows();
+    registerAdminWindows();
+    registerExchangeWindows();
     // The main window's "S&eitenansicht" and "D&rucken" print the active level
     // window's file object.
     Zerin::setPrintLauncher(&report::PrintDatei);

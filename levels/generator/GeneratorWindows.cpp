@@ -1,0 +1,12 @@
+#include "GeneratorWindows.h"
+
+#include "WindowRegistry.h"
+
+namespace zerin {
+
+void registerGeneratorWindows()
+{
+    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
+}
+
+} // namespace zerin
