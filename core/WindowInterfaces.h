@@ -89,6 +89,39 @@ public:
     virtual void showModal() = 0;
 };
 
+// The single BE 1 window frmBalance1 as the BE 1 timer drives it: it sets the
+// window up through these members and controls and starts a run, in the order
+// the timer's poll needs. The mode options are 1 to 6 (Option1 .. Option6);
+// choosing one from code runs its click handling.
+class IBalance1
+{
+public:
+    virtual ~IBalance1() = default;
+    virtual void setSchleifen(qint32 value) = 0;
+    virtual void setBlnSetFocus(bool value) = 0;
+    // Selects in lvwDatei the entry whose key's number is dateiNr (no click
+    // event); false when no entry matches.
+    virtual bool selectDateiNr(qint32 dateiNr) = 0;
+    virtual void setSpeed(qint32 milliseconds) = 0;      // HScroll1
+    virtual void chooseOption(int option) = 0;           // Option1 .. Option6
+    virtual void setGS_Anzahl(const QString& text) = 0;
+    virtual void setGS_Zeile(const QString& text) = 0;
+    virtual void clearKontrolle() = 0;
+    virtual void init_send() = 0;
+    virtual void init_Dateibegriff_Caption() = 0;
+    // LockBalance1 (locked) and its reverse from the timer's "St&opp".
+    virtual void setTimerLock(bool locked) = 0;
+};
+
+// The BE 1 timer window frmBalanceTimer as the BE 1 window reaches it.
+class IBalanceTimer
+{
+public:
+    virtual ~IBalanceTimer() = default;
+    // True while the timer is switched on ("St&opp" enabled).
+    virtual bool isSwitchedOn() const = 0;
+};
+
 // The recurring timer lists frmBalanceTimer2 (and the BE 1 timer list).
 class ITimerListWindow
 {
