@@ -78,6 +78,36 @@ public:
     virtual void showModal() = 0;
 };
 
+// The picture-object editor frmBalance3Edit, as its openers set it up, in this
+// order, before they show it modally: the BE 3 window to edit or create a
+// picture object, the recurring-entry editor to show one read-only (level -1).
+// The BE 3 window sets the caption after LoadDefault for a new object and
+// before it otherwise; either order works.
+class IPictureObjectEditor
+{
+public:
+    virtual ~IPictureObjectEditor() = default;
+    virtual void setCallingForm(QWidget* opener) = 0; // frmCallingForm
+    virtual void setNewFlag(bool isNew) = 0;          // blnNewFlag
+    virtual void setBE(qint32 level) = 0;             // lngBE; -1 read-only
+    virtual void setBildNr(qint32 bildNr) = 0;        // lngBildNr; 0 for a new object
+    virtual void setCaption(const QString& caption) = 0;
+    // Sets the controls for the level and loads the object's twelve slots.
+    virtual void LoadDefault() = 0;
+    // Shows the editor modally; returns when it has closed.
+    virtual void showModal() = 0;
+};
+
+// The BE 3 window frmBalance3 as the picture-object editor refreshes it after a
+// save (besides init_Bilder_BE of ILevelWindow).
+class IPictureObjectList
+{
+public:
+    virtual ~IPictureObjectList() = default;
+    // Shows the slots of the selected picture object afresh.
+    virtual void BalancelvwDateiClick(bool Refresh) = 0;
+};
+
 // The output chooser frmAusgaenge, set up in this order and shown modally.
 class IAddressChooser
 {
