@@ -373,8 +373,31 @@ bool OpenConnection(const ConnectInfo& connect, int cursorLocation)
     return false;
 }
 
+namespace {
+int g_pauses = 0;
+} // namespace
+
+ConnectionPause::ConnectionPause()
+{
+    ++g_pauses;
+}
+
+ConnectionPause::~ConnectionPause()
+{
+    --g_pauses;
+}
+
+bool connectionPaused()
+{
+    return g_pauses > 0 && !gcnnDB().isOpen();
+}
+
 QueryStatus OpenRecordset(RecordsetPtr& rs, const QString& sql)
 {
+    if (connectionPaused()) {
+        rs.reset();
+        return QueryStatus::NoRows;
+    }
     DbError error;
     if (!gcnnDB().query(sql, rs, &error)) {
         rs.reset();
@@ -393,6 +416,8 @@ RecordsetPtr OpenRecordset(const QString& sql)
 
 bool ExecuteSQL(const QString& sql)
 {
+    if (connectionPaused())
+        return false;
     for (;;) {
         DbError error;
         if (gcnnDB().execute(sql, &error))
@@ -426,6 +451,8 @@ qint32 GetNewID(const QString& table, const QString& field, qint32 below)
     QString sql = QStringLiteral("SELECT Max(") + field + QStringLiteral(") as NewID FROM ") + table;
     if (below > 0)
         sql += QStringLiteral(" WHERE ") + field + QStringLiteral(" < ") + QString::number(below);
+    if (connectionPaused())
+        return 0;
     RecordsetPtr rs;
     DbError error;
     if (!gcnnDB().query(sql, rs, &error)) {

@@ -107,6 +107,22 @@ private:
 // The one connection.
 Connection& gcnnDB();
 
+// While a backup or a restore holds the database file, the one connection is
+// closed on purpose. The timers of other windows keep running then: their
+// queries find no rows and their statements fail, quietly, without an error
+// box and without the offer to reconnect. Pauses nest; the connection is not
+// reopened by the pause (its owner does that).
+class ConnectionPause
+{
+public:
+    ConnectionPause();
+    ~ConnectionPause();
+    ConnectionPause(const ConnectionPause&) = delete;
+    ConnectionPause& operator=(const ConnectionPause&) = delete;
+};
+// True while a pause is held and the connection is closed.
+bool connectionPaused();
+
 // The message of a failed connect, before the error description.
 extern const QString kConnectFailedMessage;
 
