@@ -165,6 +165,27 @@ public:
     virtual void setListRefreshEnabled(bool enabled) = 0;
 };
 
+// The recurring-entry editor frmBalanceTimer2Edit as the recurring timer lists
+// open it, in this order: the level, the opener, the entry (0 for a new one),
+// the accept button's caption and the window caption; then Init_Form, for an
+// existing entry init_Datei_Timer and init_Timer with the level, and showModal.
+// After a save it calls the opener's AktualisierenTimerListe.
+class IRecurringEntryEditor
+{
+public:
+    virtual ~IRecurringEntryEditor() = default;
+    virtual void setLngBETimer(qint32 level) = 0;
+    virtual void setCallingForm(QWidget* opener) = 0; // frmCallingForm
+    virtual void setLngTimerID(qint32 id) = 0;
+    virtual void setAcceptCaption(const QString& caption) = 0; // cmdAccept
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void Init_Form() = 0;
+    virtual void init_Datei_Timer(qint32 level) = 0;
+    virtual void init_Timer(qint32 level) = 0;
+    // Shows the editor modally; returns when it has closed.
+    virtual void showModal() = 0;
+};
+
 // The form events the main window gives its child windows. A child window that
 // wants them implements this interface beside its QWidget; every member is
 // optional.
