@@ -7,6 +7,7 @@
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -65,6 +66,8 @@ TEST_F(DateiReportTest, NameDateAndTermsInTheOrderOfTheirNumbers)
 {
     const std::optional<Report> r = DateiReport(m_energie, kDate);
     ASSERT_TRUE(r);
+    // The preview window is captioned "Zerin", as the list's.
+    EXPECT_EQ(r->title, QStringLiteral("Zerin"));
     const QString path = pdfOf(*r);
     EXPECT_EQ(test::pdfText(path), QStringLiteral("ENERGIE 14.12.2026 09:30:00 Zweig Ast Mitte"));
     // The heading in bold, the rest regular, both in Arial's metric twin.
@@ -131,3 +134,18 @@ TEST_F(DateiReportTest, FailedQueryShowsItsErrorOnceAndGivesNoReport)
 }
 
 } // namespace
+
+// Writes the terms report in colour and plain as PDF files to look at.
+TEST_F(DateiReportTest, GrabForALook)
+{
+    const QString grabs = qEnvironmentVariable("ZERIN_GRAB_DIR");
+    if (grabs.isEmpty())
+        GTEST_SKIP() << "set ZERIN_GRAB_DIR to write the pictures";
+    QDir().mkpath(grabs);
+    std::optional<Report> r = DateiReport(m_energie, kDate, TermColours{QColor(255, 255, 0), QColor(0, 0, 128)});
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(ReportRenderer(*r).writePdf(grabs + QStringLiteral("/DateiFarbig.pdf")));
+    r = DateiReport(m_energie, kDate);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(ReportRenderer(*r).writePdf(grabs + QStringLiteral("/Datei.pdf")));
+}
