@@ -295,6 +295,11 @@ bool printReport(const Report& report, bool showDialog, QWidget* parent)
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
+    return printPages(report, printer);
+}
+
+bool printPages(const Report& report, QPrinter& printer)
+{
     const ReportRenderer renderer(report);
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -10,6 +10,8 @@ class QComboBox;
 class QScrollArea;
 class QSpinBox;
 
+class QPrinter;
+
 namespace zerin::report {
 
 class ReportPageView;
@@ -69,5 +71,8 @@ void previewReport(const Report& report, QWidget* mainWindow);
 // no printer is installed, the dialog is shown after all (it can print to a
 // PDF file). False when the user cancelled or printing failed.
 bool printReport(const Report& report, bool showDialog, QWidget* parent);
+// Prints every page on a printer that is set up already (the sheet as the
+// report's, full page).
+bool printPages(const Report& report, QPrinter& printer);
 
 } // namespace zerin::report

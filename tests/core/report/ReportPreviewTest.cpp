@@ -3,11 +3,14 @@
 //   ZERIN_GRAB_DIR=/tmp/grabs bin/report_ui_tests --gtest_filter='ReportPreview.Grab*'
 #include "ReportPreview.h"
 
+#include "PdfText.h"
+#include "TestFolder.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
@@ -209,6 +212,23 @@ TEST(ReportPreview, PlacedOverTheMainWindowByItsTwipOffsets)
         EXPECT_EQ(x100, 7);
         EXPECT_EQ(preview.size().height(), outer.height() - 33);
     }
+}
+
+// What reaches the printer: every page, in order, each row on its page.
+TEST(ReportPrinting, EveryPageGoesToThePrinterInOrder)
+{
+    zerin::test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("gedruckt.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    ASSERT_TRUE(printPages(threePageReport(), printer));
+    EXPECT_EQ(zerin::test::pdfPageCount(path), 3);
+    const QString page1 = zerin::test::pdfText(path, 1);
+    EXPECT_TRUE(page1.startsWith(QStringLiteral("ENERGIE BEGRIFF 1 ÄRGER ÜBER ÖL"))) << page1.toStdString();
+    EXPECT_TRUE(page1.endsWith(QStringLiteral("BEGRIFF 55 ÄRGER ÜBER ÖL"))) << page1.toStdString();
+    EXPECT_TRUE(zerin::test::pdfText(path, 3).endsWith(QStringLiteral("BEGRIFF 150 ÄRGER ÜBER ÖL")));
 }
 
 TEST(ReportPreview, GrabPages)
