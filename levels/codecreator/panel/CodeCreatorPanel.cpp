@@ -64,6 +64,10 @@ CodeCreatorPanel::CodeCreatorPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture100"));
     setMinimumSize(twips(this, kWidth), twips(this, kHeight));
+    // The designed places are measured for the small dialog font.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
     m_digitSource = [] { return int(QRandomGenerator::global()->bounded(10)); };
     m_tAnimation.setObjectName(QStringLiteral("tAnimation"));
     connect(&m_tAnimation, &VbTimer::tick, this, &CodeCreatorPanel::tAnimation_Timer);
