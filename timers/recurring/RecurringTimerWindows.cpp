@@ -1,12 +1,16 @@
 #include "RecurringTimerWindows.h"
 
+#include "WindowHelpers.h"
 #include "WindowRegistry.h"
+#include "frmBalanceTimer2.h"
 
 namespace zerin {
 
 void registerRecurringTimerWindows()
 {
-    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory(QString::fromLatin1(kTimerListForm),
+                             [] { return new frmBalanceTimer2; });
 }
 
 } // namespace zerin

@@ -1,0 +1,176 @@
+#include "TimerListFill.h"
+
+#include "Clock.h"
+#include "Database.h"
+#include "ModZerin.h"
+#include "Prompt.h"
+#include "RecurringStatus.h"
+#include "SqlLiterals.h"
+#include "StatusIcons.h"
+#include "TextUtil.h"
+#include "VbTimer.h"
+
+#include <QCollator>
+#include <QTreeWidget>
+#include <exception>
+
+namespace zerin {
+
+namespace {
+
+constexpr int kRefreshMs = 2000;
+// A pass after this many passes since the last reload reloads.
+constexpr qint32 kPassesPerReload = 150;
+
+// Rows sort by their texts as the user reads them: German order, letter case
+// aside.
+class TimerListItem final : public QTreeWidgetItem
+{
+public:
+    TimerListItem() : QTreeWidgetItem(UserType) {}
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        static const QCollator collator = [] {
+            QCollator c(QLocale(QLocale::German, QLocale::Germany));
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return collator.compare(text(column), other.text(column)) < 0;
+    }
+};
+
+QString orderClause(const QString& sort)
+{
+    if (sort == u"AnfangDatumDesc")
+        return QStringLiteral(" ORDER BY AnfangDatum DESC, EndeDatum DESC, Timer");
+    if (sort == u"EndeDatumAsc")
+        return QStringLiteral(" ORDER BY EndeDatum, AnfangDatum, Timer");
+    if (sort == u"EndeDatumDesc")
+        return QStringLiteral(" ORDER BY EndeDatum DESC, AnfangDatum, Timer");
+    return QStringLiteral(" ORDER BY AnfangDatum, EndeDatum, Timer");
+}
+
+QString keyOf(qint32 id)
+{
+    return QString::number(id) + QChar(u'K');
+}
+
+// Ends a pass: the refresh runs again whatever way the pass is left.
+class RefreshResume
+{
+public:
+    explicit RefreshResume(VbTimer* timer) : m_timer(timer) { m_timer->setInterval(0); }
+    ~RefreshResume() { m_timer->setInterval(kRefreshMs); }
+    RefreshResume(const RefreshResume&) = delete;
+    RefreshResume& operator=(const RefreshResume&) = delete;
+
+private:
+    VbTimer* m_timer;
+};
+
+} // namespace
+
+TimerListFill::TimerListFill(QTreeWidget* list, VbTimer* refresh) : m_list(list), m_refresh(refresh)
+{
+}
+
+QString TimerListFill::reloadQuery(qint32 level, const QString& sort)
+{
+    const QString suffix = level == 3 ? QStringLiteral("3") : QStringLiteral("2");
+    QString sql;
+    if (level == 3)
+        sql = QStringLiteral("SELECT * FROM Timer3 ");
+    else
+        sql = QStringLiteral("SELECT * FROM Timer2 WHERE BE = ") + SqlNumber(level, false, true) +
+              QChar(u' ');
+    return sql + orderClause(sort) + suffix + QStringLiteral("ID;");
+}
+
+qint32 TimerListFill::entryNumber(const QTreeWidgetItem* item)
+{
+    return item ? qint32(vbVal(item->data(0, kTimerKeyRole).toString())) : 0;
+}
+
+void TimerListFill::forget(QTreeWidgetItem* item)
+{
+    if (item)
+        m_items.remove(item->data(0, kTimerKeyRole).toString());
+}
+
+void TimerListFill::reload(qint32 level)
+{
+    m_refreshCount = 0;
+    if (level == 3)
+        OpenBildRecordset();
+    else
+        OpenDateiRecordset(level);
+    m_formats = ColumnFormats::local();
+
+    m_entries.clear();
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, reloadQuery(level, strTimer2Sort)) == QueryStatus::Rows) {
+        m_entries.reserve(size_t(rs->recordCount()));
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            m_entries.push_back(entryFromRecord(*rs, level));
+    }
+    m_loaded = true;
+    m_items.clear();
+    m_list->clear();
+}
+
+void TimerListFill::fillTexts(QTreeWidgetItem* item, const RecurringEntry& e, qint32 level) const
+{
+    const auto nameOf = [level](qint32 n) { return level == 3 ? BildName(n) : DateiName(n); };
+    item->setText(0, objectsText(e.dateiNrListe, nameOf));
+    item->setText(1, startText(e, m_formats));
+    item->setText(2, endText(e, m_formats));
+    item->setText(3, frequencyText(e));
+    item->setText(4, perDayText(e, m_formats));
+    item->setText(5, durationText(e));
+    item->setText(6, addressText(e.textAdressenFeld));
+    item->setText(7, addressText(e.bildAdressenFeld));
+}
+
+void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 lngEbene)
+{
+    RefreshResume resume(m_refresh);
+    try {
+        ++m_refreshCount;
+        if (blnReload || m_refreshCount > kPassesPerReload) {
+            reload(lngEbene);
+            blnIconsOnly = false;
+        }
+        // One moment for every entry of the pass.
+        const PassMoment now = PassMoment::of(clock().now());
+        if (!m_loaded || m_entries.empty()) {
+            m_errorShown = false;
+            return;
+        }
+        for (const RecurringEntry& e : m_entries) {
+            const QString key = keyOf(e.id);
+            QTreeWidgetItem* item = m_items.value(key);
+            if (!item) {
+                item = new TimerListItem;
+                item->setData(0, kTimerKeyRole, key);
+                m_list->addTopLevelItem(item);
+                m_items.insert(key, item);
+            }
+            const qint32 status = entryStatus(e, now);
+            if (item->data(0, kTimerStatusRole).toInt() != status) {
+                item->setData(0, kTimerStatusRole, status);
+                item->setIcon(0, statusIcon(status));
+            }
+            if (!blnIconsOnly)
+                fillTexts(item, e, lngEbene);
+        }
+        m_errorShown = false;
+    } catch (const std::exception& e) {
+        if (!m_errorShown) {
+            m_errorShown = true;
+            MsgBox(QString::fromLocal8Bit(e.what()));
+        }
+    }
+}
+
+} // namespace zerin
