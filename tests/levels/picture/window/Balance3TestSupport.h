@@ -1,0 +1,109 @@
+#pragma once
+
+// A data folder with a database of picture objects, generated pictures, a
+// scripted prompt and a fake main window for the tests of the BE 3 window.
+
+#include "Database.h"
+#include "FakeMainWindow.h"
+#include "ListTexts.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "TestFolder.h"
+#include "TestPictures.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "frmBalance3.h"
+#include "kovsImgBox.h"
+
+#include <QSettings>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zerin::test {
+
+class Balance3Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff")));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM Bild")));
+        redGreen = savePicture(twoColourPicture(QSize(240, 120), Qt::red, Qt::green),
+                               folder.file(QStringLiteral("rotgruen.png")), "PNG");
+        prompt.clear();
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().clear();
+        resetUserLocale();
+    }
+
+    static qint32 addBild(const QString& name)
+    {
+        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(name)));
+        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(BildNr) FROM Bild"));
+        return rs ? qint32(rs->value(0).toLongLong()) : 0;
+    }
+    static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
+    {
+        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, Bildtyp, "
+                                              "BildNr, sort) VALUES ('%1', %2, %3, %4)")
+                                   .arg(value)
+                                   .arg(type)
+                                   .arg(bildNr)
+                                   .arg(sort)));
+    }
+    static int count(const QString& sql)
+    {
+        RecordsetPtr rs = OpenRecordset(sql);
+        return rs ? int(rs->value(0).toLongLong()) : -1;
+    }
+
+    static std::unique_ptr<frmBalance3> open(QSize size = QSize(1100, 700))
+    {
+        auto w = std::make_unique<frmBalance3>();
+        w->resize(size);
+        w->show();
+        return w;
+    }
+    static QString selectedName(const frmBalance3& w)
+    {
+        const auto s = w.selectedDatei();
+        return s ? s->text : QStringLiteral("<none>");
+    }
+    static void select(frmBalance3& w, const QString& name)
+    {
+        QTreeWidget* list = w.lvwDatei();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (list->topLevelItem(i)->text(0) == name)
+                list->setCurrentItem(list->topLevelItem(i));
+        }
+    }
+    static void click(frmBalance3& w, const QString& name)
+    {
+        select(w, name);
+        w.BalancelvwDateiClick(false);
+    }
+    // The colour at the middle of a box, as the window paints it.
+    static QColor boxColour(frmBalance3& w, const QImage& shot, const QString& name,
+                            double fx = 0.5)
+    {
+        auto* box = w.findChild<ostrapic::kovsImgBox*>(name);
+        const QRect r(box->mapTo(&w, QPoint(0, 0)), box->size());
+        return shot.pixelColor(r.left() + int(r.width() * fx), r.center().y());
+    }
+    static QColor shadow(const frmBalance3& w) { return w.palette().color(QPalette::Shadow); }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    FakeMainWindow main;
+    QString redGreen;
+};
+
+} // namespace zerin::test
