@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Database.h"
+#include "Schema.h"
+#include "SqlLiterals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace zerin::test {
+
+// Small helpers to fill and read the exchange's tables in tests.
+
+inline qint32 lastKey()
+{
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT last_insert_rowid() AS k;"));
+    return rs ? qint32(rs->value(0).toLongLong()) : 0;
+}
+
+inline qint32 addDatei(const QString& name, const QString& fore, const QString& back,
+                       const QStringList& terms)
+{
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES (%1, %2, %3)")
+                               .arg(SqlQuote(name), fore, back)));
+    const qint32 nr = lastKey();
+    for (const QString& t : terms)
+        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, DateiBegriff) VALUES (%1, %2)")
+                                   .arg(nr)
+                                   .arg(SqlQuote(t))));
+    return nr;
+}
+
+struct Slot
+{
+    QString value;
+    int type;
+    int sort;
+};
+
+inline qint32 addBild(const QString& name, const std::vector<Slot>& slotRows)
+{
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (%1)").arg(SqlQuote(name))));
+    const qint32 nr = lastKey();
+    for (const Slot& s : slotRows)
+        EXPECT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES (%1, %2, %3, %4)")
+                .arg(nr)
+                .arg(SqlQuote(s.value))
+                .arg(s.type)
+                .arg(s.sort)));
+    return nr;
+}
+
+// The rows of a query as texts "a|b|c", NULL as "<NULL>".
+inline QStringList queryRows(const QString& sql)
+{
+    QStringList out;
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, sql) != QueryStatus::Rows)
+        return out;
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            const QVariant v = rs->value(i);
+            cells << (v.isNull() ? QStringLiteral("<NULL>") : v.toString());
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a folder with its bytes, names relative to the folder.
+inline QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::Dirs);
+    for (const QString& n : names) {
+        const QFileInfo info(dir.filePath(n));
+        if (info.isDir() && !info.isSymLink()) {
+            const auto sub = snapshot(info.filePath());
+            for (auto it = sub.begin(); it != sub.end(); ++it)
+                out.insert(n + u'/' + it.key(), it.value());
+        } else {
+            out.insert(n, info.isSymLink() ? QByteArray("-> ") + info.symLinkTarget().toUtf8()
+                                           : readFile(info.filePath()));
+        }
+    }
+    return out;
+}
+
+} // namespace zerin::test
