@@ -1,0 +1,217 @@
+// The main path as a user walks it, from the main window: BE 7 opened from
+// the menu beside a BE 2 and a second BE 7, both sources typed, Code 3 drawn,
+// "Potenz 3", "Kopieren" and "&Speichern" (its input box a real modal dialog
+// over the window), the new object in every open window, an endless run that
+// keeps the sender going until "Sto&pp".
+#include "CodeCreatorPanel.h"
+#include "CodeCreatorWindows.h"
+#include "Database.h"
+#include "Globals.h"
+#include "Schema.h"
+#include "LevelWindow.h"
+#include "ListTexts.h"
+#include "ScriptedPrompt.h"
+#include "SerialSender.h"
+#include "TestFolder.h"
+#include "TextWindows.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zerin;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
+
+// Answers as the scripted prompt does, but an input box first opens a real
+// modal dialog over the active window, as the program's own input box would.
+class ModalInputPrompt final : public PromptService
+{
+public:
+    explicit ModalInputPrompt(test::ScriptedPrompt& script) : m_script(script)
+    {
+        setPromptService(this);
+    }
+    ~ModalInputPrompt() override { setPromptService(&m_script); }
+
+    MsgResult message(const MsgRequest& request) override { return m_script.message(request); }
+    std::optional<QString> input(const InputRequest& request) override
+    {
+        QDialog box(QApplication::activeWindow());
+        box.setWindowTitle(request.title);
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+        ++dialogsShown;
+        return m_script.input(request);
+    }
+
+    int dialogsShown = 0;
+
+private:
+    test::ScriptedPrompt& m_script;
+};
+
+class Be7EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('Apfel')")));
+        m_savedSetting = glngCodeStellen;
+        glngCodeStellen = 1;
+        registerTextWindows();
+        registerCodeCreatorWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1400, 1000);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        glngCodeStellen = m_savedSetting;
+        resetUserLocale();
+    }
+
+    QWidget* openFromMenu(int level)
+    {
+        window->findChild<QAction*>(QStringLiteral("Balancieren%1").arg(level))->trigger();
+        QApplication::processEvents();
+        return window->activeChild();
+    }
+    template <typename T> static T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    std::unique_ptr<Zerin> window;
+
+private:
+    qint32 m_savedSetting = 3;
+};
+
+TEST_F(Be7EndToEnd, CodesCopiedSavedShownEverywhereAndRunEndless)
+{
+    QPointer<QWidget> be2 = openFromMenu(2);
+    prompt.answer(MsgResult::Yes); // "Möchten Sie eine weitere BE von BE 7 starten?"
+    QPointer<QWidget> otherBe7 = openFromMenu(7);
+    QPointer<QWidget> be7 = openFromMenu(7);
+    ASSERT_TRUE(be2 && otherBe7 && be7);
+    ASSERT_NE(otherBe7.data(), be7.data());
+    EXPECT_EQ(be7->objectName(), QStringLiteral("frmBalance7"));
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Möchten Sie eine weitere BE von BE 7 starten?")});
+    EXPECT_EQ(be7->windowTitle(), QStringLiteral("BE 7   Apfel"));
+
+    // Both sources typed, Code 3 drawn, power 3, "Kopieren".
+    auto* quelle1 = child<QPlainTextEdit>(be7, "Quelle1");
+    auto* quelle2 = child<QPlainTextEdit>(be7, "Quelle2");
+    ASSERT_TRUE(quelle1 && quelle2);
+    QTest::keyClicks(quelle1, QStringLiteral("a"));
+    QTest::keyClicks(quelle2, QStringLiteral("b"));
+    auto* startStopp = child<QPushButton>(be7, "StartStopp");
+    QTest::mouseClick(startStopp, Qt::LeftButton);
+    QTest::qWait(250); // the animation turns
+    QTest::mouseClick(startStopp, Qt::LeftButton);
+    // Seven random digits (a leading 0 shows as a blank and fewer digits).
+    const QString code3 = child<QLabel>(be7, "Code3")->text();
+    EXPECT_TRUE(code3.endsWith(QStringLiteral("  ")) && !code3.trimmed().isEmpty());
+    if (!code3.startsWith(u' ')) {
+        EXPECT_EQ(code3.size(), 9) << code3.toStdString();
+    }
+    QTest::mouseClick(child<QRadioButton>(be7, "optPotenz(3)"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(be7, "lbl_BP")->text(), QStringLiteral("Potenz 3"));
+    const QString beta = child<QLabel>(be7, "lbl_VQU1")->text();
+    const QString cause = child<QLabel>(be7, "lbl_Ursache")->text();
+    QTest::mouseClick(child<QPushButton>(be7, "cmdSpeichernHC"), Qt::LeftButton);
+    QTreeWidget* analysis = child<QTreeWidget>(be7, "lvwAnalyse");
+    ASSERT_EQ(analysis->topLevelItemCount(), 23);
+
+    // "&Speichern": the input box is a modal dialog over the window; the
+    // window stays the active child and keeps its list until it is stored.
+    {
+        ModalInputPrompt modal(prompt);
+        prompt.answerInput(QStringLiteral("analyse"));
+        QTest::mouseClick(child<QPushButton>(be7, "Command9"), Qt::LeftButton);
+        EXPECT_EQ(modal.dialogsShown, 1);
+    }
+    EXPECT_EQ(window->activeChild(), be7.data());
+    const QStringList stored = [] {
+        QStringList out;
+        RecordsetPtr rs = OpenRecordset(QStringLiteral(
+            "SELECT DateiBegriff FROM Dateibegriff, Datei WHERE Dateibegriff.DateiNr = "
+            "Datei.DateiNr AND Datei.Datei = 'ANALYSE' ORDER BY DateibegriffNr"));
+        for (; rs && !rs->eof(); rs->moveNext())
+            out << rs->value(0).toString();
+        return out;
+    }();
+    ASSERT_EQ(stored.size(), 23);
+    EXPECT_EQ(stored.mid(0, 4), (QStringList{"QUELLE 1", "A", "CODE 1", "9051"}));
+    EXPECT_EQ(stored.mid(4, 4), (QStringList{"QUELLE 2", "B", "CODE 2", "2940"}));
+    EXPECT_EQ(stored.at(11), QStringLiteral("URSACHE(N)"));
+    EXPECT_EQ(stored.at(12), QStringLiteral("POTENZ 3"));
+    EXPECT_EQ(stored.at(13), cause.trimmed());
+    EXPECT_EQ(stored.at(14), QStringLiteral("ALPHA-CODE = AUSGLEICHS-CODE ZU URSACHE(N)"));
+    EXPECT_EQ(stored.at(19), beta.trimmed());
+    EXPECT_EQ(analysis->topLevelItemCount(), 0);
+
+    // The new object in every open window; the saving one shows it.
+    EXPECT_EQ(be7->windowTitle(), QStringLiteral("BE 7   ANALYSE"));
+    for (QWidget* w : {be2.data(), otherBe7.data(), be7.data()}) {
+        EXPECT_EQ(test::listTexts(child<QTreeWidget>(w, "lvwDatei")),
+                  (QStringList{QStringLiteral("ANALYSE"), QStringLiteral("Apfel")}))
+            << w->windowTitle().toStdString();
+    }
+    EXPECT_EQ(otherBe7->windowTitle(), QStringLiteral("BE 7   Apfel"));
+
+    // "Endlos": the sender runs as long as the run.
+    auto* level = dynamic_cast<LevelWindow*>(be7.data());
+    ASSERT_TRUE(level);
+    QTest::mouseClick(child<QPushButton>(be7, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(level->Startflag(), 1);
+    EXPECT_TRUE(window->sender().isRunning());
+    QPlainTextEdit* field = child<QPlainTextEdit>(be7, "BALANCIERUNGS_FELD");
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->toPlainText() == QLatin1String("QUELLE 1"); },
+                                kGenerous));
+    QTest::qWait(700);
+    EXPECT_TRUE(window->sender().isRunning());
+    EXPECT_EQ(level->Startflag(), 1);
+    if (const QString grabDir = qEnvironmentVariable("ZERIN_GRAB_DIR"); !grabDir.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(grabDir + QStringLiteral("/e2e_be7_running.png")));
+    }
+    QTest::mouseClick(child<QPushButton>(be7, "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sender().isRunning(); }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->toPlainText().isEmpty(); }, kGenerous));
+}
+
+} // namespace
