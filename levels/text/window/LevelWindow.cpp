@@ -263,6 +263,44 @@ void LevelWindow::buildLayout()
     m_lvwDateiBegriffe->setAutoFillBackground(true);
     m_rightColumn->addWidget(m_lvwDateiBegriffe);
 
+    if (m_config.fieldDisplay) {
+        buildFieldDisplay();
+    } else {
+        // A level with a run display of its own (BE 1's ticker) puts it here.
+        m_runSlot = new QWidget(m_rightColumn);
+        m_runSlot->setObjectName(QStringLiteral("RunSlot"));
+        auto* slotLayout = new QVBoxLayout(m_runSlot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        m_rightColumn->addWidget(m_runSlot);
+    }
+
+    m_tabs = new AddressTabs(this, m_config.addressOptions, m_rightColumn);
+    m_rightColumn->addWidget(m_tabs);
+    m_rightColumn->setStretchFactor(0, 2);
+    m_rightColumn->setStretchFactor(1, 3);
+    m_rightColumn->setStretchFactor(2, 2);
+
+    m_sizer->addWidget(m_leftColumn);
+    m_sizer->addWidget(m_rightColumn);
+    m_sizer->setStretchFactor(0, 1);
+    m_sizer->setStretchFactor(1, 3);
+
+    // The list events.
+    connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { BalancelvwDateiClick(); });
+    connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { sortFileList(section + 1); });
+    m_lvwDatei->installEventFilter(this);
+    m_lvwDatei->viewport()->installEventFilter(this);
+    connect(m_lvwDateiBegriffe, &QTreeWidget::itemClicked, this, [this] { termListClicked(); });
+    connect(m_lvwDateiBegriffe, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_analysis)
+            m_analysis->addCurrentTerm();
+    });
+    m_lvwDateiBegriffe->installEventFilter(this);
+}
+
+void LevelWindow::buildFieldDisplay()
+{
     auto* middle = new QWidget(m_rightColumn);
     auto* middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
@@ -346,30 +384,6 @@ void LevelWindow::buildLayout()
     fieldStack->setCurrentWidget(m_field);
     middleLayout->addWidget(fieldArea, 1);
     m_rightColumn->addWidget(middle);
-
-    m_tabs = new AddressTabs(this, m_config.addressOptions, m_rightColumn);
-    m_rightColumn->addWidget(m_tabs);
-    m_rightColumn->setStretchFactor(0, 2);
-    m_rightColumn->setStretchFactor(1, 3);
-    m_rightColumn->setStretchFactor(2, 2);
-
-    m_sizer->addWidget(m_leftColumn);
-    m_sizer->addWidget(m_rightColumn);
-    m_sizer->setStretchFactor(0, 1);
-    m_sizer->setStretchFactor(1, 3);
-
-    // The list events.
-    connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { BalancelvwDateiClick(); });
-    connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this,
-            [this](int section) { sortFileList(section + 1); });
-    m_lvwDatei->installEventFilter(this);
-    m_lvwDatei->viewport()->installEventFilter(this);
-    connect(m_lvwDateiBegriffe, &QTreeWidget::itemClicked, this, [this] { termListClicked(); });
-    connect(m_lvwDateiBegriffe, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (m_analysis)
-            m_analysis->addCurrentTerm();
-    });
-    m_lvwDateiBegriffe->installEventFilter(this);
 }
 
 // ---- Loading, activation, unloading -----------------------------------------
@@ -380,7 +394,8 @@ void LevelWindow::Form_Load()
         const QString layout = GetRegSetting(kRegApp, kRegSection, layoutValueName(), QString());
         if (!layout.isEmpty())
             restoreLayoutString(layout);
-        m_field->setReadOnly(true);
+        if (m_field)
+            m_field->setReadOnly(true);
         glngActDatei = 0;
         glngActLine = 0;
         setGeometry(defaultPlace());
@@ -400,9 +415,10 @@ QRect LevelWindow::defaultPlace() const
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = s ? s->size() : QSize(1024, 768);
-    const int w = twips(this, 14300);
-    const int h = twips(this, 9500);
-    return QRect((screenSize.width() - w) / 2, (screenSize.height() - h) / 2 - twips(this, 1000), w,
+    const int w = twips(this, m_config.restoredWidthTwips);
+    const int h = twips(this, m_config.restoredHeightTwips);
+    return QRect((screenSize.width() - w) / 2,
+                 (screenSize.height() - h) / 2 - twips(this, m_config.restoredTopOffsetTwips), w,
                  h);
 }
 
@@ -898,6 +914,8 @@ void LevelWindow::DeleteDatei()
 
 void LevelWindow::syncRun()
 {
+    if (!m_runPanel)
+        return;
     const QPalette base = palette();
     if (m_run.fieldBackColor() != m_shownBack || m_run.fieldForeColor() != m_shownFore) {
         m_shownBack = m_run.fieldBackColor();

@@ -47,6 +47,14 @@ struct LevelWindowConfig
     AnalysisPanelOptions analysisOptions;
     // A further paragraph of the hidden rule text.
     QString extraRulePart;
+    // The width the window takes when restored (BE 4 and BE 6 are narrower).
+    int restoredWidthTwips = 14300;
+    // Its height, and how far its top lies above the centred place.
+    int restoredHeightTwips = 9500;
+    int restoredTopOffsetTwips = 1000;
+    // The balancing field with the run panel; a level without it (BE 1, the
+    // ticker) builds its run display into runSlot().
+    bool fieldDisplay = true;
 };
 
 // The level window: toolbar, the sizer ActSizer with the file list, the term
@@ -104,7 +112,7 @@ public:
     virtual void NewDatei();
     void DeleteDatei();
     // A toolbar button's key; an unknown key does nothing.
-    void toolbarButtonClick(const QString& key);
+    virtual void toolbarButtonClick(const QString& key);
 
     qint32 glngActDatei = 0;
     qint32 glngActLine = 0;
@@ -123,6 +131,9 @@ public:
     // The two columns of the sizer, where a level adds panels of its own.
     QSplitter* leftColumn() const { return m_leftColumn; }
     QSplitter* rightColumn() const { return m_rightColumn; }
+    // Under the term list, the place of a level's own run display (nullptr
+    // while the level has the balancing field).
+    QWidget* runSlot() const { return m_runSlot; }
     // The sizer's layout string, as saved and restored.
     QString layoutString() const;
     bool restoreLayoutString(const QString& text);
@@ -149,6 +160,7 @@ protected:
 private:
     void buildToolbar();
     void buildLayout();
+    void buildFieldDisplay();
     QTreeWidget* makeList(const QString& name, const QString& header, int widthTwips);
     void syncRun();
     void sortFileList(int column);
@@ -171,6 +183,7 @@ private:
     AnalysisPanel* m_analysis = nullptr;
     AddressTabs* m_tabs = nullptr;
     RunPanel* m_runPanel = nullptr;
+    QWidget* m_runSlot = nullptr;
     QPlainTextEdit* m_field = nullptr;
     QPlainTextEdit* m_txtRegel = nullptr;
     QLabel* m_label9 = nullptr;
