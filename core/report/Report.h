@@ -28,6 +28,7 @@ enum class ControlKind
     PageNumber, // the running page number, counted over the whole report
     PageCount,  // the number of pages of the report
     Line,       // a line from the rectangle's top left to its bottom right
+    RichText,   // as Field, its value Qt rich text painted with its formatting
 };
 
 struct ReportControl

@@ -1,10 +1,13 @@
 #include "ReportRenderer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -32,6 +35,45 @@ QFont reportFont(const ReportFont& font)
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+
+namespace {
+
+// A rich text (a plain one stays plain) laid out in twips and painted into its
+// control's box, cut at the box's edges.
+void paintRichText(QPainter& painter, const ReportControl& c, const QRect& rect, const QString& value)
+{
+    // A device of 1440 dots to the inch makes the layout's unit a twip.
+    static const QImage twipDevice = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(56693);
+        image.setDotsPerMeterY(56693);
+        return image;
+    }();
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(const_cast<QImage*>(&twipDevice));
+    QFont font(reportFontFamily(c.font.family));
+    font.setPointSizeF(c.font.pointSize);
+    font.setBold(c.font.bold);
+    font.setItalic(c.font.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    if (Qt::mightBeRichText(value))
+        doc.setHtml(value);
+    else
+        doc.setPlainText(value);
+    doc.setTextWidth(rect.width());
+    if (c.backColor.alpha() > 0)
+        painter.fillRect(rect, c.backColor);
+    painter.setClipRect(rect);
+    painter.translate(rect.topLeft());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, c.foreColor);
+    context.clip = QRectF(0, 0, rect.width(), rect.height());
+    doc.documentLayout()->draw(&painter, context);
+}
+
+} // namespace
 
 ReportRenderer::ReportRenderer(const Report& report) : m_report(report)
 {
@@ -114,6 +156,12 @@ void ReportRenderer::paintControl(QPainter& painter, const ReportControl& c, con
         return;
     }
 
+    if (c.kind == ControlKind::RichText) {
+        paintRichText(painter, c, rect, m_report.data.value(row, c.dataField));
+        painter.restore();
+        return;
+    }
+
     QString text;
     switch (c.kind) {
     case ControlKind::Label:
@@ -129,6 +177,7 @@ void ReportRenderer::paintControl(QPainter& painter, const ReportControl& c, con
         text = QString::number(pageCount());
         break;
     case ControlKind::Line:
+    case ControlKind::RichText:
         break;
     }
 
