@@ -1,0 +1,195 @@
+// BE 1 and BE 5 from the main window, through the real windows: the menu
+// items open them, their runs drive the main window's sender exactly while
+// they run, BE 1 exists once, and while the BE 1 timer is switched on neither
+// BE 1 nor the program closes.
+#include "Database.h"
+#include "Globals.h"
+#include "LevelWindow.h"
+#include "ListTexts.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "SerialSender.h"
+#include "TestFolder.h"
+#include "TextWindows.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+#include "frmBalance1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zerin;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
+
+class StandInTimer final : public QWidget, public IBalanceTimer
+{
+public:
+    StandInTimer() { registerWindow(this, QStringLiteral("frmBalanceTimer")); }
+    bool isSwitchedOn() const override { return switchedOn; }
+    bool switchedOn = false;
+};
+
+class Be1Be5EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        gblnTimerBE1Aktiv = false;
+        // The serial settings as the start-up reads them (BE 1 hands them to
+        // the port when it opens); port 0 writes nothing.
+        gvarPort = 0;
+        gstrBaud = QStringLiteral("9600");
+        gstrParity = QStringLiteral("N");
+        gstrData = QStringLiteral("8");
+        gstrStop = QStringLiteral("1");
+        gvarShake = 0;
+        registerTextWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        resetUserLocale();
+    }
+    static qint32 addDatei(const QString& name, const QStringList& terms, const char* be)
+    {
+        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor, BE) "
+                                              "VALUES ('%1', 0, 16775867, %2)")
+                                   .arg(name, QString::fromLatin1(be))));
+        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(DateiNr) FROM Datei"));
+        const qint32 nr = rs ? qint32(rs->value(0).toLongLong()) : 0;
+        for (const QString& term : terms)
+            EXPECT_TRUE(ExecuteSQL(
+                QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('%1', %2)")
+                    .arg(term)
+                    .arg(nr)));
+        return nr;
+    }
+    QWidget* openFromMenu(const char* item, const char* form)
+    {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
+        EXPECT_NE(action, nullptr) << item;
+        if (!action)
+            return nullptr;
+        action->trigger();
+        return WindowRegistry::instance().windowsOfForm(QString::fromLatin1(form)).value(0);
+    }
+    template <typename T> static T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_F(Be1Be5EndToEnd, Be1TickerAndBe5FieldRunFromTheMainWindow)
+{
+    addDatei(QStringLiteral("SONNE"), {QStringLiteral("LICHT"), QStringLiteral("WIND")}, "NULL");
+    addDatei(QStringLiteral("ENTSWITCHEN"),
+             {QStringLiteral("OPTIMALSTES ENTSWITCHEN"), QStringLiteral("IN ALLEN DIMENSIONEN")},
+             "5");
+
+    // --- BE 1, maximised, with the shared object.
+    QPointer<QWidget> be1 = openFromMenu("Balancieren1", "frmBalance1");
+    ASSERT_FALSE(be1.isNull());
+    EXPECT_TRUE(frameOf(be1)->isMaximized());
+    EXPECT_EQ(window->activeChild(), be1.data());
+    EXPECT_EQ(be1->windowTitle(), QStringLiteral("BE 1   SONNE"));
+    auto* level = dynamic_cast<ILevelWindow*>(be1.data());
+    ASSERT_NE(level, nullptr);
+
+    QTest::mouseClick(child<QRadioButton>(be1, "Option2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(be1, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(level->Startflag(), 1);
+    EXPECT_TRUE(window->sender().isRunning());
+    auto* kontrolle = child<QLabel>(be1, "Kontrolle");
+    EXPECT_TRUE(
+        QTest::qWaitFor([kontrolle] { return kontrolle->text().startsWith(u'L'); }, kGenerous));
+    // "LICHT WIND " and its closing blank: a pass of 12 ticks.
+    auto* counter = child<QLineEdit>(be1, "Counter");
+    EXPECT_TRUE(
+        QTest::qWaitFor([counter] { return counter->text() == QLatin1String("1"); }, kGenerous));
+    EXPECT_TRUE(window->sender().isRunning());
+
+    // A second "BE 1" brings the same window forward.
+    openFromMenu("Balancieren1", "frmBalance1");
+    EXPECT_EQ(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance1")).size(), 1);
+
+    QTest::mouseClick(child<QPushButton>(be1, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(level->Startflag(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sender().isRunning(); }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([kontrolle] { return kontrolle->text().isEmpty(); }, kGenerous));
+
+    // --- BE 5 beside it, over its own object.
+    QPointer<QWidget> be5 = openFromMenu("Balancieren5", "frmBalance5");
+    ASSERT_FALSE(be5.isNull());
+    EXPECT_TRUE(frameOf(be5)->isMaximized());
+    EXPECT_EQ(be5->windowTitle(), QStringLiteral("BE 5   ENTSWITCHEN   Entswitchen"));
+    EXPECT_EQ(test::listTexts(child<QTreeWidget>(be5, "lvwDatei")),
+              QStringList{QStringLiteral("ENTSWITCHEN")});
+    QTest::mouseClick(child<QPushButton>(be5, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(window->sender().isRunning());
+    auto* field = child<QPlainTextEdit>(be5, "BALANCIERUNGS_FELD");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [field] {
+            return field->toPlainText() ==
+                   QStringLiteral("OPTIMALSTES ENTSWITCHEN\nIN ALLEN DIMENSIONEN\n");
+        },
+        kGenerous))
+        << field->toPlainText().toStdString();
+    // BE 1's idle ticks do not stop the sender while BE 5 runs.
+    QTest::qWait(400);
+    EXPECT_TRUE(window->sender().isRunning());
+    QTest::mouseClick(child<QPushButton>(be5, "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sender().isRunning(); }, kGenerous));
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+
+    // --- While the BE 1 timer is on, the program does not close.
+    {
+        StandInTimer timer;
+        timer.switchedOn = true;
+        EXPECT_FALSE(window->close());
+        EXPECT_FALSE(be1.isNull());
+        EXPECT_FALSE(be5.isNull());
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].text,
+                  QStringLiteral("Sie müssen erst den Timer BE 1 deaktivieren!"));
+        timer.switchedOn = false;
+    }
+    // Switched off (or gone): BE 1 closes like any window.
+    frameOf(be1)->close();
+    EXPECT_TRUE(QTest::qWaitFor([&be1] { return be1.isNull() || !be1->isVisible(); }, kGenerous));
+    EXPECT_EQ(prompt.messages().size(), 1u) << prompt.texts().join(u'|').toStdString();
+}
+
+} // namespace
