@@ -218,6 +218,27 @@ QString backupFolderOf(const QString& text)
     return text.trimmed().endsWith(u'/') ? text : text + u'/';
 }
 
+QStringList mountedMediaFolders(const QString& user, const QString& root)
+{
+    QStringList out;
+    if (user.isEmpty())
+        return out;
+    for (const QString& base : {QStringLiteral("media/"), QStringLiteral("run/media/")}) {
+        const QDir dir(QDir(root).filePath(base + user));
+        for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            out << dir.filePath(name) + u'/';
+    }
+    return out;
+}
+
+QStringList mountedMediaFolders()
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = QDir::home().dirName();
+    return mountedMediaFolders(user);
+}
+
 int countBackupFiles(const QString& folder)
 {
     QDir dir(folder);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,13 @@ QString backupFileName(const QDateTime& stamp);
 // The backup folder of the folder box's text: one "/" appended when the text,
 // trimmed of blanks, does not end in one; the untrimmed text is kept.
 QString backupFolderOf(const QString& text);
+// The folders the backup and restore dialogs offer for removable media: every
+// folder mounted under <root>media/<user>/ and <root>run/media/<user>/, each
+// ending with "/".
+QStringList mountedMediaFolders(const QString& user, const QString& root = QStringLiteral("/"));
+// The same for the user who runs the program.
+QStringList mountedMediaFolders();
+
 // The entries of a folder whose names match "*.MDB" without regard to case.
 int countBackupFiles(const QString& folder);
 // More than this many backups in a folder bring the warning.

@@ -1,0 +1,62 @@
+#include "BackupDialogSupport.h"
+
+#include "DatabaseBackup.h"
+#include "Globals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+
+namespace zerin::admin {
+
+namespace {
+
+FolderChooser& folderChooser()
+{
+    static FolderChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void fillBackupFolderBox(QComboBox* box)
+{
+    const QString own = gstrAppPath + QStringLiteral("Sicherung/");
+    QStringList entries = mountedMediaFolders();
+    entries << own;
+    entries.sort();
+    box->clear();
+    box->addItems(entries);
+    box->setEditText(own);
+}
+
+QString chooseFolder(QWidget* owner, const QString& title)
+{
+    if (folderChooser())
+        return folderChooser()(owner, title);
+    return QFileDialog::getExistingDirectory(owner, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+void setFolderChooser(FolderChooser chooser)
+{
+    folderChooser() = std::move(chooser);
+}
+
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    release();
+}
+
+void BusyCursor::release()
+{
+    if (m_active)
+        QApplication::restoreOverrideCursor();
+    m_active = false;
+}
+
+} // namespace zerin::admin
