@@ -179,7 +179,11 @@ QGroupBox* TickerPanel::settingsFrame()
     form->addRow(QStringLiteral("Anzahl balancierter Zeichen:"), m_zeichen);
     m_command3 = new QPushButton(QStringLiteral("&Reset"), group);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    form->addRow(QString(), m_command3);
+    m_command3->setMinimumWidth(twips(this, 1140));
+    auto* resetRow = new QHBoxLayout;
+    resetRow->addWidget(m_command3);
+    resetRow->addStretch(1);
+    form->addRow(QString(), resetRow);
     connect(m_command3, &QPushButton::clicked, this, [this] { m_run->reset(); });
     return group;
 }

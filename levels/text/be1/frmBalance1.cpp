@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <exception>
 
@@ -55,6 +56,11 @@ frmBalance1::frmBalance1(QWidget* parent) : LevelWindow(be1Config(), parent)
 {
     m_panel = new TickerPanel(&m_ticker, runSlot());
     runSlot()->layout()->addWidget(m_panel);
+    // The ticker needs less height than a balancing field: the term list and
+    // the address tab take the rest.
+    rightColumn()->setStretchFactor(0, 3);
+    rightColumn()->setStretchFactor(1, 0);
+    rightColumn()->setStretchFactor(2, 3);
     connect(&m_ticker, &TickerRun::changed, m_panel, &TickerPanel::syncFromRun);
     m_ticker.setTermSource([this] {
         TickerRun::Terms terms;
