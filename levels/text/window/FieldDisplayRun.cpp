@@ -257,9 +257,10 @@ void FieldDisplayRun::onDisplayTick()
         }
     }
     if (!running) {
+        // What plays along with the run ends before the sender is asked to stop.
+        Q_EMIT idleTick();
         if (gfrmMain)
             gfrmMain->SendStop();
-        Q_EMIT idleTick();
     } else {
         Q_EMIT runningTick();
     }
