@@ -16,6 +16,10 @@ public:
     // in any case (or anything else of that name) is the user's and is kept.
     // False when one could not be copied.
     static bool install(const QString& dataFolder);
+
+    // The generator videos of BE 4 and BE 6, shipped and kept the same way.
+    static QStringList generatorVideoNames();
+    static bool installGeneratorVideos(const QString& dataFolder);
 };
 
 } // namespace zerin

@@ -197,6 +197,8 @@ void StartupSequence::prepareFolders()
                              << gstrAppPath + PracticePictures::relativeFolder();
     if (!AnimationClips::install(gstrAppPath))
         qWarning().noquote() << "the animation clips could not all be copied into" << gstrAppPath;
+    if (!AnimationClips::installGeneratorVideos(gstrAppPath))
+        qWarning().noquote() << "the generator videos could not all be copied into" << gstrAppPath;
 }
 
 void StartupSequence::prepareIniFile()
