@@ -10,3 +10,9 @@ zerin_add_test(levels_text_be1_tests
         ${CMAKE_CURRENT_LIST_DIR}/be1/Be1Be5Grabs.cpp
     LIBS zerin_levels_text zerin_shell Qt6::Test)
 target_include_directories(levels_text_be1_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
+
+# The ticker's cost per tick and per rebuild of its run text.
+find_package(benchmark REQUIRED)
+add_executable(levels_text_be1_bench ${CMAKE_CURRENT_LIST_DIR}/be1/TickerBench.cpp)
+target_link_libraries(levels_text_be1_bench PRIVATE zerin_levels_text benchmark::benchmark
+    zerin_warnings)
