@@ -89,8 +89,10 @@ QImage magnetFrame(qreal t)
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(north.x() - 10, north.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("N"));
-    p.drawText(QRectF(south.x() - 10, south.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("S"));
+    p.drawText(QRectF(north.x() - 10, north.y() - 10, 20, 20), Qt::AlignCenter,
+               QStringLiteral("N"));
+    p.drawText(QRectF(south.x() - 10, south.y() - 10, 20, 20), Qt::AlignCenter,
+               QStringLiteral("S"));
     return img;
 }
 
@@ -154,8 +156,8 @@ QImage teslaFrame(qreal t)
     p.setPen(QPen(QColor(0xd0, 0x90, 0x40), 2));
     for (int turn = 0; turn < 6; ++turn)
         p.drawEllipse(QPointF(source.x(), source.y() + 8 - turn * 3), 14, 3);
-    glowAt(p, QPointF(source.x(), source.y() - 12), 12 + 3 * std::sin(2 * M_PI * t * 4),
-           Qt::white, QColor(0x80, 0x90, 0xff));
+    glowAt(p, QPointF(source.x(), source.y() - 12), 12 + 3 * std::sin(2 * M_PI * t * 4), Qt::white,
+           QColor(0x80, 0x90, 0xff));
     return img;
 }
 

@@ -1,0 +1,19 @@
+# BE 4 and BE 6 with their generator videos: the windows with a stand-in
+# player, the videos shipped into the data folder, and the real player.
+zerin_add_test(levels_generator_window_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/FakeVideoPlayer.h
+        ${CMAKE_CURRENT_LIST_DIR}/GeneratorLevelsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GeneratorTicksTest.cpp
+    LIBS zerin_levels_generator zerin_shell Qt6::Test)
+target_include_directories(levels_generator_window_tests PRIVATE
+    ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
+
+zerin_add_test(levels_generator_video_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/GeneratorVideoPlaybackTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GeneratorVideosShippedTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/GeneratorGrabs.cpp
+    LIBS zerin_levels_generator zerin_shell Qt6::Test)
+target_include_directories(levels_generator_video_tests PRIVATE
+    ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
