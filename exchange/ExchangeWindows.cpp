@@ -1,12 +1,14 @@
 #include "ExchangeWindows.h"
 
 #include "WindowRegistry.h"
+#include "frmDatenaustausch.h"
 
 namespace zerin {
 
 void registerExchangeWindows()
 {
-    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory(QStringLiteral("frmDatenaustausch"), [] { return new frmDatenaustausch; });
 }
 
 } // namespace zerin

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace zerin::test {
@@ -69,6 +70,15 @@ inline QStringList queryRows(const QString& sql)
         }
         out << cells.join(u'|');
     }
+    return out;
+}
+
+// The texts of one column of a list in list order.
+inline QStringList listColumn(const QTreeWidget* list, int column)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(column);
     return out;
 }
 

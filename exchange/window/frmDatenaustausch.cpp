@@ -1,0 +1,632 @@
+#include "frmDatenaustausch.h"
+
+#include "AppPaths.h"
+#include "Database.h"
+#include "ExchangeExport.h"
+#include "ExchangeTakeOver.h"
+#include "Globals.h"
+#include "Prompt.h"
+#include "TextUtil.h"
+#include "Twips.h"
+#include "WindowHelpers.h"
+#include "WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace zerin {
+
+namespace {
+
+// The window's design: inner size, and what the layout adds to the inner size
+// to get the outer size it works with (the width so that the tab control fills
+// the inner width exactly).
+constexpr int kInnerWidth = 10245;
+constexpr int kInnerHeight = 8340;
+constexpr int kBorderWidth = 100;
+constexpr int kBorderHeight = 8715 - kInnerHeight;
+// The smallest outer size the layout works with.
+constexpr int kMinWidth = 7575;
+constexpr int kMinHeight = 7000;
+// Page-relative tops: the tab strip takes this much of the tab control's top.
+constexpr int kTabStrip = 300;
+constexpr int kExportFrameHeight = 2940;
+constexpr int kButtonWidth = 1215;
+
+void hourglass()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void normalPointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void setStatus(const QString& text)
+{
+    if (!gfrmMain)
+        return;
+    gfrmMain->setStatusPanelText(1, text);
+    if (QWidget* main = gfrmMain->widget()) {
+        if (auto* bar = main->findChild<QStatusBar*>())
+            bar->repaint();
+    }
+}
+
+QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns,
+                      bool rightAligned23)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setAllColumnsShowFocus(true);
+    list->setSortingEnabled(false);
+    // The selection stays visible while the list has no focus.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    list->setPalette(palette);
+    QStringList labels;
+    for (const auto& c : columns)
+        labels << c.first;
+    list->setHeaderLabels(labels);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].second == 0)
+            list->setColumnHidden(i, true);
+        else
+            list->setColumnWidth(i, twips(list, columns[i].second));
+    }
+    if (rightAligned23) {
+        list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        list->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return list;
+}
+
+QTreeWidgetItem* checkItem(QTreeWidget* list, const QString& key, const QStringList& texts)
+{
+    auto* item = new QTreeWidgetItem(list, QStringList(QString()) + texts);
+    item->setData(0, Qt::UserRole, key);
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+qint32 keyNumber(const QTreeWidgetItem* item)
+{
+    return qint32(vbVal(item->data(0, Qt::UserRole).toString()));
+}
+
+} // namespace
+
+frmDatenaustausch::frmDatenaustausch(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmDatenaustausch"));
+    setWindowTitle(QStringLiteral("Datenaustausch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    registerWindow(this, objectName());
+    // The design's places and sizes are made for an 8-point font.
+    QFont small = font();
+    if (small.pointSizeF() > 8)
+        small.setPointSizeF(8);
+    setFont(small);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* close = Toolbar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                         QStringLiteral("Schließen"));
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* filePage = new QWidget;
+    auto* picturePage = new QWidget;
+    SSTab1->addTab(filePage, QStringLiteral("BE 1 / BE 2 / BE 4 / BE 6 / BE 7"));
+    SSTab1->addTab(picturePage, QStringLiteral("BE 3"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { layoutControls(); });
+
+    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    buildPage(m_files, filePage, false);
+    buildPage(m_pictures, picturePage, true);
+
+    // The design size, never below the smallest the layout knows.
+    resize(twips(this, kInnerWidth), twips(this, kInnerHeight));
+    // One pixel more than the rounded twips, so the smallest size still runs
+    // both passes of the layout.
+    setMinimumSize(twips(this, kMinWidth - kBorderWidth) + 1, twips(this, kMinHeight - kBorderHeight) + 1);
+    Form_Load();
+}
+
+void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
+{
+    const auto name = [pictures](const char* files, const char* pics) {
+        return QLatin1String(pictures ? pics : files);
+    };
+    page.exportFrame = new QGroupBox(QStringLiteral("Datenexport"), host);
+    page.lvwExport = makeList(page.exportFrame, pictures ? "lvwBild" : "lvwDatei",
+                              {{"X", 350}, {"Dateien", 2590}}, false);
+    page.lblPath = new QLabel(QStringLiteral("Pfad:"), page.exportFrame);
+    page.txtPath = new QLineEdit(page.exportFrame);
+    page.txtPath->setObjectName(name("txtPathName", "txtBildPathName"));
+    page.cmdSearch = new QToolButton(page.exportFrame);
+    page.cmdSearch->setObjectName(name("cmdSearchPath", "cmdBildSearchPath"));
+    page.cmdSearch->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    page.lblFile = new QLabel(QStringLiteral("Dateiname:"), page.exportFrame);
+    page.txtFile = new QLineEdit(page.exportFrame);
+    page.txtFile->setObjectName(name("txtFileName", "txtBildFileName"));
+    page.cmdExport = new QPushButton(QStringLiteral("E&xportieren"), page.exportFrame);
+    page.cmdExport->setObjectName(name("cmdExport", "cmdBildExport"));
+
+    page.importFrame = new QGroupBox(QStringLiteral("Datenimport"), host);
+    page.lblImport = new QLabel(QStringLiteral("Datei:"), page.importFrame);
+    page.txtImport = new QLineEdit(page.importFrame);
+    page.txtImport->setObjectName(name("txtImportPfad", "txtBildImportPfad"));
+    page.cmdImportPath = new QPushButton(QStringLiteral("..."), page.importFrame);
+    page.cmdImportPath->setObjectName(name("cmd_ImportPfad", "cmd_BildImportPfad"));
+    page.cmdEinlesen = new QPushButton(QStringLiteral("&Importieren"), page.importFrame);
+    page.cmdEinlesen->setObjectName(name("cmdEinlesen", "cmdBildEinlesen"));
+    page.lvwImp = makeList(page.importFrame, pictures ? "lvwImpBild" : "lvwImpDatei",
+                           {{"X", 350}, {"Datei", 3000}, {"ForeColor", 0}, {"BackColor", 0}}, true);
+    page.lvwBegriffe = makeList(page.importFrame, pictures ? "lvwBildBegriffe" : "lvwDateiBegriffe",
+                                {{"Datei-Objekte", 8000}}, false);
+    page.strip = new QWidget(page.importFrame);
+    page.cmdTake = new QPushButton(QStringLiteral("Ü&bernahme"), page.strip);
+    page.cmdTake->setObjectName(name("cmdImport", "cmdBildImport"));
+    page.chkInsert = new QCheckBox(QStringLiteral("Gleichnamige Dateien nicht aktualisieren, sondern neu anlegen"),
+                                   page.strip);
+    page.chkInsert->setObjectName(name("chkInsert", "chkBildInsert"));
+
+    for (QPushButton* b : {page.cmdExport, page.cmdImportPath, page.cmdEinlesen, page.cmdTake})
+        b->setAutoDefault(false);
+
+    if (pictures) {
+        lblAblageBilder = new QLabel(QStringLiteral("Ablage Bilder:"), page.importFrame);
+        txtAblageBilder = new QLineEdit(page.importFrame);
+        txtAblageBilder->setObjectName(QStringLiteral("txtAblageBilder"));
+        cmdAblageBilder = new QToolButton(page.importFrame);
+        cmdAblageBilder->setObjectName(QStringLiteral("cmdAblageBilder"));
+        cmdAblageBilder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        connect(cmdAblageBilder, &QToolButton::clicked, this, [this] { chooseFolder(txtAblageBilder); });
+    }
+
+    Page* p = &page;
+    connect(page.cmdSearch, &QToolButton::clicked, this, [this, p] { chooseFolder(p->txtPath); });
+    connect(page.cmdImportPath, &QPushButton::clicked, this, [this, p] { chooseImportFile(p->txtImport); });
+    connect(page.lvwExport->header(), &QHeaderView::sectionClicked, this,
+            [this, p](int section) { exportColumnClick(*p, section + 1); });
+    connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [this, p](int section) {
+        if (section == 0)
+            tickAll(p->lvwImp);
+    });
+    page.lvwImp->installEventFilter(this);
+    if (pictures) {
+        connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildExport_Click);
+        connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildEinlesen_Click);
+        connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildImport_Click);
+        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpBild_Click);
+    } else {
+        connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdExport_Click);
+        connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdEinlesen_Click);
+        connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdImport_Click);
+        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpDatei_Click);
+    }
+
+    // Design places inside the page (the tab strip taken off the tops).
+    place(page.exportFrame, 45, 315 - kTabStrip, 10140, kExportFrameHeight);
+    place(page.lvwExport, 105, 255, 3375, 2580);
+    place(page.lblPath, 3555, 270, 735, 225);
+    place(page.txtPath, 4440, 240, 5160, 285);
+    place(page.cmdSearch, 9660, 225, 420, 330);
+    place(page.lblFile, 3555, 600, 975, 225);
+    place(page.txtFile, 4440, 570, 2160, 285);
+    place(page.cmdExport, 4440, 900, kButtonWidth, 330);
+    place(page.importFrame, 60, 3270 - kTabStrip, 10110, 4155);
+    place(page.lblImport, 150, 315, 585, 225);
+    place(page.txtImport, 690, 285, 6360, 285);
+    place(page.cmdImportPath, 7125, 270, 360, 330);
+    place(page.cmdEinlesen, 7530, 270, kButtonWidth, 330);
+    const int listHeight = pictures ? 2550 : 2940;
+    place(page.lvwImp, 90, 705, 3420, listHeight);
+    place(page.lvwBegriffe, 3600, 705, 6435, listHeight);
+    if (pictures) {
+        place(lblAblageBilder, 2490, 3360, 1095, 225);
+        place(txtAblageBilder, 3615, 3330, 5940, 285);
+        place(cmdAblageBilder, 9600, 3300, 420, 330);
+    }
+    place(page.strip, pictures ? 60 : 90, pictures ? 3645 : 3660, 10005, 465);
+    place(page.cmdTake, 600, 90, kButtonWidth, 330);
+    place(page.chkInsert, 4155, 105, 5055, 315);
+    // The caption is longer in this font than in the design's: never cut it.
+    page.chkInsert->resize(std::max(page.chkInsert->width(), page.chkInsert->sizeHint().width()),
+                           page.chkInsert->height());
+}
+
+void frmDatenaustausch::place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twips(this, left), twips(this, top), twips(this, width), twips(this, height));
+}
+
+void frmDatenaustausch::Form_Load()
+{
+    try {
+        SSTab1->setCurrentIndex(0);
+        if (QWidget* host = parentWidget(); host && host->isWindow())
+            move((host->width() - width()) / 2, (host->height() - height()) / 2 - twips(this, 700));
+        init_Datei();
+        init_Bild();
+        const QString app = gstrAppPath;
+        m_files.txtPath->setText(app + QStringLiteral("Export/"));
+        m_pictures.txtPath->setText(app + QStringLiteral("Export/"));
+        m_files.txtFile->setText(QStringLiteral("Zerin.xml"));
+        m_pictures.txtFile->setText(QStringLiteral("Zerin3.xml"));
+        m_files.txtImport->setText(app + QStringLiteral("Import/Zerin.xml"));
+        m_pictures.txtImport->setText(app + QStringLiteral("Import/Zerin3.xml"));
+        m_ablageBilder = app + QStringLiteral("Bilder/");
+        txtAblageBilder->setText(m_ablageBilder);
+        // An existing store counts even when it is empty; only its last
+        // folder is made.
+        if (!QDir(m_ablageBilder).exists() && !QDir().mkdir(m_ablageBilder.chopped(1)))
+            throw std::runtime_error(
+                QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.").arg(m_ablageBilder).toStdString());
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+    }
+    layoutControls();
+}
+
+void frmDatenaustausch::showError(const QString& text)
+{
+    normalPointer();
+    MsgBox(text, MsgButtons::OK, MsgIcon::Critical);
+}
+
+void frmDatenaustausch::init_Datei()
+{
+    fillExportList(m_files, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;"));
+}
+
+void frmDatenaustausch::init_Bild()
+{
+    fillExportList(m_pictures, QStringLiteral("SELECT BildNr, Bild FROM Bild ORDER BY Bild;"));
+}
+
+void frmDatenaustausch::fillExportList(Page& page, const QString& sql)
+{
+    hourglass();
+    page.lvwExport->clear();
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, sql) == QueryStatus::Rows) {
+        for (; !rs->eof(); rs->moveNext())
+            checkItem(page.lvwExport, QString::number(rs->value(0).toLongLong()) + QLatin1Char('K'),
+                      {rs->value(1).toString()});
+    }
+    if (page.sorted)
+        page.lvwExport->sortItems(page.sortColumn - 1, page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (page.lvwExport->topLevelItemCount() > 0 && IsFormLoaded(QStringLiteral("frmBalance1")))
+        page.lvwExport->setCurrentItem(page.lvwExport->topLevelItem(0));
+    else
+        page.lvwExport->setCurrentItem(nullptr);
+    normalPointer();
+}
+
+void frmDatenaustausch::tickAll(QTreeWidget* list)
+{
+    if (list->topLevelItemCount() == 0)
+        return;
+    const Qt::CheckState state =
+        list->topLevelItem(0)->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setCheckState(0, state);
+}
+
+void frmDatenaustausch::exportColumnClick(Page& page, int column)
+{
+    if (column == 1)
+        tickAll(page.lvwExport);
+    page.ascending = !(page.sortColumn == column && page.ascending);
+    page.sortColumn = column;
+    page.sorted = true;
+    page.lvwExport->sortItems(column - 1, page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void frmDatenaustausch::cmdExport_Click()
+{
+    exportData(m_files, ExchangeKind::Datei);
+}
+
+void frmDatenaustausch::cmdBildExport_Click()
+{
+    exportData(m_pictures, ExchangeKind::Bild);
+}
+
+void frmDatenaustausch::exportData(Page& page, ExchangeKind kind)
+{
+    QList<qint32> numbers;
+    QList<QTreeWidgetItem*> ticked;
+    for (int i = 0; i < page.lvwExport->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = page.lvwExport->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked) {
+            numbers << keyNumber(item);
+            ticked << item;
+        }
+    }
+    const bool saved = ExportData({kind, numbers, page.txtPath->text(), page.txtFile->text(),
+                                   [] { QApplication::beep(); }});
+    normalPointer();
+    // The ticks go only once the file is saved, so a failed export can be
+    // repeated with the same choice.
+    if (saved) {
+        for (QTreeWidgetItem* item : ticked)
+            item->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+void frmDatenaustausch::cmdEinlesen_Click()
+{
+    readImport(m_files, m_importDatei);
+}
+
+void frmDatenaustausch::cmdBildEinlesen_Click()
+{
+    readImport(m_pictures, m_importBild);
+    m_ablageBilder = txtAblageBilder->text();
+}
+
+void frmDatenaustausch::readImport(Page& page, ExchangeImport& import)
+{
+    const QString path = page.txtImport->text();
+    if (path.isEmpty()) {
+        MsgBox(QStringLiteral("Wählen Sie bitte einen Importpfad aus!"), MsgButtons::OK, MsgIcon::Information);
+        page.cmdImportPath->setFocus();
+        return;
+    }
+    hourglass();
+    page.lvwImp->clear();
+    page.lvwBegriffe->clear();
+    repaint();
+    import.read(path);
+    for (const ImportedObject& o : import.objects())
+        checkItem(page.lvwImp, o.key, {o.name, o.sub2, o.sub3});
+    normalPointer();
+    setStatus(QString());
+    if (page.lvwImp->topLevelItemCount() > 0)
+        page.lvwImp->setCurrentItem(page.lvwImp->topLevelItem(0));
+    showTerms(page, import);
+}
+
+void frmDatenaustausch::lvwImpDatei_Click()
+{
+    showTerms(m_files, m_importDatei);
+}
+
+void frmDatenaustausch::lvwImpBild_Click()
+{
+    showTerms(m_pictures, m_importBild);
+}
+
+void frmDatenaustausch::showTerms(Page& page, const ExchangeImport& import)
+{
+    if (page.lvwImp->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* current = page.lvwImp->currentItem();
+    page.lvwBegriffe->clear();
+    if (!current)
+        return;
+    for (const QString& term : import.terms(keyNumber(current)))
+        new QTreeWidgetItem(page.lvwBegriffe, QStringList(term));
+}
+
+bool frmDatenaustausch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease &&
+        (watched == m_files.lvwImp || watched == m_pictures.lvwImp)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
+            const bool files = watched == m_files.lvwImp;
+            files ? lvwImpDatei_Click() : lvwImpBild_Click();
+            static_cast<QWidget*>(watched)->setFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDatenaustausch::cmdImport_Click()
+{
+    takeOver(m_files, m_importDatei);
+}
+
+void frmDatenaustausch::cmdBildImport_Click()
+{
+    takeOver(m_pictures, m_importBild);
+}
+
+void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
+{
+    const bool pictures = &page == &m_pictures;
+    TakeOverPress press{&import, takeOverStamp(), page.chkInsert->isChecked(), page.txtImport->text(), {}};
+    if (pictures) {
+        QString store = vbTrim(txtAblageBilder->text());
+        if (!store.endsWith(QLatin1Char('/')))
+            store += QLatin1Char('/');
+        if (!QDir(store).exists() && !QDir().mkdir(store.chopped(1))) {
+            setStatus(QString());
+            showError(QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.").arg(store));
+            return;
+        }
+        m_ablageBilder = store;
+        press.store = store;
+    }
+    hourglass();
+    const auto done = qScopeGuard([] {
+        setStatus(QString());
+        normalPointer();
+    });
+    if (page.lvwImp->topLevelItemCount() == 0)
+        return;
+    int counter = 0;
+    for (int i = 0; i < page.lvwImp->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = page.lvwImp->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked)
+            continue;
+        ++counter;
+        setStatus((pictures ? QStringLiteral("Übernahme Bild: ") : QStringLiteral("Übernahme Datei: ")) +
+                  QString::number(counter));
+        const TakeOverRow row{keyNumber(item), item->text(1), item->text(2), item->text(3)};
+        // A row whose object could not be written keeps its tick.
+        if (takeOverObject(press, row))
+            item->setCheckState(0, Qt::Unchecked);
+    }
+    if (counter == 0) {
+        normalPointer();
+        MsgBox(pictures ? QStringLiteral("Bitte wählen Sie erst ein Bild aus!")
+                        : QStringLiteral("Bitte wählen Sie erst eine Datei aus!"),
+               MsgButtons::OK, MsgIcon::Information);
+    }
+    pictures ? init_Bild() : init_Datei();
+}
+
+void frmDatenaustausch::chooseFolder(QLineEdit* field)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Bitte legen Sie den Exportpfad fest:"),
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (!folder.isEmpty())
+        field->setText(folder);
+}
+
+void frmDatenaustausch::chooseImportFile(QLineEdit* field)
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Wählen Sie den Pfad aus:"),
+                                                      m_lastImportFile,
+                                                      QStringLiteral("alle xml-Dateien (*.xml *.XML)"));
+    normalPointer();
+    if (file.isEmpty())
+        return;
+    m_lastImportFile = file;
+    field->setText(file);
+}
+
+void frmDatenaustausch::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void frmDatenaustausch::layoutControls()
+{
+    if (!SSTab1)
+        return;
+    const double perPixel = 1440.0 / logicalDpiX();
+    const int W = int(width() * perPixel) + kBorderWidth;
+    const int H = int(height() * perPixel) + kBorderHeight;
+    const int toolbar = twips(this, 420);
+    Toolbar1->setGeometry(0, 0, width(), toolbar);
+    Page* pages[] = {&m_files, &m_pictures};
+    const auto resizeTo = [this](QWidget* w, int widthTwips, int heightTwips) {
+        w->resize(widthTwips < 0 ? w->width() : twips(this, widthTwips),
+                  heightTwips < 0 ? w->height() : twips(this, heightTwips));
+    };
+    const auto moveTo = [this](QWidget* w, int leftTwips, int topTwips) {
+        w->move(leftTwips < 0 ? w->x() : twips(this, leftTwips), topTwips < 0 ? w->y() : twips(this, topTwips));
+    };
+    if (W >= kMinWidth) {
+        const int F = W - 220;
+        SSTab1->setGeometry(0, twips(this, 450), twips(this, W - 100), SSTab1->height());
+        for (Page* p : pages) {
+            resizeTo(p->exportFrame, F, -1);
+            resizeTo(p->importFrame, F, -1);
+            resizeTo(p->lvwBegriffe, F - 3700, -1);
+            resizeTo(p->strip, F - 200, -1);
+            moveTo(p->cmdSearch, 45 + F - 600, -1);
+            resizeTo(p->txtPath, F - 5200, -1);
+        }
+        moveTo(cmdCancel, 60 + F - kButtonWidth, -1);
+        resizeTo(cmdCancel, kButtonWidth, 330);
+    }
+    if (H >= kMinHeight) {
+        const int tabHeight = H - 1300;
+        SSTab1->resize(SSTab1->width(), twips(this, tabHeight));
+        const int frameHeight = tabHeight - kExportFrameHeight - 500;
+        for (Page* p : pages) {
+            resizeTo(p->importFrame, -1, frameHeight);
+            resizeTo(p->lvwImp, -1, frameHeight - 1605);
+            resizeTo(p->lvwBegriffe, -1, frameHeight - 1605);
+            moveTo(p->strip, -1, frameHeight - 500);
+        }
+        moveTo(cmdCancel, -1, H - 745);
+    }
+    // The picture store row follows the term list's new bottom at once.
+    const double px = perPixel;
+    QTreeWidget* list = m_pictures.lvwBegriffe;
+    const int listLeft = int(list->x() * px);
+    const int listWidth = int(list->width() * px);
+    const int bottom = int((list->y() + list->height()) * px);
+    moveTo(cmdAblageBilder, listLeft + listWidth - 420, bottom + 100);
+    resizeTo(txtAblageBilder, listWidth - 420 - 50, -1);
+    moveTo(txtAblageBilder, -1, bottom + 120);
+    moveTo(lblAblageBilder, -1, bottom + 150);
+}
+
+void frmDatenaustausch::Form_Activate()
+{
+    if (gfrmMain)
+        gfrmMain->UpdateMenuState(this);
+}
+
+void frmDatenaustausch::Form_Deactivate()
+{
+    if (gfrmMain)
+        gfrmMain->UpdateMenuState(gfrmMain->widget());
+}
+
+void frmDatenaustausch::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        if (gfrmMain)
+            gfrmMain->UpdateMenuState(nullptr);
+    }
+    // Closing the window closes its frame in the main window too.
+    if (QWidget* frame = frameOf(this); frame != this)
+        frame->close();
+    event->accept();
+}
+
+} // namespace zerin

@@ -1,0 +1,246 @@
+#include "frmDatenaustausch.h"
+
+#include "ExchangeFixture.h"
+#include "Globals.h"
+#include "ListTexts.h"
+#include "ScriptedPrompt.h"
+#include "TestFolder.h"
+#include "WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace zerin;
+using namespace zerin::test;
+
+namespace {
+
+// A main window that keeps what the exchange writes to its status bar.
+class StatusMainWindow final : public IMainWindow
+{
+public:
+    StatusMainWindow() { gfrmMain = this; }
+    ~StatusMainWindow() override { gfrmMain = nullptr; }
+    QWidget* widget() override { return &m_widget; }
+    QWidget* activeChild() const override { return nullptr; }
+    void SendStart() override {}
+    void SendStop() override {}
+    void ApplyComSettings() override {}
+    void UpdateMenuState(QWidget* window) override { menuStates << window; }
+    void setStatusPanelText(int panel, const QString& text) override
+    {
+        if (panel == 1)
+            panel1 << text;
+    }
+    QString statusPanelText(int) const override { return panel1.value(panel1.size() - 1); }
+
+    QStringList panel1;
+    QList<QWidget*> menuStates;
+
+private:
+    QWidget m_widget;
+};
+
+QStringList checked(const QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << (list->topLevelItem(i)->checkState(0) == Qt::Checked ? "x" : "-");
+    return out;
+}
+
+QStringList column(const QTreeWidget* list, int c)
+{
+    return listColumn(list, c);
+}
+
+class ExchangeWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        ASSERT_TRUE(ConnectDatabase());
+        QDir().mkpath(folder.file("Export"));
+        QDir().mkpath(folder.file("Import"));
+    }
+    void TearDown() override { WindowRegistry::instance().clear(); }
+
+    std::unique_ptr<frmDatenaustausch> open()
+    {
+        auto w = std::make_unique<frmDatenaustausch>();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        return w;
+    }
+    template <typename T> static T* child(QWidget* w, const char* name)
+    {
+        T* found = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    StatusMainWindow main;
+};
+
+TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
+{
+    addDatei("Zitrone", "0", "0", {"a"});
+    addDatei("apfel", "0", "0", {});
+    const qint32 own = addDatei("Eigen", "0", "0", {});
+    ASSERT_TRUE(ExecuteSQL("UPDATE Datei SET BE = 5 WHERE DateiNr = " + QString::number(own)));
+    addBild("Garten", {});
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), "Datenaustausch");
+    auto* tab = child<QTabWidget>(w.get(), "SSTab1");
+    ASSERT_EQ(tab->count(), 2);
+    EXPECT_EQ(tab->tabText(0), "BE 1 / BE 2 / BE 4 / BE 6 / BE 7");
+    EXPECT_EQ(tab->tabText(1), "BE 3");
+    EXPECT_EQ(tab->currentIndex(), 0);
+    const QString app = folder.path();
+    const std::pair<const char*, QString> texts[] = {
+        {"txtPathName", app + "Export/"},         {"txtBildPathName", app + "Export/"},
+        {"txtFileName", "Zerin.xml"},             {"txtBildFileName", "Zerin3.xml"},
+        {"txtImportPfad", app + "Import/Zerin.xml"}, {"txtBildImportPfad", app + "Import/Zerin3.xml"},
+        {"txtAblageBilder", app + "Bilder/"},
+    };
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(child<QLineEdit>(w.get(), name)->text(), text) << name;
+    EXPECT_EQ(w->mstrAblageBilder(), app + "Bilder/");
+    EXPECT_TRUE(QDir(app + "Bilder").exists());
+    for (const char* name : {"chkInsert", "chkBildInsert"})
+        EXPECT_FALSE(child<QCheckBox>(w.get(), name)->isChecked());
+    for (const char* name : {"cmdExport", "cmdBildExport", "cmd_ImportPfad", "cmd_BildImportPfad", "cmdEinlesen",
+                             "cmdBildEinlesen", "cmdImport", "cmdBildImport", "cmdCancel"})
+        EXPECT_NE(w->findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
+    auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
+    // BE 5's own objects are not offered; names in the database's text order.
+    EXPECT_EQ(column(files, 1), QStringList({"apfel", "Zitrone"}));
+    EXPECT_EQ(checked(files), QStringList({"-", "-"}));
+    EXPECT_EQ(files->currentItem(), nullptr); // BE 1 is not open
+    EXPECT_EQ(column(child<QTreeWidget>(w.get(), "lvwBild"), 1), QStringList({"Garten"}));
+    EXPECT_EQ(files->headerItem()->text(1), "Dateien");
+    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
+    EXPECT_EQ(imp->headerItem()->text(1), "Datei");
+    EXPECT_TRUE(imp->isColumnHidden(2) && imp->isColumnHidden(3));
+    EXPECT_EQ(child<QTreeWidget>(w.get(), "lvwBildBegriffe")->headerItem()->text(0), "Datei-Objekte");
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_F(ExchangeWindow, ColumnClicksTickAllAndToggleTheSort)
+{
+    addDatei("B", "0", "0", {});
+    addDatei("A", "0", "0", {});
+    addDatei("C", "0", "0", {});
+    auto w = open();
+    auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
+    files->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    // "X" with item 1 unticked ticks all; the sort turns to column 1 descending.
+    emit files->header()->sectionClicked(0);
+    EXPECT_EQ(checked(files), QStringList({"x", "x", "x"}));
+    emit files->header()->sectionClicked(0);
+    EXPECT_EQ(checked(files), QStringList({"-", "-", "-"}));
+    emit files->header()->sectionClicked(1);
+    EXPECT_EQ(column(files, 1), QStringList({"A", "B", "C"}));
+    emit files->header()->sectionClicked(1);
+    EXPECT_EQ(column(files, 1), QStringList({"C", "B", "A"}));
+    emit files->header()->sectionClicked(1);
+    EXPECT_EQ(column(files, 1), QStringList({"A", "B", "C"}));
+}
+
+TEST_F(ExchangeWindow, ExportUnticksOnlyAfterTheSave)
+{
+    addDatei("A", "1", "2", {"t"});
+    addDatei("B", "1", "2", {"u"});
+    auto w = open();
+    auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
+    files->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    prompt.answer(MsgResult::No);
+    w->cmdExport_Click();
+    EXPECT_EQ(checked(files), QStringList({"x", "-"}));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("Export/Zerin.xml")));
+    prompt.answer(MsgResult::Yes);
+    w->cmdExport_Click();
+    EXPECT_EQ(checked(files), QStringList({"-", "-"}));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("Export/Zerin.xml")));
+    EXPECT_EQ(prompt.texts(), QStringList({"Export von 1 Datei(en) jetzt starten?",
+                                           "Export von 1 Datei(en) jetzt starten?"}));
+}
+
+TEST_F(ExchangeWindow, ImportPreviewFollowsClicksAndPageAndArrowKeys)
+{
+    writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));
+    auto w = open();
+    w->show();
+    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
+    auto* terms = child<QTreeWidget>(w.get(), "lvwDateiBegriffe");
+    w->cmdEinlesen_Click();
+    EXPECT_EQ(column(imp, 1), QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
+    EXPECT_EQ(column(imp, 2), QStringList({"255", "", "0"}));
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    imp->setFocus();
+    QTest::keyClick(imp, Qt::Key_Down);
+    EXPECT_EQ(listTexts(terms), QStringList({""}));
+    QTest::keyClick(imp, Qt::Key_End); // moves, but the preview stays
+    EXPECT_EQ(imp->currentItem(), imp->topLevelItem(2));
+    EXPECT_EQ(listTexts(terms), QStringList({""}));
+    QTest::keyClick(imp, Qt::Key_PageUp);
+    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    QTest::keyClick(imp, Qt::Key_Home);
+    QTest::keyClick(imp, Qt::Key_PageDown);
+    EXPECT_EQ(listTexts(terms), QStringList({"Zeile 1\r\nZeile 2", QString::fromUtf8("Tür <zu>")}));
+    QTest::keyClick(imp, Qt::Key_Up);
+    EXPECT_EQ(listTexts(terms), QStringList({""}));
+    const QRect first = imp->visualItemRect(imp->topLevelItem(0));
+    QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_TRUE(queryRows("SELECT DateiNr FROM Datei;").isEmpty());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+
+    // A damaged file: its message, an empty list, nothing in the database.
+    writeFile(folder.file("Import/Zerin.xml"), "<xml><unfertig>");
+    w->cmdEinlesen_Click();
+    EXPECT_EQ(prompt.texts(), QStringList(kInvalidExchangeFileMessage));
+    EXPECT_EQ(imp->topLevelItemCount(), 0);
+    EXPECT_EQ(terms->topLevelItemCount(), 0);
+    // The empty path.
+    prompt.clear();
+    child<QLineEdit>(w.get(), "txtImportPfad")->clear();
+    w->cmdEinlesen_Click();
+    EXPECT_EQ(prompt.texts(), QStringList("Wählen Sie bitte einen Importpfad aus!"));
+}
+
+TEST_F(ExchangeWindow, TakeOverCountsTheTickedRowsAndRefillsTheExportList)
+{
+    writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));
+    auto w = open();
+    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
+    w->cmdEinlesen_Click();
+    main.panel1.clear();
+    w->cmdImport_Click();
+    EXPECT_EQ(prompt.texts(), QStringList("Bitte wählen Sie erst eine Datei aus!"));
+    imp->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    imp->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    main.panel1.clear();
+    w->cmdImport_Click();
+    EXPECT_EQ(main.panel1, QStringList({"Übernahme Datei: 1", "Übernahme Datei: 2", ""}));
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(column(child<QTreeWidget>(w.get(), "lvwDatei"), 1),
+              QStringList({"Apfel", QString::fromUtf8("Größe & 'Maß'")}));
+    EXPECT_EQ(queryRows("SELECT Datei.Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON "
+                        "Datei.DateiNr = Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
+              QStringList({"Apfel|eins", "Apfel|zwei", "Apfel|drei", QString::fromUtf8("Größe & 'Maß'|Zeile 1\r\nZeile 2"),
+                           QString::fromUtf8("Größe & 'Maß'|Tür <zu>")}));
+}
+
+} // namespace
