@@ -522,17 +522,23 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
         }
         m_lvwDatei->clearSelection();
         m_lvwDatei->setCurrentItem(nullptr);
-        m_lvwDatei->clear();
         const QVector<BildRow> rows = PictureListStore::loadList();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const BildRow& row : rows) {
-            auto* item = new BildItem;
-            item->setText(0, row.name);
-            item->setData(0, kKeyRole, row.bildNr);
-            items.append(item);
+        // A refill mostly finds the entries of the last fill: they take the
+        // new rows' texts and keys instead of being deleted and made anew.
+        const int reused = std::min(m_lvwDatei->topLevelItemCount(), int(rows.size()));
+        while (m_lvwDatei->topLevelItemCount() > reused)
+            delete m_lvwDatei->takeTopLevelItem(m_lvwDatei->topLevelItemCount() - 1);
+        QList<QTreeWidgetItem*> added;
+        for (int i = 0; i < rows.size(); ++i) {
+            QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
+            if (!item) {
+                item = new BildItem;
+                added.append(item);
+            }
+            item->setText(0, rows.at(i).name);
+            item->setData(0, kKeyRole, rows.at(i).bildNr);
         }
-        m_lvwDatei->addTopLevelItems(items);
+        m_lvwDatei->addTopLevelItems(added);
         if (m_sortedByUser)
             m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
         const int count = m_lvwDatei->topLevelItemCount();

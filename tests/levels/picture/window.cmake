@@ -14,3 +14,11 @@ zerin_add_test(levels_picture_window_tests
 target_include_directories(levels_picture_window_tests PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/imagebox
     ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
+
+# The slot view of twelve large JPEGs against decoding and scaling them bare,
+# and init_Bilder_BE over 10,000 objects against a bare list fill.
+find_package(benchmark REQUIRED)
+add_executable(levels_picture_window_bench ${CMAKE_CURRENT_LIST_DIR}/window/Balance3Bench.cpp)
+target_link_libraries(levels_picture_window_bench PRIVATE zerin_levels_picture
+    benchmark::benchmark zerin_warnings)
+target_include_directories(levels_picture_window_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
