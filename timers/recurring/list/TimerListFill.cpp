@@ -94,8 +94,15 @@ qint32 TimerListFill::entryNumber(const QTreeWidgetItem* item)
 
 void TimerListFill::forget(QTreeWidgetItem* item)
 {
-    if (item)
-        m_items.remove(item->data(0, kTimerKeyRole).toString());
+    if (!item)
+        return;
+    m_items.remove(item->data(0, kTimerKeyRole).toString());
+    for (size_t i = 0; i < m_rowItems.size(); ++i) {
+        if (m_rowItems[i] == item) {
+            m_rowItems[i] = nullptr;
+            m_rowStatus[i] = 0;
+        }
+    }
 }
 
 void TimerListFill::reload(qint32 level)
@@ -116,6 +123,8 @@ void TimerListFill::reload(qint32 level)
     }
     m_loaded = true;
     m_items.clear();
+    m_rowItems.assign(m_entries.size(), nullptr);
+    m_rowStatus.assign(m_entries.size(), 0);
     m_list->clear();
 }
 
@@ -147,17 +156,23 @@ void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 
             m_errorShown = false;
             return;
         }
-        for (const RecurringEntry& e : m_entries) {
-            const QString key = keyOf(e.id);
-            QTreeWidgetItem* item = m_items.value(key);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const RecurringEntry& e = m_entries[i];
+            QTreeWidgetItem*& item = m_rowItems[i];
             if (!item) {
-                item = new TimerListItem;
-                item->setData(0, kTimerKeyRole, key);
-                m_list->addTopLevelItem(item);
-                m_items.insert(key, item);
+                const QString key = keyOf(e.id);
+                item = m_items.value(key);
+                if (!item) {
+                    item = new TimerListItem;
+                    item->setData(0, kTimerKeyRole, key);
+                    m_list->addTopLevelItem(item);
+                    m_items.insert(key, item);
+                }
+                m_rowStatus[i] = item->data(0, kTimerStatusRole).toInt();
             }
             const qint32 status = entryStatus(e, now);
-            if (item->data(0, kTimerStatusRole).toInt() != status) {
+            if (m_rowStatus[i] != status) {
+                m_rowStatus[i] = status;
                 item->setData(0, kTimerStatusRole, status);
                 item->setIcon(0, statusIcon(status));
             }

@@ -60,6 +60,10 @@ private:
     bool m_loaded = false;
     std::vector<RecurringEntry> m_entries;
     QHash<QString, QTreeWidgetItem*> m_items;
+    // Per kept entry its row, once found by key, and the status its icon
+    // shows, so that a pass touches a row only when its status changes.
+    std::vector<QTreeWidgetItem*> m_rowItems;
+    std::vector<qint32> m_rowStatus;
     ColumnFormats m_formats;
     // A failing pass tells the user once; the message comes again only after
     // a pass has ended well.
