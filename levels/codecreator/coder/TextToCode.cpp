@@ -75,22 +75,6 @@ const std::array<const char*, 256>& table()
     return entries;
 }
 
-// The digit string of the text.
-QByteArray digitString(const QString& text)
-{
-    const auto& entries = table();
-    QByteArray out;
-    out.reserve(text.size() * 4);
-    for (const QChar c : text) {
-        // One character stays one: the simple lower-case mapping, never a
-        // whole-string rule that could change the number of characters.
-        const char16_t code = c.toLower().unicode();
-        if (code < entries.size() && entries[code])
-            out.append(entries[code]);
-    }
-    return out;
-}
-
 void appendDigitSum(QByteArray& out, const char* chunk, qsizetype length)
 {
     int sum = 0;
@@ -103,11 +87,26 @@ void appendDigitSum(QByteArray& out, const char* chunk, qsizetype length)
 
 } // namespace
 
+QByteArray TextDigitString(const QString& text)
+{
+    const auto& entries = table();
+    QByteArray out;
+    out.reserve(text.size() * 5); // no entry is longer than five digits
+    for (const QChar c : text) {
+        // One character stays one: the simple lower-case mapping, never a
+        // whole-string rule that could change the number of characters.
+        const char16_t code = c.toLower().unicode();
+        if (code < entries.size() && entries[code])
+            out.append(entries[code]);
+    }
+    return out;
+}
+
 QString TextToCode(const QString& text, int digits)
 {
     if (digits < 1)
         return {};
-    QByteArray s = digitString(text);
+    QByteArray s = TextDigitString(text);
     if (s.size() <= digits)
         return QString::fromLatin1(s);
     // Each pass reads S by position; the unread rest is S from `pos` on.

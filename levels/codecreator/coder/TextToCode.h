@@ -13,4 +13,8 @@ namespace zerin {
 // no character of the table, and when `digits` is below 1.
 QString TextToCode(const QString& text, int digits);
 
+// The digit string before any shortening: each character's table digits in
+// turn (the first stage of TextToCode).
+QByteArray TextDigitString(const QString& text);
+
 } // namespace zerin
