@@ -121,9 +121,17 @@ void frmAdresse::buildControls()
         m_keys.insert(key, action);
     }
 
+    // The labels in the small type of the designed window, reaching up to
+    // their fields, so the longest one ("Name/Adresse:") shows whole.
+    QFont labelFont = font();
+    labelFont.setPointSizeF(8);
+    const auto labelAt = [&](QLabel* l, int left, int top, int height) {
+        l->setFont(labelFont);
+        at(l, left, top, 1560 - left, height);
+    };
     auto* searchLabel = new QLabel(QStringLiteral("Suche Adresse"), this);
     searchLabel->setObjectName(QStringLiteral("Label1"));
-    at(searchLabel, 300, 525, 1200, 240);
+    labelAt(searchLabel, 300, 525, 240);
     m_patient = new QComboBox(this);
     m_patient->setObjectName(QStringLiteral("Patient"));
     m_patient->setEditable(true);
@@ -145,7 +153,7 @@ void frmAdresse::buildControls()
     for (const FieldDef& def : kFields) {
         auto* label = new QLabel(QString::fromUtf8(def.label), this);
         label->setObjectName(QStringLiteral("lblLabels"));
-        at(label, QLatin1String(def.name) == QLatin1String("dtVorname") ? 315 : 300, def.top, 1200, 255);
+        labelAt(label, QLatin1String(def.name) == QLatin1String("dtVorname") ? 315 : 300, def.top, 255);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(def.name));
         at(field, def.left, def.top, def.width, def.height);
@@ -161,7 +169,7 @@ void frmAdresse::buildControls()
     }
     auto* remarkLabel = new QLabel(QStringLiteral("Bemerkung:"), this);
     remarkLabel->setObjectName(QStringLiteral("lblLabels"));
-    at(remarkLabel, 300, 4200, 1200, 255);
+    labelAt(remarkLabel, 300, 4200, 255);
     m_dtKomentar = new QTextEdit(this);
     m_dtKomentar->setObjectName(QStringLiteral("dtKomentar"));
     m_dtKomentar->setAcceptRichText(true);

@@ -1,0 +1,310 @@
+// The address book and the backups as a user walks them from the main window:
+// addresses kept (new, search, save, delete) while an open BE 2 window's
+// address combo follows, previewed and printed, two backups made, the first
+// restored and the second deleted. With ZERIN_GRAB_DIR set, the address book,
+// both dialogs, the preview and the printed pages are written there.
+#include "AdminWindows.h"
+#include "Clock.h"
+#include "Database.h"
+#include "DatabaseBackup.h"
+#include "Globals.h"
+#include "ReportPreview.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "TestFolder.h"
+#include "TextUtil.h"
+#include "TextWindows.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+#include "frmAdresse.h"
+#include "frmDatenruecksicherung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zerin;
+
+namespace {
+
+constexpr int kGenerous = 10000;
+
+QString grabDir()
+{
+    return qEnvironmentVariable("ZERIN_GRAB_DIR");
+}
+
+void grab(QWidget* w, const QString& name)
+{
+    if (!grabDir().isEmpty())
+        w->grab().save(grabDir() + u'/' + name + QStringLiteral(".png"));
+}
+
+QStringList comboTexts(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QStringList surnames()
+{
+    RecordsetPtr rs;
+    gcnnDB().queryNative(QStringLiteral("SELECT dtZuname FROM tblKundeZerin ORDER BY dtZuname"), rs);
+    QStringList out;
+    for (; rs && !rs->eof(); rs->moveNext())
+        out << textOf(rs->value(0));
+    return out;
+}
+
+class AdminEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        clock.set(QDateTime(QDate(2026, 12, 14), QTime(16, 0, 0)));
+        setClock(&clock);
+        QDir(folder.path()).mkdir(QStringLiteral("Sicherung"));
+        ASSERT_TRUE(ConnectDatabase());
+        registerTextWindows();
+        registerAdminWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        setClock(nullptr);
+        resetUserLocale();
+    }
+
+    // Runs `act` on the first modal window that `matches`, once it is open.
+    void whenModalOpens(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, matches = std::move(matches), act = std::move(act),
+                          deadline = QDeadlineTimer(kGenerous)] {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             const bool open = modal && modal->isVisible() && matches(modal);
+                             if (!open && !deadline.hasExpired())
+                                 return;
+                             poll->stop();
+                             poll->deleteLater();
+                             if (open)
+                                 act(modal);
+                             else
+                                 ADD_FAILURE() << "no modal window came";
+                         });
+        poll->start();
+    }
+    static std::function<bool(QWidget*)> form(const char* name)
+    {
+        return [name](QWidget* w) { return w->objectName() == QLatin1String(name); };
+    }
+    void menu(const char* name)
+    {
+        QAction* item = nullptr;
+        for (QAction* a : window->findChildren<QAction*>(QString::fromUtf8(name)))
+            item = item ? item : a;
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+    static void typeKeys(QWidget* w, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    }
+    void addAddress(admin::frmAdresse* book, const QString& surname, const QString& first)
+    {
+        prompt.answer(MsgResult::Yes);
+        book->runKey(QStringLiteral("new"));
+        auto* name = book->findChild<QLineEdit*>(QStringLiteral("dtZuname"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(name, surname);
+        typeKeys(book->findChild<QLineEdit*>(QStringLiteral("dtVorname")), first);
+        typeKeys(book->findChild<QLineEdit*>(QStringLiteral("dtOrt")), QStringLiteral("Ulm"));
+        book->runKey(QStringLiteral("save"));
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    FakeClock clock;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
+{
+    // --- An open BE 2 window with its address combo.
+    menu("Balancieren2");
+    QPointer<QWidget> be2 = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance2")).value(0);
+    ASSERT_TRUE(be2);
+    auto* be2Patient = be2->findChild<QComboBox*>(QStringLiteral("Patient"));
+    ASSERT_NE(be2Patient, nullptr);
+    EXPECT_EQ(be2Patient->count(), 0);
+
+    // --- The address book: two addresses typed in, a third made and deleted.
+    menu("Adressen");
+    auto* book = qobject_cast<admin::frmAdresse*>(
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(window->activeChild(), book);
+    addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));
+    auto* remark = book->findChild<QTextEdit*>(QStringLiteral("dtKomentar"));
+    remark->setFocus();
+    typeKeys(remark, QStringLiteral("Termin "));
+    QTest::keyClick(remark, Qt::Key_B, Qt::ControlModifier); // no bold key: formatted below
+    remark->setHtml(QStringLiteral("Termin <b>dienstags</b>"));
+    book->runKey(QStringLiteral("save"));
+    addAddress(book, QString::fromUtf8("Müller"), QStringLiteral("Hans"));
+    addAddress(book, QStringLiteral("Weg"), QStringLiteral("Damit"));
+    EXPECT_EQ(comboTexts(be2Patient).size(), 3);
+    prompt.answer(MsgResult::Yes);
+    book->runKey(QStringLiteral("delete"));
+    EXPECT_EQ(surnames(), QStringList({QString::fromUtf8("Müller"), QStringLiteral("Zander")}));
+    book->runKey(QStringLiteral("save")); // nothing loaded: only the levels are told
+    EXPECT_EQ(comboTexts(be2Patient).size(), 2);
+    EXPECT_TRUE(comboTexts(be2Patient).join(u'|').contains(QStringLiteral("Zander")));
+
+    // Searching: "Za" completes, the choice loads it.
+    auto* search = book->findChild<QComboBox*>(QStringLiteral("Patient"));
+    search->lineEdit()->setFocus();
+    typeKeys(search->lineEdit(), QStringLiteral("Za"));
+    EXPECT_EQ(search->lineEdit()->text(), QStringLiteral("Zander Anna"));
+    const int index = search->findText(QStringLiteral("Zander Anna"));
+    search->setCurrentIndex(index);
+    emit search->activated(index);
+    EXPECT_EQ(book->findChild<QLineEdit*>(QStringLiteral("dtVorname"))->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(remark->toPlainText(), QStringLiteral("Termin dienstags"));
+    grab(frameOf(book), QStringLiteral("frmAdresse"));
+
+    // --- Preview of all addresses, then the print of the loaded one.
+    int previewPages = 0;
+    whenModalOpens([](QWidget* w) { return qobject_cast<report::ReportPreview*>(w) != nullptr; },
+                   [&](QWidget* w) {
+                       previewPages = static_cast<report::ReportPreview*>(w)->pageCount();
+                       EXPECT_EQ(w->windowTitle(), QStringLiteral("Adresse"));
+                       grab(w, QStringLiteral("AdressenVorschau"));
+                       w->close();
+                   });
+    prompt.answer(MsgResult::Yes);
+    book->runKey(QStringLiteral("preview"));
+    EXPECT_EQ(previewPages, 1);
+    const QString pdf = grabDir().isEmpty() ? folder.file("Adresse.pdf") : grabDir() + "/AdresseDruck.pdf";
+    QFile::remove(pdf);
+    whenModalOpens([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; }, [&](QWidget* w) {
+        auto* dialog = static_cast<QPrintDialog*>(w);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted); // accept() would take the dialog's own printer
+    });
+    prompt.answer(MsgResult::No); // only the loaded address
+    book->runKey(QStringLiteral("print"));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Zander"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QString::fromUtf8("Müller")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("dienstags")));
+    if (!grabDir().isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+                           grabDir() + QStringLiteral("/AdresseDruck")});
+
+    // --- Two backups, an address apart, made with the windows closed (the
+    // main window offers backups only then).
+    const auto closeAll = [&] {
+        for (QWidget* w : {static_cast<QWidget*>(book), be2.data()})
+            if (w)
+                frameOf(w)->close(); // as the frame's close box
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
+    closeAll();
+    EXPECT_TRUE(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).isEmpty());
+    const auto backUp = [&] {
+        whenModalOpens(form("frmDatensicherung"), [&](QWidget* w) {
+            grab(w, QStringLiteral("frmDatensicherung"));
+            prompt.answer(MsgResult::Yes);
+            w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+        menu("Datensicherung");
+    };
+    backUp();
+    const QString first = admin::backupFileName(clock.now());
+    clock.advanceMs(90000);
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM tblKundeZerin WHERE dtZuname = 'Abel'")));
+    backUp();
+    const QString second = admin::backupFileName(clock.now());
+    EXPECT_EQ(QDir(folder.file("Sicherung")).entryList(QDir::Files), QStringList({first, second}));
+    EXPECT_EQ(prompt.texts().count(QStringLiteral("Datensicherung erfolgreich abgeschlossen.")), 2);
+    EXPECT_EQ(surnames().size(), 2);
+
+    // --- The first restored: its content comes back.
+    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+        auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+        grab(w, QStringLiteral("frmDatenruecksicherung"));
+        list->clearSelection();
+        list->topLevelItem(0)->setSelected(true);
+        EXPECT_EQ(list->topLevelItem(0)->text(1), first);
+        prompt.answer(MsgResult::Yes);
+        w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    menu("Datenrücksicherung");
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Datenrücksicherung erfolgreich abgeschlossen."));
+    EXPECT_TRUE(gcnnDB().isOpen());
+    EXPECT_EQ(surnames(), QStringList({QStringLiteral("Abel"), QString::fromUtf8("Müller"), QStringLiteral("Zander")}));
+    EXPECT_TRUE(QFile::exists(folder.file("Zerin8.sik")));
+
+    // --- The second deleted.
+    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+        auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+        list->clearSelection();
+        list->topLevelItem(1)->setSelected(true);
+        prompt.answer(MsgResult::Yes);
+        w->findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+        w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    menu("Datenrücksicherung");
+    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Möchten Sie die makierte Sicherung unwiderruflich löschen?"));
+    EXPECT_EQ(QDir(folder.file("Sicherung")).entryList(QDir::Files), QStringList{first});
+    EXPECT_EQ(prompt.unusedAnswers(), 0);
+}
+
+} // namespace
