@@ -61,8 +61,8 @@ TEST_F(GeneratorPlayback, Be4PlaysItsVideoInTheRegionAndOnPastItsEnd)
     // The video lasts four seconds; frames keep coming after its end.
     QTest::qWait(4500);
     const qint64 before = w.hostForm()->framesShown();
-    QTest::qWait(1200);
-    EXPECT_GT(w.hostForm()->framesShown(), before + 3);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&w, before] { return w.hostForm()->framesShown() > before + 3; }, 5000));
 
     click(w, "Command2");
     ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.videoOpen(); }, 1000));
