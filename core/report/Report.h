@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,7 @@ enum class ControlKind
     PageNumber, // the running page number, counted over the whole report
     PageCount,  // the number of pages of the report
     Line,       // a line from the rectangle's top left to its bottom right
+    Image,      // its picture fitted into the rectangle, aspect kept, on its back colour
     RichText,   // as Field, its value Qt rich text painted with its formatting
 };
 
@@ -43,6 +45,7 @@ struct ReportControl
     QColor backColor = Qt::transparent; // transparent: nothing is filled
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     int lineWidth = 15; // twips, for lines
+    QImage picture;     // for images; none leaves only the back colour
     bool visible = true;
 };
 

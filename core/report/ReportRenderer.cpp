@@ -156,6 +156,22 @@ void ReportRenderer::paintControl(QPainter& painter, const ReportControl& c, con
         return;
     }
 
+    if (c.kind == ControlKind::Image) {
+        if (c.backColor.alpha() > 0)
+            painter.fillRect(rect, c.backColor);
+        if (!c.picture.isNull()) {
+            // The whole picture, as large as the frame allows, centred in it.
+            QSize fitted = c.picture.size();
+            fitted.scale(rect.size(), Qt::KeepAspectRatio);
+            QRect target(QPoint(0, 0), fitted);
+            target.moveCenter(rect.center());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, c.picture);
+        }
+        painter.restore();
+        return;
+    }
+
     if (c.kind == ControlKind::RichText) {
         paintRichText(painter, c, rect, m_report.data.value(row, c.dataField));
         painter.restore();
@@ -177,6 +193,7 @@ void ReportRenderer::paintControl(QPainter& painter, const ReportControl& c, con
         text = QString::number(pageCount());
         break;
     case ControlKind::Line:
+    case ControlKind::Image:
     case ControlKind::RichText:
         break;
     }

@@ -233,6 +233,50 @@ TEST_F(ReportRendererTest, LineRunsFromItsStartToItsEnd)
     EXPECT_EQ(image.pixelColor((1200 + 9300) / 20, y), QColor(Qt::white));
 }
 
+TEST_F(ReportRendererTest, ImageIsFittedWhole_AspectKept_OnItsBackColour)
+{
+    Report r = listReport({});
+    // A frame 4000 x 2000 twips in the report header: a wide picture fills its
+    // width, a tall one its height, both centred; a picture-less frame shows
+    // its back colour.
+    QImage wide(200, 50, QImage::Format_RGB32); // 4:1
+    wide.fill(Qt::red);
+    QImage tall(50, 100, QImage::Format_RGB32); // 1:2
+    tall.fill(Qt::blue);
+    r.reportHeader.height = 7000;
+    auto frame = [](const QString& name, int top, const QImage& picture, QColor back) {
+        ReportControl c;
+        c.name = name;
+        c.kind = ControlKind::Image;
+        c.rect = {0, top, 4000, 2000};
+        c.picture = picture;
+        c.backColor = back;
+        return c;
+    };
+    r.reportHeader.add(frame(QStringLiteral("Image1"), 0, wide, Qt::transparent));
+    r.reportHeader.add(frame(QStringLiteral("Image2"), 2400, tall, QColor(0, 255, 0)));
+    r.reportHeader.add(frame(QStringLiteral("Image3"), 4800, QImage(), QColor(255, 255, 0)));
+    const ReportRenderer renderer(r);
+    QImage image(r.pageSize / 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(1.0 / 20, 1.0 / 20);
+    renderer.paintPage(painter, 0);
+    painter.end();
+    auto at = [&](int x, int y) { return image.pixelColor((1200 + x) / 20, (1440 + y) / 20); };
+    // Wide: 4000 x 1000 centred, rows 500 to 1500 of the frame.
+    EXPECT_EQ(at(200, 1000), QColor(Qt::red));
+    EXPECT_EQ(at(3800, 1000), QColor(Qt::red));
+    EXPECT_EQ(at(2000, 200), QColor(Qt::white));
+    EXPECT_EQ(at(2000, 1800), QColor(Qt::white));
+    // Tall: 1000 x 2000 centred, columns 1500 to 2500, on green.
+    EXPECT_EQ(at(2000, 2400 + 1000), QColor(Qt::blue));
+    EXPECT_EQ(at(1200, 2400 + 1000), QColor(0, 255, 0));
+    EXPECT_EQ(at(2800, 2400 + 1000), QColor(0, 255, 0));
+    // No picture: the whole frame in its colour.
+    EXPECT_EQ(at(2000, 4800 + 1000), QColor(255, 255, 0));
+}
+
 TEST(ReportFont, ArialIsPrintedWithItsMetricTwin)
 {
     struct Case
