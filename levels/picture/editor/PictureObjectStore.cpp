@@ -1,0 +1,91 @@
+#include "PictureObjectStore.h"
+
+#include "Database.h"
+#include "Prompt.h"
+#include "SqlLiterals.h"
+#include "TextUtil.h"
+
+namespace zerin {
+
+namespace {
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+// Creates the object's row; its key is the highest of the table, which inside
+// the transaction is the row just inserted (counter keys only grow).
+std::optional<qint32> insertBild(const QString& name)
+{
+    if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") +
+                    SqlQuote(name.left(PictureObjectStore::kNameLength)) + u')')) {
+        MsgBox(QStringLiteral("Der Datensatz konnte nicht angelegt werden!"), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, QStringLiteral("SELECT MAX(BildNr) as BildNr FROM Bild")) !=
+        QueryStatus::Rows)
+        return std::nullopt;
+    const qint32 key = qint32(rs->value(QStringLiteral("BildNr")).toLongLong());
+    if (key <= 0)
+        return std::nullopt;
+    return key;
+}
+
+bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)
+{
+    const QString where = QStringLiteral(" WHERE sort = ") + number(s) +
+                          QStringLiteral(" AND BildNr = ") + number(bildNr);
+    if (slot.Typ == 0) {
+        if (!emptied)
+            return true;
+        return ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff") + where);
+    }
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, QStringLiteral("SELECT count(*) as Zahl FROM BildBegriff") + where) !=
+        QueryStatus::Rows) {
+        MsgBox(QStringLiteral("Beim Zugriff auf die Datenbank trat ein Fehler auf!"),
+               MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    if (rs->value(QStringLiteral("Zahl")).toLongLong() != 0)
+        return ExecuteSQL(QStringLiteral("UPDATE BildBegriff SET BildBegriff = ") +
+                          SqlQuote(slot.Begriff) + QStringLiteral(", BildTyp = ") +
+                          number(slot.Typ) + where);
+    return ExecuteSQL(
+        QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES (") +
+        SqlQuote(slot.Begriff) + QStringLiteral(", ") + number(slot.Typ) + QStringLiteral(", ") +
+        number(bildNr) + QStringLiteral(", ") + number(s) + u')');
+}
+
+} // namespace
+
+std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& newName,
+                                               const BildSlots& slotValues, const SlotFlags& emptied)
+{
+    Transaction transaction(gcnnDB());
+    DbError error;
+    if (!transaction.begin(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    if (bildNr == 0) {
+        const std::optional<qint32> key = insertBild(newName);
+        if (!key)
+            return std::nullopt;
+        bildNr = *key;
+    }
+    for (int s = 1; s <= 12; ++s) {
+        if (!saveSlot(bildNr, s, slotValues[s], emptied[s]))
+            return std::nullopt;
+    }
+    if (!transaction.commit(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return std::nullopt;
+    }
+    return bildNr;
+}
+
+} // namespace zerin

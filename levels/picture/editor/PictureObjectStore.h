@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace zerin {
+
+// One slot of the picture-object editor: its value, its type (0 empty, 1
+// picture file, 2 colour) and the description of a favourite it was taken
+// from (never stored).
+struct BildSlot
+{
+    QString Begriff;
+    qint32 Typ = 0;
+    QString Beschreibung;
+};
+
+// Slots 1 to 12; element 0 belongs to no box and is never stored.
+using BildSlots = std::array<BildSlot, 13>;
+// Per slot: the user emptied it, so a save deletes its stored row.
+using SlotFlags = std::array<bool, 13>;
+
+// What the editor writes: a new picture object's row and the slots of an
+// object, as one transaction. Text goes in through SqlQuote (which trims it),
+// numbers as integers.
+class PictureObjectStore final
+{
+public:
+    // The longest name the column holds.
+    static constexpr int kNameLength = 255;
+
+    // Stores the slots of object `bildNr`, creating it first under `newName`
+    // when `bildNr` is 0. A slot of type 1 or 2 is written (updated or
+    // inserted); an empty slot's row is deleted only when the user emptied it.
+    // Returns the object's key, or no value when anything failed: then nothing
+    // of the save is stored (the failing statement has shown its message).
+    static std::optional<qint32> save(qint32 bildNr, const QString& newName, const BildSlots& slotValues,
+                                      const SlotFlags& emptied);
+};
+
+} // namespace zerin

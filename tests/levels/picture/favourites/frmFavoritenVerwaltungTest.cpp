@@ -1,0 +1,358 @@
+// The favourites manager: the fill of its two grids, the preselection, the
+// detail area and what it hands back, and its five operations.
+#include "FavouriteFixture.h"
+#include "TestPictures.h"
+#include "frmEditFavorit.h"
+#include "frmFavoritenVerwaltung.h"
+#include "kovsImgBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace zerin;
+using zerin::test::FavouriteFixture;
+
+namespace {
+
+class ManagerTest : public FavouriteFixture
+{
+protected:
+    void SetUp() override
+    {
+        FavouriteFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QTableWidget* grid(const char* name) const
+    {
+        return manager->findChild<QTableWidget*>(QString::fromLatin1(name));
+    }
+    QString detail(const char* name) const
+    {
+        if (auto* line = manager->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return line->text();
+        if (auto* text = manager->findChild<QTextEdit*>(QString::fromLatin1(name)))
+            return text->toPlainText();
+        if (auto* label = manager->findChild<QLabel*>(QString::fromLatin1(name)))
+            return label->text();
+        return QStringLiteral("<none>");
+    }
+    // "value" of each row of a grid (hidden column 2), in grid order.
+    static QStringList values(const QTableWidget* g)
+    {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << g->item(r, 2)->text();
+        return out;
+    }
+    static QStringList sorts(const QTableWidget* g)
+    {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << g->item(r, 3)->text();
+        return out;
+    }
+    void clickRow(QTableWidget* g, int row)
+    {
+        const QRect cell = g->visualRect(g->model()->index(row, 5));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void open(const QString& value = {}, const QString& description = {}, qint32 type = 0)
+    {
+        manager = std::make_unique<frmFavoritenVerwaltung>();
+        ASSERT_TRUE(manager->begin(value, description, type));
+    }
+    QString picture(const char* name, QSize size = {40, 20})
+    {
+        return test::savePicture(test::twoColourPicture(size), dir.filePath(QString::fromLatin1(name)), "PNG");
+    }
+    // Answers the entry dialog once it is open: the value, then OK.
+    void answerEntryDialog(const QString& value, const QString& description)
+    {
+        QTimer::singleShot(0, [value, description] {
+            const QList<QWidget*> open =
+                WindowRegistry::instance().windowsOfForm(QStringLiteral("frmEditFavorit"));
+            ASSERT_EQ(open.size(), 1);
+            open.first()->findChild<QLineEdit*>(QStringLiteral("txtBildName"))->setText(value);
+            open.first()->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))->setPlainText(description);
+            open.first()->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<frmFavoritenVerwaltung> manager;
+};
+
+TEST_F(ManagerTest, FillListsEveryReadableRowAndWarnsOncePerBadType)
+{
+    QFile bad(dir.filePath(QStringLiteral("x.jpg")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Bild");
+    bad.close();
+    const QString good = picture("gut.png");
+    addRow(dir.filePath(QStringLiteral("fehlt.png")), QStringLiteral("1"), 1, QStringLiteral("weg"));
+    addRow(QStringLiteral("0"), QStringLiteral("2"), 2, QStringLiteral("Schwarz"));
+    addRow(QStringLiteral("/p/drei"), QStringLiteral("3"), 3);
+    addRow(bad.fileName(), QStringLiteral("1"), 4);
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 5, QStringLiteral("Rot"));
+    addRow(good, QStringLiteral("1"), 6);
+    addRow(QStringLiteral("   "), QStringLiteral("1"), 7);
+    open();
+
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ungültiger Eintrag in der Tabelle Favoriten!")});
+    EXPECT_EQ(prompt.messages().at(0).icon, MsgIcon::Exclamation);
+    QTableWidget* bilder = grid("flgBilder");
+    QTableWidget* farben = grid("flgFarben");
+    EXPECT_EQ(values(bilder), (QStringList{dir.filePath(QStringLiteral("fehlt.png")), bad.fileName(), good,
+                                           QStringLiteral("   ")}));
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("0"), QStringLiteral("255")}));
+    // Missing, undecodable and blank pictures get the dark shadow and no
+    // thumbnail; a readable one its thumbnail.
+    const QColor shadow = manager->palette().color(QPalette::Shadow);
+    for (int r : {0, 1, 3}) {
+        EXPECT_EQ(bilder->item(r, 4)->background().color(), shadow) << r;
+        EXPECT_FALSE(bilder->item(r, 4)->data(Qt::DecorationRole).isValid()) << r;
+    }
+    EXPECT_TRUE(bilder->item(2, 4)->data(Qt::DecorationRole).isValid());
+    // Black is drawn as the colour 1.
+    EXPECT_EQ(farben->item(0, 4)->background().color(), QColor(1, 0, 0));
+    EXPECT_EQ(farben->item(1, 4)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(farben->item(0, 5)->text(), QStringLiteral("Schwarz"));
+    // Rows at least 800 twips high; the description column is the grid's
+    // width less 1500 twips.
+    EXPECT_GE(bilder->rowHeight(0), 53);
+    EXPECT_TRUE(bilder->isColumnHidden(1) && bilder->isColumnHidden(2) && bilder->isColumnHidden(3));
+}
+
+TEST_F(ManagerTest, PreselectsTheLastEqualFavouriteTrimmedWithLetterCaseCounting)
+{
+    addRow(QStringLiteral("/p/x.png"), QStringLiteral("1"), 1);
+    const qint32 first = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 2, QStringLiteral("erste"));
+    const qint32 second = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 3, QStringLiteral("zweite"));
+    addRow(QStringLiteral("/p/y.png"), QStringLiteral("1"), 4);
+    (void)first;
+    struct Case
+    {
+        QString slotValue;
+        qint32 row;
+        QString id;
+    };
+    const Case cases[] = {
+        {QStringLiteral(" /p/a.png "), 2, QString::number(second)},
+        {QStringLiteral("/p/a.png"), 2, QString::number(second)},
+        {QStringLiteral("/P/A.PNG"), -1, QString()},
+    };
+    for (const Case& c : cases) {
+        open(c.slotValue, QStringLiteral("alt"), 1);
+        EXPECT_EQ(manager->wahlZeile(), c.row) << c.slotValue.toStdString();
+        EXPECT_EQ(detail("txtFavoritID"), c.id) << c.slotValue.toStdString();
+        if (c.row >= 0) {
+            EXPECT_EQ(grid("flgBilder")->currentRow(), c.row);
+            EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("zweite"));
+        } else {
+            // The value passed in stays in the detail area.
+            EXPECT_EQ(detail("txtBildName"), c.slotValue);
+            EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("alt"));
+        }
+    }
+}
+
+TEST_F(ManagerTest, ArrowsMoveOnlyTheHighlightTheDetailFollowsAMouseRelease)
+{
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
+    const qint32 green = addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
+    const qint32 blue = addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("Blau"));
+    open(QStringLiteral("255"), {}, 2);
+    manager->show();
+    QTableWidget* farben = grid("flgFarben");
+    ASSERT_EQ(farben->currentRow(), 0);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
+
+    farben->setFocus();
+    QTest::keyClick(farben, Qt::Key_Down);
+    EXPECT_EQ(farben->currentRow(), 1);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
+    EXPECT_EQ(farben->currentColumn(), 0);
+
+    clickRow(farben, 2);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(blue));
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
+    EXPECT_EQ(detail("lblBildTyp"), QStringLiteral("2"));
+
+    // A drag from row 2 to row 1: the highlight follows the pointer, the
+    // detail the release.
+    const QPoint from = farben->visualRect(farben->model()->index(2, 5)).center();
+    const QPoint to = farben->visualRect(farben->model()->index(1, 5)).center();
+    QTest::mousePress(farben->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, farben->viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(farben->viewport(), &move);
+    EXPECT_EQ(farben->currentRow(), 1);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(blue));
+    QTest::mouseRelease(farben->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(green));
+
+    // "Übernehmen" takes the detail area, not the highlight.
+    QTest::keyClick(farben, Qt::Key_Up);
+    manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    const std::optional<FavouriteChoice> chosen = manager->choice();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->wert, QStringLiteral("65280"));
+    EXPECT_EQ(chosen->beschreibung, QStringLiteral("Grün"));
+    EXPECT_EQ(chosen->typ, 2);
+}
+
+TEST_F(ManagerTest, CancelEscapeAndTheCloseBoxAreACancel)
+{
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 1);
+    for (int way = 0; way < 3; ++way) {
+        open(QStringLiteral("255"), {}, 2);
+        manager->show();
+        if (way == 0)
+            manager->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        else if (way == 1)
+            QTest::keyClick(manager.get(), Qt::Key_Escape);
+        else
+            manager->close();
+        EXPECT_FALSE(manager->choice()) << way;
+    }
+    // An empty slot with nothing chosen hands back type 0 and empty texts.
+    open(QString(), QString(), 0);
+    EXPECT_EQ(manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->currentIndex(), 0);
+    manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    ASSERT_TRUE(manager->choice());
+    EXPECT_EQ(manager->choice()->typ, 0);
+    EXPECT_TRUE(manager->choice()->wert.isEmpty());
+}
+
+TEST_F(ManagerTest, MovesSwapSortsOfNeighboursInOneGridOnly)
+{
+    const qint32 a = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 1);
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 2); // lies between, in the other grid
+    const qint32 b = addRow(QStringLiteral("/p/b.png"), QStringLiteral("1"), 3);
+    const qint32 c = addRow(QStringLiteral("/p/c.png"), QStringLiteral("1"), 5);
+    (void)a;
+    (void)c;
+    open();
+    QTableWidget* bilder = grid("flgBilder");
+    bilder->setCurrentCell(1, 0);
+    manager->SortFavoritUp();
+    EXPECT_EQ(values(bilder), (QStringList{QStringLiteral("/p/b.png"), QStringLiteral("/p/a.png"),
+                                           QStringLiteral("/p/c.png")}));
+    EXPECT_EQ(sorts(bilder), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+    EXPECT_EQ(bilder->currentRow(), 0);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(b));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("255:2:2"),
+                                     QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:5")}));
+    // Up on the first row, down on the last: nothing, no message.
+    manager->SortFavoritUp();
+    bilder->setCurrentCell(2, 0);
+    manager->SortFavoritDown();
+    EXPECT_EQ(sorts(bilder), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+    bilder->setCurrentCell(1, 0);
+    manager->SortFavoritDown();
+    EXPECT_EQ(values(bilder), (QStringList{QStringLiteral("/p/b.png"), QStringLiteral("/p/c.png"),
+                                           QStringLiteral("/p/a.png")}));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:5"), QStringLiteral("255:2:2"),
+                                     QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:3")}));
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(ManagerTest, DeleteRemovesTheRowOfTheDeletedFavouriteAndSelectsTheOneAbove)
+{
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
+    const qint32 green = addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
+    addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("Blau"));
+    open(QStringLiteral("65280"), {}, 2);
+    QTableWidget* farben = grid("flgFarben");
+    ASSERT_EQ(detail("txtFavoritID"), QString::number(green));
+    // The highlight moves away by key; the shown favourite is still row 1.
+    farben->setCurrentCell(2, 0);
+    prompt.answer(MsgResult::Yes);
+    manager->DeleteFavorit();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sind Sie sicher, dass sie den Favoriten löschen möchten?")});
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("255"), QStringLiteral("16711680")}));
+    EXPECT_EQ(farben->currentRow(), 0);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("255:2:1"), QStringLiteral("16711680:2:3")}));
+
+    // No: nothing changes. Deleting down to none empties the detail.
+    prompt.clear();
+    prompt.answer(MsgResult::No);
+    manager->DeleteFavorit();
+    EXPECT_EQ(values(farben).size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        prompt.answer(MsgResult::Yes);
+        manager->DeleteFavorit();
+    }
+    EXPECT_EQ(farben->rowCount(), 0);
+    EXPECT_EQ(detail("txtFavoritID"), QString());
+    EXPECT_EQ(detail("txtBildName"), QString());
+    EXPECT_EQ(detail("lblBildTyp"), QString());
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(ManagerTest, EditAndDeleteWithoutAFavouriteSayWhy)
+{
+    open();
+    manager->EditFavoritEntry();
+    manager->DeleteFavorit();
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Sie müssen zuerst einen Favoriten auswählen!"),
+                                           QStringLiteral("Sie müssen einen Favoriten auswählen!")}));
+    for (const MsgRequest& m : prompt.messages())
+        EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+}
+
+TEST_F(ManagerTest, NewFavouriteComesLastInItsGridAndIsShown)
+{
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 4);
+    addRow(picture("a.png"), QStringLiteral("1"), 2);
+    open();
+    manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(1);
+    answerEntryDialog(QStringLiteral("65280"), QStringLiteral("  Grün  "));
+    manager->NewFavorit();
+    QTableWidget* farben = grid("flgFarben");
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("255"), QStringLiteral("65280")}));
+    EXPECT_EQ(farben->currentRow(), 1);
+    EXPECT_EQ(sorts(farben).last(), QStringLiteral("5"));
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("65280"));
+    EXPECT_EQ(detail("lblBildTyp"), QStringLiteral("2"));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral(
+        "SELECT BildFavoritNr, BildErklaerung FROM tblBildFavoriten WHERE BildBegriff = '65280'"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(detail("txtFavoritID"), rs->value(0).toString());
+    EXPECT_EQ(textOf(rs->value(1)), QStringLiteral("Grün"));
+
+    // A failed insert lists nothing and leaves the detail as it was.
+    failWhen(QStringLiteral("CREATE TRIGGER no_insert BEFORE INSERT ON tblBildFavoriten "
+                            "BEGIN SELECT RAISE(ABORT, 'voll'); END"));
+    answerEntryDialog(QStringLiteral("16711680"), QString());
+    manager->NewFavorit();
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("255"), QStringLiteral("65280")}));
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("65280"));
+}
+
+TEST_F(ManagerTest, EditStoresTheChangeAndRefillsBothGrids)
+{
+    const qint32 id = addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
+    addRow(picture("a.png"), QStringLiteral("1"), 2);
+    open(QStringLiteral("255"), {}, 2);
+    answerEntryDialog(QStringLiteral("16711680"), QStringLiteral("Blau"));
+    manager->EditFavoritEntry();
+    EXPECT_EQ(values(grid("flgFarben")), QStringList{QStringLiteral("16711680")});
+    EXPECT_EQ(grid("flgBilder")->rowCount(), 1);
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(id));
+    EXPECT_EQ(stored().first(), QStringLiteral("16711680:2:1"));
+}
+
+} // namespace
