@@ -9,6 +9,7 @@
 #include "LevelWindowBroadcast.h"
 #include "PictureFit.h"
 #include "PictureListStore.h"
+#include "PictureObjectReport.h"
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
@@ -148,16 +149,14 @@ void frmBalance3::buildToolbar()
         bool separatorBefore;
         bool enabled;
     };
-    // The picture-object editor and the picture-object report are not there
-    // yet: their keys stay disabled.
     const Button buttons[] = {
-        {"new", "Neue Datei", QStyle::SP_FileIcon, false, false},
-        {"edit", "Datei bearbeiten", QStyle::SP_FileDialogDetailedView, false, false},
+        {"new", "Neue Datei", QStyle::SP_FileIcon, false, true},
+        {"edit", "Datei bearbeiten", QStyle::SP_FileDialogDetailedView, false, true},
         {"rename", "Datei umbenennen", QStyle::SP_FileLinkIcon, false, true},
         {"delete", "Datei löschen", QStyle::SP_TrashIcon, false, true},
         {"timer", "Timer BE 3", QStyle::SP_BrowserReload, true, true},
-        {"preview", "Seitenansicht Datei-Objekte", QStyle::SP_FileDialogContentsView, true, false},
-        {"print", "Druck Datei-Objekte", QStyle::SP_DialogSaveButton, false, false},
+        {"preview", "Seitenansicht Datei-Objekte", QStyle::SP_FileDialogContentsView, true, true},
+        {"print", "Druck Datei-Objekte", QStyle::SP_DialogSaveButton, false, true},
         {"previewdateiliste", "Seitenansicht Dateien", QStyle::SP_FileDialogListView, false, true},
         {"printdateiliste", "Druck Dateien", QStyle::SP_DriveFDIcon, false, true},
         {"close", "Schließen", QStyle::SP_DialogCloseButton, true, true},
@@ -822,9 +821,8 @@ void frmBalance3::EditBild()
 
 void frmBalance3::PrintBild(int mode)
 {
-    // The picture-object report plugs in here (mode 0 preview, 1 print, no
-    // printer dialog).
-    (void)mode;
+    // Printed at once, without the printer dialog.
+    zerin::PrintBild(this, mode, false);
 }
 
 } // namespace zerin

@@ -116,9 +116,8 @@ private:
     void runStart();
     QTreeWidgetItem* selectedItem() const;
 
-    // Where the picture-object editor and the picture-object report plug in:
-    // their toolbar keys ("new", "edit", "preview", "print") and the list's
-    // double-click edit stay disabled until they are there.
+    // The picture-object editor ("new", "edit", the list's double-click) and
+    // the picture-object report ("preview", "print").
     void NewBild();
     void EditBild();
     void PrintBild(int mode);

@@ -336,8 +336,9 @@ TEST_F(frmBalance3Test, ToolbarHasTheTenKeysWithTheirTipsAndTheEditorKeysWait)
                                  QStringLiteral("Druck Datei-Objekte"),
                                  QStringLiteral("Seitenansicht Dateien"),
                                  QStringLiteral("Druck Dateien"), QStringLiteral("Schließen")}));
-    EXPECT_EQ(disabled, (QStringList{"new", "edit", "preview", "print"}));
-    // A double click handles the selection and opens nothing yet.
+    EXPECT_TRUE(disabled.isEmpty());
+    // A double click handles the selection; without a registered editor it
+    // opens nothing.
     select(*w, QStringLiteral("Zitrone"));
     w->lvwDateiDoubleClick();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BE 3   Zitrone"));
