@@ -1,0 +1,199 @@
+// The picture-object editor as a user reaches it: the main window opens BE 3,
+// "new" builds an object of a colour, a picture and a favourite made on the
+// way, "saveexit" stores it and BE 3 selects it; "edit" saves it under another
+// name; "preview" and "print" show and print its report.
+#include "Database.h"
+#include "ListTexts.h"
+#include "PictureWindows.h"
+#include "RecordingReporter.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "ScriptedSlotChooser.h"
+#include "TestFolder.h"
+#include "TestPictures.h"
+#include "TextUtil.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zerin;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms
+
+class Be3EditorEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        registerPictureWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        resetUserLocale();
+    }
+
+    // Runs `act` once a modal window of this form is open; fails the test when
+    // none opens in time.
+    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             const bool open = modal && modal->isVisible() &&
+                                               (formName.isEmpty() || modal->objectName() == formName);
+                             if (!open && !deadline.hasExpired())
+                                 return;
+                             poll->stop();
+                             poll->deleteLater();
+                             if (open)
+                                 act(modal);
+                             else
+                                 ADD_FAILURE() << "no modal " << formName.toStdString();
+                         });
+        poll->start();
+    }
+    static QAction* key(QWidget* w, const char* name)
+    {
+        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    static QStringList names()
+    {
+        QStringList out;
+        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Bild FROM Bild ORDER BY BildNr"));
+        for (; rs && !rs->eof(); rs->moveNext())
+            out << textOf(rs->value(0));
+        return out;
+    }
+    static QStringList slotRows(const QString& name)
+    {
+        QStringList out;
+        RecordsetPtr rs = OpenRecordset(
+            QStringLiteral("SELECT b.sort, b.BildTyp, b.BildBegriff FROM BildBegriff b, Bild o "
+                           "WHERE b.BildNr = o.BildNr AND o.Bild = '%1' ORDER BY b.sort")
+                .arg(name));
+        for (; rs && !rs->eof(); rs->moveNext())
+            out << textOf(rs->value(0)) + u':' + textOf(rs->value(1)) + u':' + textOf(rs->value(2));
+        return out;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    test::ScriptedSlotChooser chooser;
+    test::RecordingReporter boxReports;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
+{
+    const QString picture = test::savePicture(test::twoColourPicture({60, 40}),
+                                              folder.file(QStringLiteral("wiese.png")), "PNG");
+    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    const QList<QWidget*> opened = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
+    ASSERT_EQ(opened.size(), 1);
+    QPointer<QWidget> be3 = opened.first();
+    auto* list = be3->findChild<QTreeWidget*>(QStringLiteral("lvwDatei"));
+    ASSERT_NE(list, nullptr);
+
+    // --- "new": slot 1 a colour, slot 2 a picture, slot 3 a new colour favourite.
+    QString editorCaption;
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        editorCaption = editor->windowTitle();
+        chooser.colours = {QStringLiteral("255")};
+        editor->findChild<QToolButton*>(QStringLiteral("cmdColor1"))->click();
+        chooser.pictures = {picture};
+        editor->findChild<QToolButton*>(QStringLiteral("cmdPicture2"))->click();
+        whenModalOpens(QStringLiteral("frmFavoritenVerwaltung"), [&](QWidget* manager) {
+            whenModalOpens(QStringLiteral("frmEditFavorit"), [&](QWidget* entry) {
+                entry->findChild<QLineEdit*>(QStringLiteral("txtBildName"))->setText(QStringLiteral("65280"));
+                entry->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))->setPlainText(QStringLiteral("Grün"));
+                entry->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+            });
+            manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(1);
+            key(manager, "newFavorit")->trigger();
+            manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+        editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit3"))->click();
+        prompt.answerInput(QStringLiteral("wiese"));
+        key(editor, "saveexit")->trigger();
+    });
+    key(be3, "new")->trigger();
+    EXPECT_EQ(editorCaption, QStringLiteral("neue Datei"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("WIESE")});
+    EXPECT_EQ(slotRows(QStringLiteral("WIESE")),
+              (QStringList{QStringLiteral("1:2:255"), QStringLiteral("2:1:") + picture, QStringLiteral("3:2:65280")}));
+    ASSERT_FALSE(be3.isNull());
+    EXPECT_EQ(test::currentListText(list), QStringLiteral("WIESE"));
+    EXPECT_EQ(be3->windowTitle(), QStringLiteral("BE 3   WIESE"));
+
+    // --- "edit": the stored object, saved under another name.
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        editorCaption = editor->windowTitle();
+        prompt.answerInput(QStringLiteral("wiese zwei"));
+        key(editor, "saveas")->trigger();
+        key(editor, "exit")->trigger();
+    });
+    key(be3, "edit")->trigger();
+    EXPECT_EQ(editorCaption, QStringLiteral("WIESE"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("WIESE"), QStringLiteral("WIESE ZWEI")}));
+    EXPECT_EQ(slotRows(QStringLiteral("WIESE ZWEI")), slotRows(QStringLiteral("WIESE")));
+    EXPECT_EQ(test::currentListText(list), QStringLiteral("WIESE ZWEI"));
+
+    // --- "preview": the report over the main window, captioned "Zerin".
+    QString previewCaption;
+    whenModalOpens(QStringLiteral("ReportPreview"), [&](QWidget* preview) {
+        previewCaption = preview->windowTitle();
+        preview->close();
+    });
+    key(be3, "preview")->trigger();
+    EXPECT_EQ(previewCaption, QStringLiteral("Zerin"));
+
+    // --- "print": at once; without a printer the print dialog comes instead.
+    bool printDialogShown = false;
+    whenModalOpens(QString(), [&](QWidget* dialog) {
+        printDialogShown = true;
+        dialog->close();
+    });
+    key(be3, "print")->trigger();
+    EXPECT_TRUE(printDialogShown || QApplication::activeModalWidget() == nullptr);
+    EXPECT_EQ(prompt.unusedAnswers(), 0);
+}
+
+} // namespace
