@@ -18,3 +18,11 @@ zerin_add_test(levels_generator_video_tests
     LIBS zerin_levels_generator zerin_shell Qt6::Test)
 target_include_directories(levels_generator_video_tests PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
+
+# The serial sender bare and while BE 6's three videos play (run by hand, not by
+# CTest; figures from a Release build).
+add_executable(generator_sender_bench ${CMAKE_CURRENT_LIST_DIR}/GeneratorSenderBench.cpp
+    ${PROJECT_SOURCE_DIR}/tests/shell/serial/PtyPair.cpp ${PROJECT_SOURCE_DIR}/tests/shell/serial/PtyPair.h)
+target_include_directories(generator_sender_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/shell/serial)
+target_link_libraries(generator_sender_bench PRIVATE zerin_levels_generator zerin_shell Qt6::Test
+    util zerin_warnings)
