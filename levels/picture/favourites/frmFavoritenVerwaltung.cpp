@@ -213,6 +213,9 @@ QTableWidget* frmFavoritenVerwaltung::makeGrid(const QString& name)
     auto* grid = new QTableWidget(0, kColumnCount);
     grid->setObjectName(name);
     grid->horizontalHeader()->hide();
+    // The description takes the rest of the row: no sideways scrolling.
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -3,6 +3,7 @@
 zerin_add_test(levels_picture_editor_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/editor/frmBalance3EditTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/editor/PictureDialogGrabs.cpp
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.cpp
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.h
         ${PROJECT_SOURCE_DIR}/tests/imagebox/TestPictures.cpp
