@@ -8,6 +8,7 @@
 #include "GeneratorWindows.h"
 #include "LevelWindowTestSupport.h"
 #include "Registry.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,6 +31,7 @@ struct PanelName
 struct LevelCase
 {
     int level;
+    int restoredWidthTwips;
     const char* captionWithApfel;
     const char* layoutValue;
     const char* ruleBegins;
@@ -41,6 +43,7 @@ struct LevelCase
 
 const LevelCase kLevels[] = {
     {2,
+     14300,
      "BE 2   Apfel",
      "BE2: ActSizer",
      "ZERIN BETRIEBSEBENE 2 = ZERIN BE2",
@@ -52,6 +55,7 @@ const LevelCase kLevels[] = {
       {"Picture4", "Command1"},
       {"Picture6", "labBalancierungsFeld"}}},
     {4,
+     14000,
      "BE 4   Apfel   Magnet-Feld-Generator",
      "BE4: ActSizer",
      "ZERIN BETRIEBSEBENE 4 = ZERIN BE4",
@@ -63,6 +67,7 @@ const LevelCase kLevels[] = {
       {"Picture4", "Patient"},
       {"Picture5", "labBalancierungsFeld"}}},
     {6,
+     13800,
      "BE 6   Apfel   Pendel-Generator",
      "BE6: ActSizer",
      "ZERIN BETRIEBSEBENE 6 = ZERIN BE6",
@@ -112,6 +117,8 @@ TEST_F(GeneratorLevels, CaptionToolbarLayoutValueAndRuleTextByLevel)
         EXPECT_EQ(w->objectName(), QStringLiteral("frmBalance%1").arg(c.level));
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.captionWithApfel));
         EXPECT_EQ(w->layoutValueName(), QString::fromLatin1(c.layoutValue));
+        EXPECT_EQ(w->defaultPlace().width(), twips(w.get(), c.restoredWidthTwips));
+        EXPECT_EQ(w->defaultPlace().height(), twips(w.get(), 9500));
         QStringList tooltips;
         for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
             tooltips << a->toolTip();
