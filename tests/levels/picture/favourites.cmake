@@ -13,3 +13,10 @@ zerin_add_test(levels_picture_favourites_tests
     LIBS zerin_levels_picture)
 target_include_directories(levels_picture_favourites_tests PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/imagebox ${CMAKE_CURRENT_LIST_DIR}/favourites)
+
+# The manager's fill over 100 large pictures against decoding and scaling them bare.
+find_package(benchmark REQUIRED)
+add_executable(levels_picture_favourites_bench ${CMAKE_CURRENT_LIST_DIR}/favourites/FavouritesBench.cpp)
+target_link_libraries(levels_picture_favourites_bench PRIVATE zerin_levels_picture
+    benchmark::benchmark zerin_warnings)
+target_include_directories(levels_picture_favourites_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
