@@ -26,6 +26,7 @@ void ExchangeImport::read(const QString& path)
 {
     m_rows = {};
     m_objects.clear();
+    m_rowsOf.clear();
     m_read = false;
     m_at = {};
     if (m_kind == ExchangeKind::Bild && !QFileInfo(path).isFile()) {
@@ -49,6 +50,8 @@ void ExchangeImport::read(const QString& path)
     m_rows = reader.takeRowSet();
     m_at = at;
     m_read = true;
+    for (size_t i = 0; i < m_rows.rows.size(); ++i)
+        m_rowsOf[exchangeInt(m_rows.value(m_rows.rows[i], m_at.number)).value_or(0)].push_back(i);
     if (m_rows.rows.empty()) {
         if (m_kind == ExchangeKind::Datei)
             MsgBox(QStringLiteral("Die Datei enthält keine Datensätze."), MsgButtons::OK,
@@ -81,16 +84,11 @@ void ExchangeImport::read(const QString& path)
     }
 }
 
-std::vector<size_t> ExchangeImport::rowsOf(qint32 number) const
+const std::vector<size_t>& ExchangeImport::rowsOf(qint32 number) const
 {
-    std::vector<size_t> out;
-    if (!m_read)
-        return out;
-    for (size_t i = 0; i < m_rows.rows.size(); ++i) {
-        if (exchangeInt(m_rows.value(m_rows.rows[i], m_at.number)) == number)
-            out.push_back(i);
-    }
-    return out;
+    static const std::vector<size_t> none;
+    const auto it = m_rowsOf.constFind(number);
+    return it == m_rowsOf.constEnd() ? none : *it;
 }
 
 QStringList ExchangeImport::terms(qint32 number) const
@@ -103,16 +101,29 @@ QStringList ExchangeImport::terms(qint32 number) const
 
 bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
 {
+    // The terms go in file order, many rows a statement: their counter keys
+    // keep that order as one statement a row would.
+    constexpr int kRowsPerStatement = 400; // below SQLite's 500 rows of one VALUES list
+    const QString head = QStringLiteral("Insert into Dateibegriff (DateiNr, DateiBegriff) VALUES (") +
+                         QString::number(target) + QStringLiteral(", ");
+    QString sql;
+    int inStatement = 0;
+    const auto flush = [&] {
+        const bool ok = inStatement == 0 || ExecuteSQL(sql);
+        sql.clear();
+        inStatement = 0;
+        return ok;
+    };
     for (size_t i : rowsOf(number)) {
         const ExchangeValue& term = m_rows.value(m_rows.rows[i], m_at.value);
         if (!term)
             continue;
-        if (!ExecuteSQL(QStringLiteral("Insert into Dateibegriff (DateiNr, DateiBegriff) VALUES (") +
-                        QString::number(target) + QStringLiteral(", ") + SqlQuote(*term) +
-                        QLatin1Char(')')))
+        sql += (inStatement == 0 ? head : QStringLiteral(", (") + QString::number(target) + QStringLiteral(", ")) +
+               SqlQuote(*term) + QLatin1Char(')');
+        if (++inStatement == kRowsPerStatement && !flush())
             return false;
     }
-    return true;
+    return flush();
 }
 
 bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& importPath,
@@ -122,7 +133,7 @@ bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& im
     CopyCache cache;
     if (!m_read)
         return true;
-    const std::vector<size_t> rows = rowsOf(number);
+    const std::vector<size_t>& rows = rowsOf(number);
     if (!ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ") + QString::number(target)))
         return false;
     for (size_t i : rows) {

@@ -3,6 +3,7 @@
 #include "ExchangeKind.h"
 #include "ExchangeRowSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -55,12 +56,14 @@ public:
                      const QString& store) const;
 
 private:
-    std::vector<size_t> rowsOf(qint32 number) const;
+    const std::vector<size_t>& rowsOf(qint32 number) const;
 
     ExchangeKind m_kind;
     ExchangeRowSet m_rows;
     ExchangeColumnsAt m_at;
     std::vector<ImportedObject> m_objects;
+    // The rows of each object number in file order: the filter on the number.
+    QHash<qint32, std::vector<size_t>> m_rowsOf;
     bool m_read = false;
 };
 

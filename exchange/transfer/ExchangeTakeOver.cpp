@@ -69,10 +69,46 @@ QString takeOverStamp()
     return clock().now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+namespace {
+
+// The object's writes as one unit: a savepoint inside the caller's
+// transaction, else a transaction of its own. Undone unless committed.
+class ObjectUnit
+{
+public:
+    ObjectUnit() : m_transaction(gcnnDB()) {}
+    ~ObjectUnit()
+    {
+        if (m_savepoint && !m_done) {
+            gcnnDB().executeNative(QStringLiteral("ROLLBACK TO takeover"));
+            gcnnDB().executeNative(QStringLiteral("RELEASE takeover"));
+        }
+    }
+    bool begin(DbError* error)
+    {
+        m_savepoint = gcnnDB().inTransaction();
+        return m_savepoint ? gcnnDB().executeNative(QStringLiteral("SAVEPOINT takeover"), error)
+                           : m_transaction.begin(error);
+    }
+    bool commit(DbError* error)
+    {
+        m_done = m_savepoint ? gcnnDB().executeNative(QStringLiteral("RELEASE takeover"), error)
+                             : m_transaction.commit(error);
+        return m_done;
+    }
+
+private:
+    Transaction m_transaction;
+    bool m_savepoint = false;
+    bool m_done = false;
+};
+
+} // namespace
+
 bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
 {
     const ExchangeKind kind = press.import->kind();
-    Transaction transaction(gcnnDB());
+    ObjectUnit transaction;
     DbError error;
     if (!transaction.begin(&error)) {
         MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);

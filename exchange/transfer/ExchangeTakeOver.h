@@ -33,9 +33,10 @@ inline constexpr int kMaxObjectName = 255;
 
 // Takes one object over by its name: adds it when no object has the name (or,
 // with insertNew, under the name with the press's stamp), otherwise replaces
-// the colours and terms (slots) of the first object of that name. One
-// transaction: on any failure nothing of the object stays and false is given
-// (the failure was told).
+// the colours and terms (slots) of the first object of that name. All or
+// nothing: on any failure nothing of the object stays and false is given (the
+// failure was told). Inside a transaction of the caller's (one press) the
+// object is a savepoint of it, else a transaction of its own.
 bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row);
 
 } // namespace zerin

@@ -500,7 +500,16 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
     });
     if (page.lvwImp->topLevelItemCount() == 0)
         return;
+    // One transaction for the press, each object a unit of its own in it, so
+    // the disk is written once and not once per object.
+    Transaction batch(gcnnDB());
+    DbError error;
+    if (!batch.begin(&error)) {
+        showError(error.description);
+        return;
+    }
     int counter = 0;
+    QList<QTreeWidgetItem*> taken;
     for (int i = 0; i < page.lvwImp->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = page.lvwImp->topLevelItem(i);
         if (item->checkState(0) != Qt::Checked)
@@ -510,8 +519,17 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
                   QString::number(counter));
         const TakeOverRow row{keyNumber(item), item->text(1), item->text(2), item->text(3)};
         // A row whose object could not be written keeps its tick.
-        if (takeOverObject(press, row))
+        if (takeOverObject(press, row)) {
             item->setCheckState(0, Qt::Unchecked);
+            taken << item;
+        }
+    }
+    if (!batch.commit(&error)) {
+        // Nothing of the press was stored: every row keeps its tick.
+        for (QTreeWidgetItem* item : std::as_const(taken))
+            item->setCheckState(0, Qt::Checked);
+        showError(error.description);
+        return;
     }
     if (counter == 0) {
         normalPointer();

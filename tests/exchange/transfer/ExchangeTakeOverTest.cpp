@@ -41,18 +41,25 @@ protected:
 
     // Reads a file of the kind from its rows and takes every object over in
     // file order; the results of the objects.
+    // As one press of the window (one transaction, each object a unit in it)
+    // or, with batch false, each object in a transaction of its own.
     std::vector<bool> takeAll(ExchangeKind kind, const QString& rows, bool insertNew,
-                              const QString& store = {})
+                              const QString& store = {}, bool batch = true)
     {
         const QString path = m_dir.filePath(kind == ExchangeKind::Datei ? "Zerin.xml" : "Zerin3.xml");
         writeFile(path, ((kind == ExchangeKind::Datei ? kFileHead : kPictureHead) + rows + "</rs:data></xml>").toUtf8());
         m_import = std::make_unique<ExchangeImport>(kind);
         m_import->read(path);
         EXPECT_TRUE(m_import->isRead());
-        TakeOverPress press{m_import.get(), takeOverStamp(), insertNew, path, store};
+        TakeOverPress pressData{m_import.get(), takeOverStamp(), insertNew, path, store};
+        Transaction press(gcnnDB());
+        if (batch)
+            EXPECT_TRUE(press.begin());
         std::vector<bool> out;
         for (const ImportedObject& o : m_import->objects())
-            out.push_back(takeOverObject(press, {o.number, o.name, o.sub2, o.sub3}));
+            out.push_back(takeOverObject(pressData, {o.number, o.name, o.sub2, o.sub3}));
+        if (batch)
+            EXPECT_TRUE(press.commit());
         return out;
     }
 
@@ -136,7 +143,11 @@ TEST_F(TakeOver, TwoObjectsOfOneNameEndAsOneWithTheLaterTerms)
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|dann"}));
 }
 
-TEST_F(TakeOver, AFailedInsertWritesNothingAndTouchesNoOtherObject)
+class TakeOverUnits : public TakeOver, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TakeOverUnits, AFailedInsertWritesNothingAndTouchesNoOtherObject)
 {
     addDatei("Vorher", "1", "1", {"bleibt"});
     ASSERT_TRUE(gcnnDB().executeNative(
@@ -152,7 +163,7 @@ TEST_F(TakeOver, AFailedInsertWritesNothingAndTouchesNoOtherObject)
         "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='neu'/>"
         "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='stop'/>"
         "<z:row DateiNr='3' Datei='Gut' DateiBegriff='ja'/>",
-        false);
+        false, {}, GetParam());
     EXPECT_EQ(done, std::vector<bool>({false, false, true}));
     EXPECT_EQ(prompt.messages().size(), 2u);
     // The updated object lost nothing: its colour and old term are back; the
@@ -160,6 +171,9 @@ TEST_F(TakeOver, AFailedInsertWritesNothingAndTouchesNoOtherObject)
     EXPECT_EQ(queryRows(kDateien), QStringList({"1|Vorher|1|1|<NULL>", "2|Gut|<NULL>|<NULL>|<NULL>"}));
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|bleibt", "2|ja"}));
 }
+
+// Inside one press and with a transaction per object.
+INSTANTIATE_TEST_SUITE_P(PressOrObject, TakeOverUnits, ::testing::Bool());
 
 TEST_F(TakeOver, PictureSlotsCopyTheirPicturesAndRefuseForeignNames)
 {
