@@ -6,3 +6,5 @@ list(APPEND ZERIN_EXCHANGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeImport.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeImport.h
     ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeTakeOver.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeTakeOver.h)
 list(APPEND ZERIN_EXCHANGE_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/transfer)
+# The key of an inserted object is read from the connection itself.
+list(APPEND ZERIN_EXCHANGE_LIBS PkgConfig::SQLCIPHER)

@@ -155,10 +155,10 @@ private:
             return na != nb ? na < nb : a.order < b.order;
         });
         out.columns.clear();
-        m_attributeColumn.clear();
+        m_attributeOrder.clear();
         m_columnCount = all.size();
         for (const DeclaredColumn& c : all) {
-            m_attributeColumn.insert(c.attribute.toLower(), int(out.columns.size()));
+            m_attributeOrder.emplace_back(c.attribute, int(out.columns.size()));
             out.columns << c.name;
         }
     }
@@ -170,9 +170,14 @@ private:
         for (const QXmlStreamAttribute& a : attributes) {
             if (!a.namespaceUri().isEmpty())
                 continue;
-            const auto it = m_attributeColumn.constFind(a.name().toString().toLower());
-            if (it != m_attributeColumn.constEnd())
-                row[size_t(*it)] = a.value().toString();
+            // A row names few columns: comparing in place is cheaper than a
+            // lower-case copy of every attribute name for a hash.
+            for (const auto& [attribute, column] : m_attributeOrder) {
+                if (a.name().compare(attribute, Qt::CaseInsensitive) == 0) {
+                    row[size_t(column)] = a.value().toString();
+                    break;
+                }
+            }
         }
         m_xml.skipCurrentElement();
         return row;
@@ -229,7 +234,7 @@ private:
     std::vector<DeclaredColumn> m_columns;
     QHash<QString, DeclaredColumn> m_shared;
     QStringList m_references;
-    QHash<QString, int> m_attributeColumn; // lower-case attribute name -> column
+    std::vector<std::pair<QString, int>> m_attributeOrder; // attribute name, column
     size_t m_columnCount = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "SqlLiterals.h"
 #include "TextUtil.h"
 
+#include <sqlite3.h>
+
 namespace zerin {
 
 namespace {
@@ -23,10 +25,10 @@ QString colourOrNull(const QString& text)
 // whatever other rows hold.
 std::optional<qint32> insertedKey()
 {
-    RecordsetPtr rs;
-    if (OpenRecordset(rs, QStringLiteral("SELECT last_insert_rowid() AS NewNr;")) != QueryStatus::Rows)
+    sqlite3* db = gcnnDB().handle();
+    if (!db)
         return std::nullopt;
-    return qint32(rs->value(0).toLongLong());
+    return qint32(sqlite3_last_insert_rowid(db));
 }
 
 // The number of the first stored object of the name, none when there is none;
@@ -71,35 +73,55 @@ QString takeOverStamp()
 
 namespace {
 
-// The object's writes as one unit: a savepoint inside the caller's
-// transaction, else a transaction of its own. Undone unless committed.
+// The object's writes as one unit, undone unless committed. On its own it is a
+// transaction. Inside the caller's transaction (one press) an updated object
+// is a savepoint of it; an added object needs none, since undoing it is
+// removing its rows again, and a savepoint would cost a journal write for
+// every object of the press.
 class ObjectUnit
 {
 public:
-    ObjectUnit() : m_transaction(gcnnDB()) {}
+    explicit ObjectUnit(ExchangeKind kind) : m_kind(kind), m_transaction(gcnnDB()) {}
     ~ObjectUnit()
     {
-        if (m_savepoint && !m_done) {
+        if (m_done)
+            return;
+        if (m_savepoint) {
             gcnnDB().executeNative(QStringLiteral("ROLLBACK TO takeover"));
             gcnnDB().executeNative(QStringLiteral("RELEASE takeover"));
+        } else if (m_inPress && m_added) {
+            const QString nr = QString::number(*m_added);
+            const bool files = m_kind == ExchangeKind::Datei;
+            gcnnDB().executeNative((files ? QStringLiteral("DELETE FROM Dateibegriff WHERE DateiNr = ")
+                                          : QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ")) + nr);
+            gcnnDB().executeNative((files ? QStringLiteral("DELETE FROM Datei WHERE DateiNr = ")
+                                          : QStringLiteral("DELETE FROM Bild WHERE BildNr = ")) + nr);
         }
     }
-    bool begin(DbError* error)
+    bool begin(bool adding, DbError* error)
     {
-        m_savepoint = gcnnDB().inTransaction();
-        return m_savepoint ? gcnnDB().executeNative(QStringLiteral("SAVEPOINT takeover"), error)
-                           : m_transaction.begin(error);
+        m_inPress = gcnnDB().inTransaction();
+        if (!m_inPress)
+            return m_transaction.begin(error);
+        m_savepoint = !adding;
+        return !m_savepoint || gcnnDB().executeNative(QStringLiteral("SAVEPOINT takeover"), error);
     }
+    void added(qint32 key) { m_added = key; }
     bool commit(DbError* error)
     {
-        m_done = m_savepoint ? gcnnDB().executeNative(QStringLiteral("RELEASE takeover"), error)
-                             : m_transaction.commit(error);
+        if (!m_inPress)
+            m_done = m_transaction.commit(error);
+        else
+            m_done = !m_savepoint || gcnnDB().executeNative(QStringLiteral("RELEASE takeover"), error);
         return m_done;
     }
 
 private:
+    ExchangeKind m_kind;
     Transaction m_transaction;
+    bool m_inPress = false;
     bool m_savepoint = false;
+    std::optional<qint32> m_added;
     bool m_done = false;
 };
 
@@ -108,15 +130,16 @@ private:
 bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
 {
     const ExchangeKind kind = press.import->kind();
-    ObjectUnit transaction;
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
     std::optional<qint32> found;
     if (!lookUp(kind, row.name, &found))
         return false;
+    const bool adding = !found || press.insertNew;
+    ObjectUnit transaction(kind);
+    DbError error;
+    if (!transaction.begin(adding, &error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
 
     std::optional<qint32> target;
     if (!found) {
@@ -139,6 +162,8 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
         if (!cleared)
             return false;
     }
+    if (adding && target)
+        transaction.added(*target);
     if (!target)
         return false;
     const bool written =

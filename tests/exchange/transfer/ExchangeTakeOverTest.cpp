@@ -162,14 +162,19 @@ TEST_P(TakeOverUnits, AFailedInsertWritesNothingAndTouchesNoOtherObject)
         "<z:row DateiNr='1' Datei='Kaputt' DateiBegriff='fremd'/>"
         "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='neu'/>"
         "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='stop'/>"
-        "<z:row DateiNr='3' Datei='Gut' DateiBegriff='ja'/>",
+        "<z:row DateiNr='3' Datei='Neu' DateiBegriff='eins'/>"
+        "<z:row DateiNr='3' Datei='Neu' DateiBegriff='stop'/>"
+        "<z:row DateiNr='4' Datei='Gut' DateiBegriff='ja'/>",
         false, {}, GetParam());
-    EXPECT_EQ(done, std::vector<bool>({false, false, true}));
-    EXPECT_EQ(prompt.messages().size(), 2u);
+    EXPECT_EQ(done, std::vector<bool>({false, false, false, true}));
+    EXPECT_EQ(prompt.messages().size(), 3u);
     // The updated object lost nothing: its colour and old term are back; the
-    // refused object left no row and its terms went nowhere.
-    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Vorher|1|1|<NULL>", "2|Gut|<NULL>|<NULL>|<NULL>"}));
-    EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|bleibt", "2|ja"}));
+    // refused objects left no row and their terms went nowhere.
+    EXPECT_EQ(queryRows("SELECT Datei, ForeColor, BackColor FROM Datei ORDER BY DateiNr;"),
+              QStringList({"Vorher|1|1", "Gut|<NULL>|<NULL>"}));
+    EXPECT_EQ(queryRows("SELECT Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON "
+                        "Datei.DateiNr = Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
+              QStringList({"Vorher|bleibt", "Gut|ja"}));
 }
 
 // Inside one press and with a transaction per object.
