@@ -138,7 +138,7 @@ TEST_F(GeneratorEndToEnd, Be6PlaysThreeVideosThroughACountedRunAndAMissingOneSta
         click(be6, "Command1");
     };
 
-    countedRun(QStringLiteral("10"));
+    countedRun(QStringLiteral("20"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return be6->box(0)->hasFrame() && be6->box(1)->hasFrame() && be6->box(2)->hasFrame();
@@ -146,7 +146,7 @@ TEST_F(GeneratorEndToEnd, Be6PlaysThreeVideosThroughACountedRunAndAMissingOneSta
         kGenerous));
     QTest::qWait(300);
     grabMain(QStringLiteral("be6_main_running.png"));
-    // Ten display cycles of 320 ms, then the idle tick hides the boxes.
+    // Twenty display cycles of 320 ms, then the idle tick hides the boxes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !be6->generatorsOpen(); }, kGenerous));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(be6->box(i)->isHidden()) << i;
@@ -155,7 +155,7 @@ TEST_F(GeneratorEndToEnd, Be6PlaysThreeVideosThroughACountedRunAndAMissingOneSta
     // The pendulum's video renamed away: its box stays grey, the others play.
     ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("PENDEL_GENERATOR.AVI")),
                               folder.file(QStringLiteral("PENDEL_GENERATOR.alt"))));
-    countedRun(QStringLiteral("10"));
+    countedRun(QStringLiteral("20"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return be6->box(1)->hasFrame() && be6->box(2)->hasFrame(); },
                                 kGenerous));
     EXPECT_FALSE(be6->box(0)->isHidden());
