@@ -7,6 +7,7 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "ScriptedSlotChooser.h"
+#include "SlotChooser.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -379,6 +381,39 @@ TEST_F(EditorTest, ButtonsCarryTheirTooltipsFavouritesOnlyOnTheFirst)
     EXPECT_EQ(button("cmdPicture", 7)->toolTip(), QStringLiteral("Bild hinzufügen"));
     EXPECT_EQ(button("cmdDel", 12)->toolTip(), QStringLiteral("Löschen"));
     EXPECT_EQ(editor->key(QStringLiteral("saveexit"))->toolTip(), QStringLiteral("Speichern und Verlassen"));
+}
+
+} // namespace
+
+namespace {
+
+// The chooser's own rules: colours in blue-green-red order as decimal text,
+// and a picture filter that takes the picture types in any letter case.
+TEST(SlotChooserRules, ColoursAsBlueGreenRedTextAndPictureFilterIgnoresCase)
+{
+    EXPECT_EQ(bgrColorText(255, 0, 0), QStringLiteral("255"));
+    EXPECT_EQ(bgrColorText(0, 255, 0), QStringLiteral("65280"));
+    EXPECT_EQ(bgrColorText(0, 0, 255), QStringLiteral("16711680"));
+    EXPECT_EQ(bgrColorText(255, 255, 255), QStringLiteral("16777215"));
+    EXPECT_EQ(bgrColorText(0, 0, 0), QStringLiteral("0"));
+
+    const QStringList filters = pictureDialogFilters();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(pictureDialogSelectedFilter(), filters.at(1));
+    EXPECT_TRUE(filters.at(1).startsWith(QStringLiteral("Bilder (")));
+    // The patterns between the brackets, as the dialog matches names.
+    const QString inner = filters.at(1).section(u'(', 1).chopped(1);
+    auto matches = [&](const QString& name) {
+        for (const QString& pattern : inner.split(u' ', Qt::SkipEmptyParts)) {
+            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
+                return true;
+        }
+        return false;
+    };
+    for (const char* name : {"see.jpg", "SEE.JPG", "See.Jpg", "a.gif", "B.GIF", "c.bmp", "D.BMP"})
+        EXPECT_TRUE(matches(QString::fromLatin1(name))) << name;
+    for (const char* name : {"see.png", "see.jpeg", "jpg", "see.jpg.txt"})
+        EXPECT_FALSE(matches(QString::fromLatin1(name))) << name;
 }
 
 } // namespace
