@@ -181,15 +181,18 @@ TEST_F(Be1Be5EndToEnd, Be1TickerAndBe5FieldRunFromTheMainWindow)
         EXPECT_FALSE(window->close());
         EXPECT_FALSE(be1.isNull());
         EXPECT_FALSE(be5.isNull());
-        ASSERT_EQ(prompt.messages().size(), 1u);
-        EXPECT_EQ(prompt.messages()[0].text,
-                  QStringLiteral("Sie müssen erst den Timer BE 1 deaktivieren!"));
+        // Nor does BE 1 through its window's close box.
+        EXPECT_FALSE(frameOf(be1)->close());
+        EXPECT_TRUE(be1->isVisible());
+        ASSERT_EQ(prompt.messages().size(), 2u);
+        for (const MsgRequest& m : prompt.messages())
+            EXPECT_EQ(m.text, QStringLiteral("Sie müssen erst den Timer BE 1 deaktivieren!"));
         timer.switchedOn = false;
     }
     // Switched off (or gone): BE 1 closes like any window.
     frameOf(be1)->close();
     EXPECT_TRUE(QTest::qWaitFor([&be1] { return be1.isNull() || !be1->isVisible(); }, kGenerous));
-    EXPECT_EQ(prompt.messages().size(), 1u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.messages().size(), 2u) << prompt.texts().join(u'|').toStdString();
 }
 
 } // namespace
