@@ -73,7 +73,6 @@ TEST_F(EntryDialogTest, NewColourStartsWhiteAndTakesOnlyDigitsByTyping)
 TEST_F(EntryDialogTest, APasteIsNotFilteredButTheCheckRefusesAndKeepsTheDialogOpen)
 {
     bool stillOpen = false;
-    bool focusInField = false;
     const bool accepted = whileOpen(add, [&](frmEditFavorit& d) {
         QApplication::clipboard()->setText(QStringLiteral("-5"));
         valueField()->clear();
@@ -81,11 +80,9 @@ TEST_F(EntryDialogTest, APasteIsNotFilteredButTheCheckRefusesAndKeepsTheDialogOp
         valueField()->paste();
         ok();
         stillOpen = d.isVisible();
-        focusInField = valueField()->hasFocus() || QApplication::focusWidget() == valueField();
         d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
     EXPECT_TRUE(stillOpen);
-    (void)focusInField;
     EXPECT_FALSE(accepted);
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sie haben keinen gültigen Farbcode angegeben!")});
     EXPECT_EQ(prompt.messages().at(0).icon, MsgIcon::Exclamation);
