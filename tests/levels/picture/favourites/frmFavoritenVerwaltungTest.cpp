@@ -166,6 +166,26 @@ TEST_F(ManagerTest, PreselectsTheLastEqualFavouriteTrimmedWithLetterCaseCounting
     }
 }
 
+TEST_F(ManagerTest, AColourNoFavouriteHasOpensOnFarbenWithRowZeroAndShowsTheSlot)
+{
+    addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 1);
+    addRow(QStringLiteral("255"), QStringLiteral("2"), 2);
+    addRow(QStringLiteral("65280"), QStringLiteral("2"), 3);
+    open(QStringLiteral("16711680"), QStringLiteral("Blau"), 2);
+    EXPECT_EQ(manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->currentIndex(), 1);
+    EXPECT_EQ(grid("flgFarben")->currentRow(), 0);
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
+    EXPECT_EQ(detail("txtFavoritID"), QString());
+    EXPECT_EQ(manager->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->BackGroundColor(),
+              QStringLiteral("16711680"));
+    // "Übernehmen" hands the slot's own value back.
+    manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    ASSERT_TRUE(manager->choice());
+    EXPECT_EQ(manager->choice()->wert, QStringLiteral("16711680"));
+    EXPECT_EQ(manager->choice()->beschreibung, QStringLiteral("Blau"));
+    EXPECT_EQ(manager->choice()->typ, 2);
+}
+
 TEST_F(ManagerTest, ArrowsMoveOnlyTheHighlightTheDetailFollowsAMouseRelease)
 {
     addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
