@@ -28,7 +28,7 @@ const QString kPictureHead =
     "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
     "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>";
 
-class TakeOver : public ::testing::Test
+class ExchangeTakeOver : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -53,13 +53,15 @@ protected:
         EXPECT_TRUE(m_import->isRead());
         TakeOverPress pressData{m_import.get(), takeOverStamp(), insertNew, path, store};
         Transaction press(gcnnDB());
-        if (batch)
+        if (batch) {
             EXPECT_TRUE(press.begin());
+        }
         std::vector<bool> out;
         for (const ImportedObject& o : m_import->objects())
             out.push_back(takeOverObject(pressData, {o.number, o.name, o.sub2, o.sub3}));
-        if (batch)
+        if (batch) {
             EXPECT_TRUE(press.commit());
+        }
         return out;
     }
 
@@ -72,7 +74,7 @@ protected:
 const QString kDateien = "SELECT DateiNr, Datei, ForeColor, BackColor, BE FROM Datei ORDER BY DateiNr;";
 const QString kBegriffe = "SELECT DateiNr, DateiBegriff FROM Dateibegriff ORDER BY DateibegriffNr;";
 
-TEST_F(TakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
+TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
 {
     ScriptedPrompt prompt;
     const std::vector<bool> done = takeAll(
@@ -92,7 +94,7 @@ TEST_F(TakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|eins", "1|l'eau", "1|"}));
 }
 
-TEST_F(TakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
+TEST_F(ExchangeTakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
 {
     const qint32 apfel = addDatei("APFEL", "1", "2", {"alt 1", "alt 2"});
     ASSERT_TRUE(ExecuteSQL("UPDATE Datei SET BE = 5 WHERE DateiNr = " + QString::number(apfel)));
@@ -131,7 +133,7 @@ TEST_F(TakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
     EXPECT_EQ(other, 2);
 }
 
-TEST_F(TakeOver, TwoObjectsOfOneNameEndAsOneWithTheLaterTerms)
+TEST_F(ExchangeTakeOver, TwoObjectsOfOneNameEndAsOneWithTheLaterTerms)
 {
     ScriptedPrompt prompt;
     EXPECT_EQ(takeAll(ExchangeKind::Datei,
@@ -143,7 +145,7 @@ TEST_F(TakeOver, TwoObjectsOfOneNameEndAsOneWithTheLaterTerms)
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|dann"}));
 }
 
-class TakeOverUnits : public TakeOver, public ::testing::WithParamInterface<bool>
+class TakeOverUnits : public ExchangeTakeOver, public ::testing::WithParamInterface<bool>
 {
 };
 
@@ -180,7 +182,7 @@ TEST_P(TakeOverUnits, AFailedInsertWritesNothingAndTouchesNoOtherObject)
 // Inside one press and with a transaction per object.
 INSTANTIATE_TEST_SUITE_P(PressOrObject, TakeOverUnits, ::testing::Bool());
 
-TEST_F(TakeOver, PictureSlotsCopyTheirPicturesAndRefuseForeignNames)
+TEST_F(ExchangeTakeOver, PictureSlotsCopyTheirPicturesAndRefuseForeignNames)
 {
     QTemporaryDir root;
     const QString store = root.filePath("Bilder/");

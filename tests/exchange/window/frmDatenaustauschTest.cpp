@@ -141,7 +141,10 @@ TEST_F(ExchangeWindow, ColumnClicksTickAllAndToggleTheSort)
     addDatei("B", "0", "0", {});
     addDatei("A", "0", "0", {});
     addDatei("C", "0", "0", {});
+    // An empty picture store is a store: nothing to make, nothing to say.
+    ASSERT_TRUE(QDir().mkpath(folder.file("Bilder")));
     auto w = open();
+    EXPECT_TRUE(prompt.texts().isEmpty());
     auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
     files->topLevelItem(1)->setCheckState(0, Qt::Checked);
     // "X" with item 1 unticked ticks all; the sort turns to column 1 descending.
