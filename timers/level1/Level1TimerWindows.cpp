@@ -1,12 +1,14 @@
 #include "Level1TimerWindows.h"
 
 #include "WindowRegistry.h"
+#include "frmBalanceTimer.h"
 
 namespace zerin {
 
 void registerLevel1TimerWindows()
 {
-    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory(QStringLiteral("frmBalanceTimer"), [] { return new frmBalanceTimer; });
 }
 
 } // namespace zerin
