@@ -24,7 +24,7 @@ public:
 
     // Makes twelve boxes under `parent`, named prefix + 1 .. 12.
     static std::array<ostrapic::kovsImgBox*, kPictureSlotCount> makeBoxes(QWidget* parent,
-                                                                           const QString& prefix);
+                                                                          const QString& prefix);
 
     const QString& prefix() const { return m_prefix; }
     // Box 1 to 12; nullptr for any other number.

@@ -82,7 +82,8 @@ PictureSlotRead PictureSlotReader::read(qint32 bildNr)
     const QueryStatus status = OpenRecordset(rs, query(bildNr));
     if (status == QueryStatus::Failed) {
         // The caller goes on as with a recordset that never opened.
-        result.failure = QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig.");
+        result.failure =
+            QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig.");
         return result;
     }
     if (!rs)
@@ -90,8 +91,8 @@ PictureSlotRead PictureSlotReader::read(qint32 bildNr)
     result.rows.reserve(rs->recordCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         result.rows.append({numberOf(rs->value(QStringLiteral("sort"))),
-                             numberOf(rs->value(QStringLiteral("BildTyp"))),
-                             textOf(rs->value(QStringLiteral("Bildbegriff")))});
+                            numberOf(rs->value(QStringLiteral("BildTyp"))),
+                            textOf(rs->value(QStringLiteral("Bildbegriff")))});
     return result;
 }
 

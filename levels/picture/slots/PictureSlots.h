@@ -48,11 +48,11 @@ struct SlotDisplay
 {
     enum class Action
     {
-        Ignore,     // a slot number outside 1 to 12, or an unknown type
-        Picture,    // PicturePath = text, then Show_Image
-        Shadow,     // BackGroundColor = the dark shadow, then Show_Image
-        Colour,     // BackGroundColor = text; no Show_Image
-        BadName,    // the path cannot name a file: the load stops here
+        Ignore,  // a slot number outside 1 to 12, or an unknown type
+        Picture, // PicturePath = text, then Show_Image
+        Shadow,  // BackGroundColor = the dark shadow, then Show_Image
+        Colour,  // BackGroundColor = text; no Show_Image
+        BadName, // the path cannot name a file: the load stops here
     };
     Action action = Action::Ignore;
     QString text; // the path, the colour text, or the offending value

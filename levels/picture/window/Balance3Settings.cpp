@@ -40,14 +40,17 @@ Balance3Settings::Balance3Settings(Balance3Run* run, QWidget* parent)
     grid->setColumnMinimumWidth(0, 16);
     grid->setRowStretch(7, 1);
 
-    connect(m_optEndlos, &QRadioButton::clicked, this, [this] { chooseMode(Balance3Mode::Endlos); });
+    connect(m_optEndlos, &QRadioButton::clicked, this,
+            [this] { chooseMode(Balance3Mode::Endlos); });
     connect(m_optGesamtzeit, &QRadioButton::clicked, this,
             [this] { chooseMode(Balance3Mode::Gesamtzeit); });
-    connect(m_optAnzahl, &QRadioButton::clicked, this, [this] { chooseMode(Balance3Mode::Anzahl); });
+    connect(m_optAnzahl, &QRadioButton::clicked, this,
+            [this] { chooseMode(Balance3Mode::Anzahl); });
     connect(m_gsZeile, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_run->setFieldTyped(Balance3Run::Field::Zeile, text); });
-    connect(m_gsAnzahl, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_run->setFieldTyped(Balance3Run::Field::Anzahl, text); });
+    connect(m_gsAnzahl, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_run->setFieldTyped(Balance3Run::Field::Anzahl, text);
+    });
     connect(m_start, &QPushButton::clicked, this, &Balance3Settings::startClicked);
     connect(m_stop, &QPushButton::clicked, this, &Balance3Settings::stopClicked);
     syncFromRun();
@@ -95,8 +98,8 @@ void Balance3Settings::paintField(QLineEdit* field, bool enabled)
     field->setEnabled(enabled);
     QPalette p = field->palette();
     // Enabled: the window background; disabled: the window's own light grey.
-    const QColor back = enabled ? palette().color(QPalette::Active, QPalette::Base)
-                                : QColor(0xC0, 0xC0, 0xC0);
+    const QColor back =
+        enabled ? palette().color(QPalette::Active, QPalette::Base) : QColor(0xC0, 0xC0, 0xC0);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(g, QPalette::Base, back);
     // The "0" of a disabled field stays readable on the grey.
@@ -122,7 +125,8 @@ bool Balance3Settings::eventFilter(QObject* watched, QEvent* event)
     if (field && (field == m_gsZeile || field == m_gsAnzahl)) {
         if (event->type() == QEvent::FocusIn) {
             // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, field, [field] { field->setSelection(0, int(field->text().size())); });
+            QTimer::singleShot(0, field,
+                               [field] { field->setSelection(0, int(field->text().size())); });
         } else if (event->type() == QEvent::FocusOut) {
             m_run->leaveField(field == m_gsZeile ? Balance3Run::Field::Zeile
                                                  : Balance3Run::Field::Anzahl);

@@ -45,7 +45,8 @@ std::array<QRect, 12> designSlotGrid(int width, int height, int row2Top)
 {
     std::array<QRect, 12> boxes;
     for (int i = 0; i < 12; ++i)
-        boxes[size_t(i)] = QRect(120 + (i % 6) * (width + kGap), i < 6 ? 210 : row2Top, width, height);
+        boxes[size_t(i)] =
+            QRect(120 + (i % 6) * (width + kGap), i < 6 ? 210 : row2Top, width, height);
     return boxes;
 }
 

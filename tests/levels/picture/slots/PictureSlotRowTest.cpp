@@ -30,25 +30,29 @@ protected:
         host.resize(6 * (kBoxW + 8), 2 * (kBoxH + 8));
         const auto boxes = PictureSlotRow::makeBoxes(&host, QStringLiteral("DATEI_BILD_OBJEKT_"));
         for (int i = 0; i < kPictureSlotCount; ++i)
-            boxes[size_t(i)]->setGeometry((i % 6) * (kBoxW + 8), (i / 6) * (kBoxH + 8), kBoxW, kBoxH);
+            boxes[size_t(i)]->setGeometry((i % 6) * (kBoxW + 8), (i / 6) * (kBoxH + 8), kBoxW,
+                                          kBoxH);
         host.show();
     }
 
     QColor centre(const QImage& shot, int slotNr) const
     {
-        const QWidget* b = host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
+        const QWidget* b =
+            host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
         return shot.pixelColor(b->geometry().center());
     }
     QColor at(const QImage& shot, int slotNr, double fx) const
     {
-        const QWidget* b = host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
+        const QWidget* b =
+            host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
         const QRect g = b->geometry();
         return shot.pixelColor(g.left() + int(g.width() * fx), g.center().y());
     }
     // The box's outermost pixel on its left edge: the border when there is one.
     QColor edge(const QImage& shot, int slotNr) const
     {
-        const QWidget* b = host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
+        const QWidget* b =
+            host.findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(slotNr));
         return shot.pixelColor(b->geometry().left(), b->geometry().center().y());
     }
     QColor shadow() const

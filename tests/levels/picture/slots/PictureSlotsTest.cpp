@@ -1,7 +1,7 @@
 // Reading a picture object's slots and deciding how each one is shown, without
 // a widget: the existence test, the display decision and the stored rows.
-#include "Database.h"
 #include "PictureSlots.h"
+#include "Database.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
@@ -83,14 +83,18 @@ TEST(SlotDisplay, PicturesAreTestedColoursTakenAsStoredOthersIgnored)
     const Case cases[] = {
         {{1, 1, picture}, SlotTrim::Trimmed, A::Picture, picture},
         {{12, 1, picture}, SlotTrim::AsStored, A::Picture, picture},
-        {{2, 1, picture + QStringLiteral(".weg")}, SlotTrim::Trimmed, A::Shadow,
+        {{2, 1, picture + QStringLiteral(".weg")},
+         SlotTrim::Trimmed,
+         A::Shadow,
          QStringLiteral("-2147483627")},
         // The slot view finds the trimmed path, the balancing field does not.
         {{3, 1, padded}, SlotTrim::Trimmed, A::Picture, picture},
         {{3, 1, padded}, SlotTrim::AsStored, A::Shadow, QStringLiteral("-2147483627")},
         // Colours are never trimmed, never tested.
         {{7, 2, QStringLiteral("255")}, SlotTrim::Trimmed, A::Colour, QStringLiteral("255")},
-        {{7, 2, QStringLiteral(" 65535 ")}, SlotTrim::Trimmed, A::Colour,
+        {{7, 2, QStringLiteral(" 65535 ")},
+         SlotTrim::Trimmed,
+         A::Colour,
          QStringLiteral(" 65535 ")},
         {{8, 2, QStringLiteral("rot")}, SlotTrim::AsStored, A::Colour, QStringLiteral("rot")},
         // Outside the row or of no known type.
@@ -101,7 +105,9 @@ TEST(SlotDisplay, PicturesAreTestedColoursTakenAsStoredOthersIgnored)
         {{4, 0, picture}, SlotTrim::Trimmed, A::Ignore, QString()},
         // A text that cannot name a file stops the load.
         {{5, 1, QStringLiteral(" ") + bad}, SlotTrim::Trimmed, A::BadName, bad},
-        {{5, 1, QStringLiteral(" ") + bad}, SlotTrim::AsStored, A::BadName,
+        {{5, 1, QStringLiteral(" ") + bad},
+         SlotTrim::AsStored,
+         A::BadName,
          QStringLiteral(" ") + bad},
     };
     for (const Case& c : cases) {

@@ -134,9 +134,9 @@ TEST_F(Balance3RunTest, AnzahlThreeRunsFourPassesAndClearsItselfAfterwards)
         bool filled;
     };
     const Step steps[] = {
-        {239, "3", 1, false, true}, {240, "3", 1, true, true},  {319, "3", 1, true, true},
-        {320, "2", 1, true, true},  {639, "2", 1, true, true},  {640, "1", 1, true, true},
-        {960, "0", 1, true, true},  {1279, "0", 1, true, true}, {1280, "0", 0, true, true},
+        {239, "3", 1, false, true}, {240, "3", 1, true, true},    {319, "3", 1, true, true},
+        {320, "2", 1, true, true},  {639, "2", 1, true, true},    {640, "1", 1, true, true},
+        {960, "0", 1, true, true},  {1279, "0", 1, true, true},   {1280, "0", 0, true, true},
         {1519, "0", 0, true, true}, {1520, "0", 0, false, false},
     };
     for (const Step& s : steps) {
@@ -306,8 +306,8 @@ TEST_F(Balance3RunTest, FieldsAreNormalisedWhenLeft)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"", "0"}, {"12abc", "12"}, {"abc", "0"}, {"2.5", "2,5"}, {"1e2", "100"}, {"  7", "7"},
-        {"-3", "-3"},
+        {"", "0"},      {"12abc", "12"}, {"abc", "0"}, {"2.5", "2,5"},
+        {"1e2", "100"}, {"  7", "7"},    {"-3", "-3"},
     };
     run.chooseMode(Balance3Mode::Anzahl);
     for (const auto& c : cases) {
