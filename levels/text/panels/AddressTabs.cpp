@@ -359,7 +359,10 @@ void AddressTabs::ShowBildAdresse()
         return;
     }
     m_picture1 = image;
-    StretchPicture(1335, qint32(roundHalfEvenToInt(heightTwips() - 1270.0)));
+    const qint32 fitHeight = m_options.previewFitHeight > 0
+                                 ? m_options.previewFitHeight
+                                 : qint32(roundHalfEvenToInt(heightTwips() - 1270.0));
+    StretchPicture(1335, fitHeight);
 }
 
 void AddressTabs::StretchPicture(qint32 fX, qint32 fY)

@@ -22,6 +22,9 @@ struct AddressTabsOptions
     // and PictureAdressenBild, which the fitting sizes too. False (BE 5): they
     // lie directly on the tab pages.
     bool addressPanels = true;
+    // The height in twips the preview fits a picture into; 0: the tab's height
+    // less the room of its buttons.
+    qint32 previewFitHeight = 0;
 };
 
 // The address tab `SSTab1`: "Text-Adressen-Feld" with TEXT_ADRESSEN_FELD,
