@@ -130,8 +130,8 @@ void CodeCreator::compute()
     const QString blank = QStringLiteral(" ");
     const QString key = code(m_quelle1 + blank + m_quelle2);
     const QString tail = blank + key + blank + m_quelle1 + blank + m_quelle2;
-    const QString cause0 = code(QStringLiteral("ursache ") + key + blank + m_quelle1 + blank +
-                                m_quelle2);
+    const QString cause0 =
+        code(QStringLiteral("ursache ") + key + blank + m_quelle1 + blank + m_quelle2);
     QString cause = cause0;
     for (int k = 1; k <= m_power; ++k)
         cause = code(QStringLiteral("ursache ") + cause + tail);

@@ -109,8 +109,8 @@ QLabel* CodeCreatorPanel::codeLabel(QWidget* parent, const QString& name, int le
     return l;
 }
 
-QLabel* CodeCreatorPanel::label(QWidget* parent, const QString& name, const QString& text,
-                                int left, int top, bool bold)
+QLabel* CodeCreatorPanel::label(QWidget* parent, const QString& name, const QString& text, int left,
+                                int top, bool bold)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -159,8 +159,8 @@ void CodeCreatorPanel::buildSources()
     const QString blanks(13, u' ');
     auto* frame6 = frame(this, QStringLiteral("Frame6"), QStringLiteral("Quelle 1") + blanks, 0, 0,
                          7605, 1410);
-    auto* clear1 = clearButton(frame6, QStringLiteral("cmdLoescheQuelle1"),
-                               QStringLiteral("Lösche Quelle 1"));
+    auto* clear1 =
+        clearButton(frame6, QStringLiteral("cmdLoescheQuelle1"), QStringLiteral("Lösche Quelle 1"));
     m_quelle1 = new QPlainTextEdit(frame6);
     m_quelle1->setObjectName(QStringLiteral("Quelle1"));
     m_quelle1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -176,16 +176,16 @@ void CodeCreatorPanel::buildSources()
 
     auto* frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Quelle 2") + blanks, 0,
                          1425, 7605, 1800);
-    auto* clear2 = clearButton(frame1, QStringLiteral("cmdLoescheQuelle2"),
-                               QStringLiteral("Lösche Quelle 2"));
+    auto* clear2 =
+        clearButton(frame1, QStringLiteral("cmdLoescheQuelle2"), QStringLiteral("Lösche Quelle 2"));
     m_quelle2 = new QPlainTextEdit(frame1);
     m_quelle2->setObjectName(QStringLiteral("Quelle2"));
     m_quelle2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(m_quelle2, 1320, 225, 6135, 750);
     label(frame1, QStringLiteral("Label10"), QStringLiteral("Code 2"), 240, 1035);
     m_code2 = codeLabel(frame1, QStringLiteral("Code2"), 1320, 1035, 3030, kCodeBack);
-    QLabel* label3 = label(frame1, QStringLiteral("Label3"), QStringLiteral("Ursache(n)"), 210,
-                           1365, true);
+    QLabel* label3 =
+        label(frame1, QStringLiteral("Label3"), QStringLiteral("Ursache(n)"), 210, 1365, true);
     {
         QPalette p = label3->palette();
         p.setColor(QPalette::WindowText, kRed);
@@ -197,8 +197,7 @@ void CodeCreatorPanel::buildSources()
     m_ap = powerLabel(frame1, QStringLiteral("lbl_AP"), 5625, 975, false);
     label(frame1, QStringLiteral("Label15"), QStringLiteral("Ausgleichs-Code zu  Ursache(n)"), 4515,
           1140, true);
-    m_ausgleich =
-        codeLabel(frame1, QStringLiteral("lbl_Ausgleich"), 4440, 1365, 3030, kAlphaBack);
+    m_ausgleich = codeLabel(frame1, QStringLiteral("lbl_Ausgleich"), 4440, 1365, 3030, kAlphaBack);
 
     connect(m_quelle1, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(m_quelle1); });
     connect(m_quelle2, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(m_quelle2); });
@@ -227,8 +226,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kCodeBack, 4, Qt::SolidLine, Qt::FlatCap));
         const auto at = [this](int x, int y) { return QPointF(twips(this, x), twips(this, y)); };
-        p.drawLine(at(3270, 412), at(4440, 652));  // Line1: Code 1 to Beta
-        p.drawLine(at(3270, 922), at(4440, 652));  // Line2: Code 2 to Beta
+        p.drawLine(at(3270, 412), at(4440, 652));   // Line1: Code 1 to Beta
+        p.drawLine(at(3270, 922), at(4440, 652));   // Line2: Code 2 to Beta
         p.drawLine(at(3270, 1432), at(4440, 1432)); // Line3: Code 3 to Omega
         p.drawLine(at(4290, 652), at(4290, 1432));  // Line4: Beta to Omega
     }
@@ -250,15 +249,15 @@ void CodeCreatorPanel::buildLinks()
     m_vqu1 = codeLabel(frame5, QStringLiteral("lbl_VQU1"), 4440, 510, 3030, kCodeBack);
     m_bp = powerLabel(frame5, QStringLiteral("lbl_BP"), 4440, 810, false);
     // Right-aligned labels end where the Beta- and Omega-Code labels end.
-    QLabel* label14 = label(frame5, QStringLiteral("Label14"), QStringLiteral("Code 1,2 "), 6345,
-                            270, true);
+    QLabel* label14 =
+        label(frame5, QStringLiteral("Label14"), QStringLiteral("Code 1,2 "), 6345, 270, true);
     label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label14->move(twips(label14, 4440 + 3030) - label14->width(), label14->y());
     label(frame5, QStringLiteral("Label12"), QStringLiteral("Omega-Code"), 4440, 1050, true);
     m_vqu2 = codeLabel(frame5, QStringLiteral("lbl_VQU2"), 4440, 1290, 3030, kCodeBack);
     m_op = powerLabel(frame5, QStringLiteral("lbl_OP"), 4440, 1575, false);
-    QLabel* label19 = label(frame5, QStringLiteral("Label19"), QStringLiteral("Code 1,2,3"), 6120,
-                            1050, true);
+    QLabel* label19 =
+        label(frame5, QStringLiteral("Label19"), QStringLiteral("Code 1,2,3"), 6120, 1050, true);
     label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label19->move(twips(label19, 4440 + 3030) - label19->width(), label19->y());
     lines->lower();
@@ -268,8 +267,8 @@ void CodeCreatorPanel::buildSource3()
 {
     auto* frame3 = frame(this, QStringLiteral("Frame3"),
                          QStringLiteral("Quelle 3") + QString(13, u' '), 7665, 0, 4215, 4035);
-    auto* clear3 = clearButton(frame3, QStringLiteral("cmdLoescheQuelle3"),
-                               QStringLiteral("Lösche Quelle 3"));
+    auto* clear3 =
+        clearButton(frame3, QStringLiteral("cmdLoescheQuelle3"), QStringLiteral("Lösche Quelle 3"));
     m_imgA = new QLabel(frame3);
     m_imgA->setObjectName(QStringLiteral("imgA"));
     m_imgA->setFrameShape(QFrame::Box);
@@ -299,8 +298,8 @@ void CodeCreatorPanel::buildChoices()
         m_optPotenz[i] = option;
     }
 
-    m_frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Code"), kFrame7Left, 4635,
-                     2670, 510);
+    m_frame4 =
+        frame(this, QStringLiteral("Frame4"), QStringLiteral("Code"), kFrame7Left, 4635, 2670, 510);
     label(m_frame4, QStringLiteral("Label5"), QStringLiteral("Stellen"), 150, 210);
     const QString captions[3] = {QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("12 ")};
     for (int i = 1; i <= 3; ++i) {
@@ -315,8 +314,7 @@ void CodeCreatorPanel::buildChoices()
     m_cmdSpeichernHC = new QPushButton(QStringLiteral("Kopieren"), this);
     m_cmdSpeichernHC->setObjectName(QStringLiteral("cmdSpeichernHC"));
     place(m_cmdSpeichernHC, 10575, 4755, 1140, 330);
-    connect(m_cmdSpeichernHC, &QPushButton::clicked, this,
-            &CodeCreatorPanel::cmdSpeichernHC_Click);
+    connect(m_cmdSpeichernHC, &QPushButton::clicked, this, &CodeCreatorPanel::cmdSpeichernHC_Click);
 }
 
 void CodeCreatorPanel::resizeEvent(QResizeEvent* event)
@@ -335,10 +333,12 @@ void CodeCreatorPanel::refresh()
 {
     const CodeCreatorLabels& l = m_creator.labels();
     const std::pair<QLabel*, const QString*> shown[] = {
-        {m_code1, &l.Code1},         {m_code2, &l.Code2},     {m_code3, &l.Code3},
-        {m_vq1, &l.lbl_VQ1},         {m_vq2, &l.lbl_VQ2},     {m_vq3, &l.lbl_VQ3},
-        {m_vqu1, &l.lbl_VQU1},       {m_vqu2, &l.lbl_VQU2},   {m_ursache, &l.lbl_Ursache},
-        {m_ausgleich, &l.lbl_Ausgleich}, {m_p12, &l.lbl_P12}, {m_ap, &l.lbl_AP},
+        {m_code1, &l.Code1},         {m_code2, &l.Code2},
+        {m_code3, &l.Code3},         {m_vq1, &l.lbl_VQ1},
+        {m_vq2, &l.lbl_VQ2},         {m_vq3, &l.lbl_VQ3},
+        {m_vqu1, &l.lbl_VQU1},       {m_vqu2, &l.lbl_VQU2},
+        {m_ursache, &l.lbl_Ursache}, {m_ausgleich, &l.lbl_Ausgleich},
+        {m_p12, &l.lbl_P12},         {m_ap, &l.lbl_AP},
         {m_bp, &l.lbl_BP},           {m_op, &l.lbl_OP},
     };
     for (const auto& [labelWidget, text] : shown) {
@@ -464,7 +464,8 @@ void CodeCreatorPanel::cmdSpeichernHC_Click()
 void CodeCreatorPanel::cmdEditQuelle1_Click()
 {
     try {
-        QPointer<QWidget> created = WindowRegistry::instance().create(QStringLiteral("frmAusgaenge"));
+        QPointer<QWidget> created =
+            WindowRegistry::instance().create(QStringLiteral("frmAusgaenge"));
         auto* chooser = dynamic_cast<IAddressChooser*>(created.data());
         if (!chooser) {
             delete created.data();

@@ -35,10 +35,9 @@ QPixmap wheel(const QSize& size, int litFrame)
         const double angle = qDegreesToRadians(-90.0 + d * 36.0);
         const QPointF at(centre.x() + std::cos(angle) * radius * 0.75,
                          centre.y() + std::sin(angle) * radius * 0.75);
-        const QRectF cell(at.x() - radius * 0.2, at.y() - radius * 0.2, radius * 0.4,
-                          radius * 0.4);
+        const QRectF cell(at.x() - radius * 0.2, at.y() - radius * 0.2, radius * 0.4, radius * 0.4);
         p.setPen(litFrame >= 0 && (d * 8 / 10) == litFrame ? QColor(0x20, 0x20, 0x80)
-                                                            : QColor(0x50, 0x50, 0x50));
+                                                           : QColor(0x50, 0x50, 0x50));
         p.drawText(cell, Qt::AlignCenter, QString::number(d));
     }
     font.setPixelSize(std::max(10, int(radius * 0.4)));

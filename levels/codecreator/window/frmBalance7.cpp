@@ -22,9 +22,9 @@ LevelWindowConfig be7Config()
     config.analysisOptions.upperCaseTerms = true;
     config.analysisOptions.checkEditBlocked = true;
     config.analysisOptions.buttonsBelow = true;
-    config.extraRulePart = QStringLiteral(
-        "DER CODE-CREATOR DER ZERIN BE7 BILDET AUS DEN QUELLEN 1, 2 UND 3\r\n"
-        "DIE CODES, DIE ALS DATEI_OBJEKTE IN DAS BALANCIERUNGS_FELD GELANGEN.");
+    config.extraRulePart =
+        QStringLiteral("DER CODE-CREATOR DER ZERIN BE7 BILDET AUS DEN QUELLEN 1, 2 UND 3\r\n"
+                       "DIE CODES, DIE ALS DATEI_OBJEKTE IN DAS BALANCIERUNGS_FELD GELANGEN.");
     return config;
 }
 

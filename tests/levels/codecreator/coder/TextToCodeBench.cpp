@@ -29,13 +29,12 @@ void registerSize(int bytes)
         for (auto _ : state)
             benchmark::DoNotOptimize(TextToCode(t, 8));
     })->Repetitions(7);
-    benchmark::RegisterBenchmark(("DigitStringOnly_" + size).c_str(),
-                                 [bytes](benchmark::State& state) {
-                                     const QString t = text(bytes);
-                                     for (auto _ : state)
-                                         benchmark::DoNotOptimize(TextDigitString(t));
-                                 })
-        ->Repetitions(7);
+    benchmark::RegisterBenchmark(("DigitStringOnly_" + size).c_str(), [bytes](
+                                                                          benchmark::State& state) {
+        const QString t = text(bytes);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(TextDigitString(t));
+    })->Repetitions(7);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST(TextToCode, TableOfTextsAndDigitCounts)
     const Case cases[] = {
         // a, b and c give 9051, 2940 and 4422.
         {u"abc", 7, "141288"},
-        {u"abc", 8, "14128422"},   // the sums so far and the unread rest fit
+        {u"abc", 8, "14128422"},      // the sums so far and the unread rest fit
         {u"abc", 12, "905129404422"}, // exactly as long as allowed: unchanged
         {u"abc", 11, "14129404422"},  // one digit too many: one chunk summed
         {u"ABC", 7, "141288"},

@@ -7,9 +7,9 @@
 #include "CodeCreatorWindows.h"
 #include "Database.h"
 #include "Globals.h"
-#include "Schema.h"
 #include "LevelWindow.h"
 #include "ListTexts.h"
+#include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
 #include "TestFolder.h"
@@ -201,8 +201,8 @@ TEST_F(Be7EndToEnd, CodesCopiedSavedShownEverywhereAndRunEndless)
     EXPECT_EQ(level->Startflag(), 1);
     EXPECT_TRUE(window->sender().isRunning());
     QPlainTextEdit* field = child<QPlainTextEdit>(be7, "BALANCIERUNGS_FELD");
-    EXPECT_TRUE(QTest::qWaitFor([field] { return field->toPlainText() == QLatin1String("QUELLE 1"); },
-                                kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [field] { return field->toPlainText() == QLatin1String("QUELLE 1"); }, kGenerous));
     QTest::qWait(700);
     EXPECT_TRUE(window->sender().isRunning());
     EXPECT_EQ(level->Startflag(), 1);

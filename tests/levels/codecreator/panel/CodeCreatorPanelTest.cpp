@@ -77,9 +77,9 @@ protected:
     QStringList linked() const
     {
         QStringList out;
-        for (const char* name : {"Code1", "Code2", "Code3", "lbl_VQ1", "lbl_VQ2", "lbl_VQ3",
-                                 "lbl_VQU1", "lbl_VQU2", "lbl_Ursache", "lbl_Ausgleich", "lbl_P12",
-                                 "lbl_AP", "lbl_BP", "lbl_OP"})
+        for (const char* name :
+             {"Code1", "Code2", "Code3", "lbl_VQ1", "lbl_VQ2", "lbl_VQ3", "lbl_VQU1", "lbl_VQU2",
+              "lbl_Ursache", "lbl_Ausgleich", "lbl_P12", "lbl_AP", "lbl_BP", "lbl_OP"})
             out << caption(name);
         return out;
     }
@@ -184,8 +184,8 @@ TEST_F(CodeCreatorPanelTest, OneSourceOnlyShowsOnlyWhatItFeeds)
     type("Quelle1", QStringLiteral("a"));
     EXPECT_EQ(caption("Code1"), QStringLiteral("9051  "));
     EXPECT_EQ(caption("Code2"), QStringLiteral("  "));
-    for (const char* name : {"lbl_VQU1", "lbl_Ursache", "lbl_Ausgleich", "lbl_P12", "lbl_AP",
-                             "lbl_BP"})
+    for (const char* name :
+         {"lbl_VQU1", "lbl_Ursache", "lbl_Ausgleich", "lbl_P12", "lbl_AP", "lbl_BP"})
         EXPECT_EQ(caption(name).trimmed(), QString()) << name;
     EXPECT_FALSE(caption("lbl_VQU2").trimmed().isEmpty());
 
@@ -279,11 +279,14 @@ TEST_F(CodeCreatorPanelTest, KopierenAppendsTheSourcesAndCodesTwiceWithAGap)
     draw();
     option(QStringLiteral("optPotenz(1)"))->click();
     const QStringList once = {
-        "Quelle 1",  "a",          "Code 1",    "9051  ",     "Quelle 2",
-        "b",         "Code 2",     "2940  ",    "Quelle 3",   "Code 3",
-        "1234567  ", "Ursache(n)", "Potenz 1",  "1121417  ",  "Alpha-Code = Ausgleichs-Code zu Ursache(n)",
-        "Potenz 1",  "8878583  ",  "Beta-Code", "Potenz 1",   "1272117  ",
-        "Omega-Code", "Potenz 1",  "8741394  ",
+        "Quelle 1", "a",         "Code 1",
+        "9051  ",   "Quelle 2",  "b",
+        "Code 2",   "2940  ",    "Quelle 3",
+        "Code 3",   "1234567  ", "Ursache(n)",
+        "Potenz 1", "1121417  ", "Alpha-Code = Ausgleichs-Code zu Ursache(n)",
+        "Potenz 1", "8878583  ", "Beta-Code",
+        "Potenz 1", "1272117  ", "Omega-Code",
+        "Potenz 1", "8741394  ",
     };
     button("cmdSpeichernHC")->click();
     EXPECT_EQ(analysis->texts(), once);
@@ -302,9 +305,12 @@ TEST_F(CodeCreatorPanelTest, KopierenWithEmptyCodesLeavesThePowerItemsEmpty)
     type("Quelle1", QStringLiteral("x\r\n\r\ny"));
     button("cmdSpeichernHC")->click();
     const QStringList expected = {
-        "Quelle 1", "x", "", "y", "Code 1", "3672  ", "Quelle 2", "Code 2", "  ",
-        "Quelle 3", "Code 3", "", "Ursache(n)", "", "", "Alpha-Code = Ausgleichs-Code zu Ursache(n)",
-        "", "", "Beta-Code", "", "", "Omega-Code", "", "",
+        "Quelle 1",   "x",          "",          "y",
+        "Code 1",     "3672  ",     "Quelle 2",  "Code 2",
+        "  ",         "Quelle 3",   "Code 3",    "",
+        "Ursache(n)", "",           "",          "Alpha-Code = Ausgleichs-Code zu Ursache(n)",
+        "",           "",           "Beta-Code", "",
+        "",           "Omega-Code", "",          "",
     };
     EXPECT_EQ(analysis->texts(), expected);
 }
@@ -323,7 +329,8 @@ TEST_F(CodeCreatorPanelTest, LinesGoIntoTheAnalysisListInPiecesOf255)
         {QStringLiteral("a\r\n\r\nb"), {"a", "", "b"}},
         {QStringLiteral("a\nb\r"), {"a", "b"}},
         {QStringLiteral("\r\n"), {""}},
-        {line600 + QStringLiteral("\r\nz"), {QString(255, u'x'), QString(255, u'x'), QString(90, u'x'), "z"}},
+        {line600 + QStringLiteral("\r\nz"),
+         {QString(255, u'x'), QString(255, u'x'), QString(90, u'x'), "z"}},
         {QString(255, u'y'), {QString(255, u'y')}},
     };
     for (const Case& c : cases)
@@ -335,9 +342,8 @@ TEST_F(CodeCreatorPanelTest, LinesGoIntoTheAnalysisListInPiecesOf255)
     const QStringList items = analysis->texts();
     const int at = int(items.indexOf(QStringLiteral("Quelle 2")));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(items.mid(at + 1, 4),
-              (QStringList{QString(255, u'x'), QString(255, u'x'), QString(90, u'x'),
-                           QStringLiteral("Code 2")}));
+    EXPECT_EQ(items.mid(at + 1, 4), (QStringList{QString(255, u'x'), QString(255, u'x'),
+                                                 QString(90, u'x'), QStringLiteral("Code 2")}));
 }
 
 TEST_F(CodeCreatorPanelTest, TrimDropsLineBreaksAndBlanksAtBothEndsOnly)
@@ -392,8 +398,8 @@ TEST_F(CodeCreatorPanelTest, ClearButtonsAndResetEmptyTheirParts)
     EXPECT_TRUE(option(QStringLiteral("optPotenz(0)"))->isChecked());
     EXPECT_TRUE(option(QStringLiteral("optCodeStellen(1)"))->isChecked());
     EXPECT_EQ(panel->creator().intCodeStellen(), 7);
-    for (const char* name : {"Code3", "lbl_VQ3", "lbl_VQU1", "lbl_VQU2", "lbl_P12", "lbl_AP",
-                             "lbl_BP", "lbl_OP"})
+    for (const char* name :
+         {"Code3", "lbl_VQ3", "lbl_VQU1", "lbl_VQU2", "lbl_P12", "lbl_AP", "lbl_BP", "lbl_OP"})
         EXPECT_EQ(caption(name).trimmed(), QString()) << name;
 }
 
@@ -453,11 +459,11 @@ TEST_F(CodeCreatorPanelTest, ControlsCarryTheirNamesTextsAndColours)
     EXPECT_EQ(option(QStringLiteral("optCodeStellen(3)"))->text(), QStringLiteral("12 "));
 
     const std::pair<const char*, QColor> colours[] = {
-        {"Code1", QColor(132, 214, 214)},        {"Code2", QColor(132, 214, 214)},
-        {"Code3", QColor(132, 214, 214)},        {"lbl_VQ1", QColor(132, 214, 214)},
-        {"lbl_VQ2", QColor(132, 214, 214)},      {"lbl_VQ3", QColor(132, 214, 214)},
-        {"lbl_VQU1", QColor(132, 214, 214)},     {"lbl_VQU2", QColor(132, 214, 214)},
-        {"lbl_Ursache", QColor(255, 192, 192)},  {"lbl_Ausgleich", QColor(192, 255, 192)},
+        {"Code1", QColor(132, 214, 214)},       {"Code2", QColor(132, 214, 214)},
+        {"Code3", QColor(132, 214, 214)},       {"lbl_VQ1", QColor(132, 214, 214)},
+        {"lbl_VQ2", QColor(132, 214, 214)},     {"lbl_VQ3", QColor(132, 214, 214)},
+        {"lbl_VQU1", QColor(132, 214, 214)},    {"lbl_VQU2", QColor(132, 214, 214)},
+        {"lbl_Ursache", QColor(255, 192, 192)}, {"lbl_Ausgleich", QColor(192, 255, 192)},
     };
     for (const auto& [name, colour] : colours) {
         auto* l = panel->findChild<QLabel*>(QString::fromLatin1(name));
@@ -468,8 +474,9 @@ TEST_F(CodeCreatorPanelTest, ControlsCarryTheirNamesTextsAndColours)
         EXPECT_TRUE(l->alignment() & Qt::AlignRight) << name;
     }
     for (const char* red : {"Label3", "lbl_P12"}) {
-        EXPECT_EQ(panel->findChild<QLabel*>(QString::fromLatin1(red))->palette().color(
-                      QPalette::WindowText),
+        EXPECT_EQ(panel->findChild<QLabel*>(QString::fromLatin1(red))
+                      ->palette()
+                      .color(QPalette::WindowText),
                   QColor(255, 0, 0))
             << red;
     }

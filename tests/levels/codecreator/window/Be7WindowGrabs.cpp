@@ -19,6 +19,20 @@ namespace {
 
 class Be7Grabs : public test::LevelWindowTest
 {
+protected:
+    void SetUp() override
+    {
+        LevelWindowTest::SetUp();
+        m_savedSetting = glngCodeStellen;
+    }
+    void TearDown() override
+    {
+        glngCodeStellen = m_savedSetting;
+        LevelWindowTest::TearDown();
+    }
+
+private:
+    qint32 m_savedSetting = 3;
 };
 
 TEST_F(Be7Grabs, FilledCodeCreator)
@@ -57,7 +71,6 @@ TEST_F(Be7Grabs, FilledCodeCreator)
     window.resize(953, 633); // the designed place, 14300 x 9500 twips
     QTest::qWait(50);
     ASSERT_TRUE(window.grab().save(folder + QStringLiteral("/be7_designed_size.png")));
-    glngCodeStellen = 3;
 }
 
 } // namespace

@@ -17,12 +17,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <memory>
 
 using namespace zerin;
@@ -128,7 +128,8 @@ TEST_F(frmBalance7Test, StartNeedsAnAddressAndThenRunsEndless)
     w.addressTabs()->clearTextAddresses();
     button(w, "Command1")->click();
     EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
+              QStringList{
+                  QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
     EXPECT_EQ(main.starts, 0);
     EXPECT_EQ(w.Startflag(), 0);
 
@@ -193,8 +194,7 @@ TEST_F(frmBalance7Test, AnExistingNameIsReplacedOnlyAfterYesAndNeverALevel5Objec
     for (const Case& c : cases) {
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE Datei = 'TEST'")));
         const qint32 old = addDatei(QStringLiteral("TEST"), {QStringLiteral("ALT")});
-        ASSERT_TRUE(ExecuteSQL(
-            QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES ('TEST', 5)")));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES ('TEST', 5)")));
         const int be5Before = count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE BE = 5"));
         prompt.clear();
         frmBalance7 w;
@@ -205,11 +205,14 @@ TEST_F(frmBalance7Test, AnExistingNameIsReplacedOnlyAfterYesAndNeverALevel5Objec
         EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Wollen Sie 'TEST' überschreiben?")});
         EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Achtung"));
         EXPECT_EQ(termsOf(QStringLiteral("TEST")), c.termsAfter);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE BE IS NULL AND Datei = 'TEST'")), 1);
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE BE IS NULL AND Datei = 'TEST'")),
+            1);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE BE = 5")), be5Before);
         const bool replaced = c.answer == MsgResult::Yes;
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Dateibegriff WHERE DateiNr = %1").arg(old)),
-                  replaced ? 0 : 1);
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT COUNT(*) FROM Dateibegriff WHERE DateiNr = %1").arg(old)),
+            replaced ? 0 : 1);
         EXPECT_EQ(w.analysisPanel()->count(), replaced ? 0 : 2);
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE BE = 5")));
     }
@@ -225,8 +228,9 @@ TEST_F(frmBalance7Test, ASaveReloadsTheOtherBE7WindowAndKeepsItsOwnState)
     fillAnalysis(first);
     prompt.answerInput(QStringLiteral("Neu"));
     button(first, "Command9")->click();
-    EXPECT_EQ(texts(second.lvwDatei()),
-              (QStringList{QStringLiteral("Apfel"), QStringLiteral("Birne"), QStringLiteral("NEU")}));
+    EXPECT_EQ(
+        texts(second.lvwDatei()),
+        (QStringList{QStringLiteral("Apfel"), QStringLiteral("Birne"), QStringLiteral("NEU")}));
     EXPECT_EQ(selectedName(second), QStringLiteral("Birne"));
     EXPECT_EQ(second.analysisPanel()->texts(), QStringList{QString::fromUtf8(" straße ")});
     EXPECT_EQ(second.windowTitle(), QStringLiteral("BE 7   Birne"));
@@ -278,7 +282,8 @@ TEST_F(frmBalance7Test, BearbeitenHandsSource1ToTheChooserAndTakesItsTextBack)
 TEST_F(frmBalance7Test, TheFactoryOpensBe7Windows)
 {
     registerCodeCreatorWindows();
-    std::unique_ptr<QWidget> created(WindowRegistry::instance().create(QStringLiteral("frmBalance7")));
+    std::unique_ptr<QWidget> created(
+        WindowRegistry::instance().create(QStringLiteral("frmBalance7")));
     ASSERT_TRUE(dynamic_cast<frmBalance7*>(created.get()));
     EXPECT_EQ(created->windowTitle(), QStringLiteral("BE 7   Apfel"));
 }
