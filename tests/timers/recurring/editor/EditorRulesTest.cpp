@@ -1,0 +1,271 @@
+// The recurring-entry editor's rules without a window: the limits check, the
+// spin steps, the leave rule of the daily count, the proposed start, the
+// checks of a save in their order and the statement a save writes.
+#include "EditorRules.h"
+#include "UserLocale.h"
+
+#include <gtest/gtest.h>
+
+using namespace zerin;
+
+namespace {
+
+TEST(CheckZeitGrenzenTest, RepairsIntervalRunLengthAndUnitsInItsOrder)
+{
+    const struct
+    {
+        TimeLimits in;
+        TimeLimits out;
+    } cases[] = {
+        // The interval: 0, empty and no number become 1; a negative one stays.
+        {{"0", 1, "5", 0}, {"1", 1, "5", 0}},
+        {{"", 1, "5", 0}, {"1", 1, "5", 0}},
+        {{"abc", 1, "5", 0}, {"1", 1, "5", 0}},
+        {{"-3", 1, "5", 0}, {"-3", 1, "5", 0}},
+        // Its limits by unit.
+        {{"1500", 0, "5", 0}, {"1439", 0, "5", 0}},
+        {{"1439", 0, "5", 0}, {"1439", 0, "5", 0}},
+        {{"24", 1, "5", 0}, {"23", 1, "5", 0}},
+        {{"23", 1, "5", 0}, {"23", 1, "5", 0}},
+        // No unit: hours first, then the limit of hours.
+        {{"100", -1, "5", 0}, {"23", 1, "5", 0}},
+        // The run length by unit, one unit below a whole day.
+        {{"1", 1, "86400", 0}, {"1", 1, "86399", 0}},
+        {{"1", 1, "86399", 0}, {"1", 1, "86399", 0}},
+        {{"1", 1, "1440", 1}, {"1", 1, "1439", 1}},
+        {{"1", 1, "24", 2}, {"1", 1, "23", 2}},
+        {{"1", 1, "90000", -1}, {"1", 1, "86399", 0}},
+        // Neither a lower limit nor a repair of a text that is no number.
+        {{"1", 1, "0", 0}, {"1", 1, "0", 0}},
+        {{"1", 1, "abc", 0}, {"1", 1, "abc", 0}},
+        {{"2.5", 1, "1.5", 2}, {"2.5", 1, "1.5", 2}},
+    };
+    for (const auto& c : cases) {
+        TimeLimits limits = c.in;
+        checkZeitGrenzen(limits);
+        EXPECT_EQ(limits, c.out) << c.in.interval.toStdString() << " / "
+                                 << c.in.runLength.toStdString();
+    }
+}
+
+TEST(SpinTest, PlainSpinsCountFromTheLeadingNumberDownToOne)
+{
+    const struct
+    {
+        const char* text;
+        const char* up;
+        const char* down; // nullptr: unchanged
+    } cases[] = {
+        {"1", "2", nullptr},   {"0", "1", nullptr},   {"", "1", nullptr},
+        {"abc", "1", nullptr}, {"12", "13", "11"},    {"31", "32", "30"},
+        {"-3", "-2", nullptr}, {"2.5", "3.5", "1.5"}, {" 7x", "8", "6"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(spinUp(text), std::optional<QString>(QString::fromLatin1(c.up))) << c.text;
+        EXPECT_EQ(spinDown(text), c.down ? std::optional<QString>(QString::fromLatin1(c.down))
+                                         : std::nullopt)
+            << c.text;
+    }
+}
+
+TEST(SpinTest, TheIntervalSpinStopsOneStepShortOfADay)
+{
+    const struct
+    {
+        IntervalSpin in;
+        IntervalSpin up;
+        IntervalSpin down;
+    } cases[] = {
+        {{"23", 1}, {"23", 1}, {"22", 1}},
+        {{"22", 1}, {"23", 1}, {"21", 1}},
+        {{"1439", 0}, {"1439", 0}, {"1438", 0}},
+        {{"30", 1}, {"30", 1}, {"29", 1}},
+        {{"1", 1}, {"2", 1}, {"1", 1}},
+        // Without a unit either arrow first chooses hours.
+        {{"5", -1}, {"6", 1}, {"4", 1}},
+        {{"40", -1}, {"40", 1}, {"39", 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(intervalSpinUp(c.in), c.up) << c.in.text.toStdString();
+        EXPECT_EQ(intervalSpinDown(c.in), c.down) << c.in.text.toStdString();
+    }
+}
+
+TEST(LeaveRuleTest, ADailyCountBelowOneBecomesOne)
+{
+    for (const char* one : {"0", "0.5", "-2", "", "abc"})
+        EXPECT_EQ(dailyCountOnLeave(QString::fromLatin1(one)), QStringLiteral("1")) << one;
+    for (const char* stays : {"2.5", "1", "40"})
+        EXPECT_EQ(dailyCountOnLeave(QString::fromLatin1(stays)), QString::fromLatin1(stays));
+}
+
+TEST(ProposedStartTest, WholeMinutePlusSixMinutes)
+{
+    EXPECT_EQ(proposedStartTime(QTime(14, 3, 27)), QTime(14, 9, 0));
+    EXPECT_EQ(proposedStartTime(QTime(14, 3, 0)), QTime(14, 9, 0));
+    EXPECT_EQ(proposedStartTime(QTime(23, 57, 10)), QTime(0, 3, 0));
+}
+
+TEST(StoredFormsTest, AddressLinesAndChosenNumbers)
+{
+    EXPECT_EQ(addressLines(QStringLiteral("A\r\nB\r\n")), (QStringList{"A", "B"}));
+    EXPECT_EQ(addressLines(QStringLiteral("A\r\nB")), QStringList{"A"});
+    EXPECT_EQ(addressLines(QStringLiteral(" A \r\n")), QStringList{" A "});
+    EXPECT_TRUE(addressLines(QString()).isEmpty());
+    EXPECT_EQ(addressColumn({"Ausgänge"}), QStringLiteral("Ausgänge\r\n"));
+    EXPECT_EQ(addressColumn({}), QString());
+
+    EXPECT_EQ(chosenNumbersOf(QStringLiteral("12\r\n15\r\n3")), (QList<qint32>{12, 15, 3}));
+    EXPECT_EQ(chosenNumbersOf(QStringLiteral("12\r\n0\r\nx\r\n7")), (QList<qint32>{12, 7}));
+    EXPECT_TRUE(chosenNumbersOf(QStringLiteral("  ")).isEmpty());
+
+    SingleDays days;
+    EXPECT_EQ(singleDaysText(days), QString());
+    days.set(31);
+    days.set(1);
+    days.set(12);
+    days.set(5);
+    EXPECT_EQ(singleDaysText(days), QStringLiteral("1,5,12,31"));
+}
+
+class EntryChecksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { setUserLocale(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { resetUserLocale(); }
+
+    // An entry that passes every check: daily, once at 10:00 for 60 seconds.
+    static EntryForm valid()
+    {
+        EntryForm f;
+        f.level = 2;
+        f.textAddressCount = 1;
+        f.textAddresses = {"Ausgänge"};
+        f.chosenNumbers = {4};
+        f.candidate = 4;
+        f.taeglichTageAlle = "1";
+        f.woechentlichWochenAlle = "1";
+        f.monatlichTageAlle = f.monatlichMonateAlle = f.monatlichTageAmMonateAlle = "1";
+        f.jaehrlichTageAlle = f.jaehrlichMonateAlle = f.jaehrlichJahreAlle = "1";
+        f.einmal = QTime(10, 0);
+        f.jede = "1";
+        f.jedeEinheit = 1;
+        f.proTagStart = QTime(0, 0);
+        f.proTagEnde = QTime(23, 59, 59);
+        f.gesamtZeit = "60";
+        f.zeitEinheit = 0;
+        f.anfangDatumText = "05.03.2024";
+        f.anfangZeit = QTime(14, 9);
+        f.enddatum = 1;
+        f.endeDatumText = "05.03.2024";
+        f.endeZeit = QTime(14, 9);
+        return f;
+    }
+};
+
+TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
+{
+    using Change = std::function<void(EntryForm&)>;
+    const struct
+    {
+        int check;
+        Change change;
+    } cases[] = {
+        {1, [](EntryForm& f) { f.textAddressCount = 0; }},
+        {2, [](EntryForm& f) { f.chosenNumbers.clear(); }},
+        {3, [](EntryForm& f) { f.taeglich = 1; f.taeglichTageEinzel = "   "; }},
+        {4, [](EntryForm& f) { f.haeufigkeit = 1; }},
+        {5, [](EntryForm& f) { f.haeufigkeit = 2; f.monatlich = 1; f.monatlichTageAm = 2; }},
+        {5, [](EntryForm& f) { f.haeufigkeit = 2; f.monatlich = 1; f.monatlichTageAmTage = 2; }},
+        // Run length above the interval; with no interval unit the interval is 0.
+        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jede = "1"; f.jedeEinheit = 0; f.gesamtZeit = "61"; }},
+        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = -1; f.gesamtZeit = "1"; }},
+        {7, [](EntryForm& f) { f.gesamtZeit = "0"; }},
+        {7, [](EntryForm& f) { f.gesamtZeit = "0,5"; }},
+        {7, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "0"; }},
+        {8, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "61"; f.zeitEinheit = 1; }},
+        {9, [](EntryForm& f) { f.enddatum = 0; f.endeDatumText = "04.03.2024"; }},
+        {10, [](EntryForm& f) { f.enddatum = 0; f.endeZeit = QTime(14, 8, 59); }},
+        {11, [](EntryForm& f) { f.candidate.reset(); }},
+        // The passing edges.
+        {0, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = 0; f.gesamtZeit = "60"; }},
+        {0, [](EntryForm& f) { f.haeufigkeitProTag = 2; f.gesamtZeit = "0"; }},
+        {0, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "1"; f.zeitEinheit = 2; }},
+        {0, [](EntryForm& f) { f.enddatum = 0; }},
+        {0, [](EntryForm& f) { f.timerId = 7; f.candidate.reset(); }},
+        {0, [](EntryForm& f) { f.textAddressCount = 0; f.pictureAddressCount = 1; }},
+        {0, [](EntryForm& f) { f.haeufigkeit = 1; f.weekdays[6] = 1; }},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        EntryForm f = valid();
+        c.change(f);
+        EXPECT_EQ(checkEntry(f).check, c.check) << "row " << row;
+        ++row;
+    }
+}
+
+TEST_F(EntryChecksTest, OnlyTheFirstFailingCheckSpeaksWithItsText)
+{
+    EntryForm f = valid();
+    // Everything wrong at once: only the addresses are named.
+    f.textAddressCount = 0;
+    f.chosenNumbers.clear();
+    f.gesamtZeit = "0";
+    f.candidate.reset();
+    EXPECT_EQ(checkEntry(f).check, 1);
+    f.textAddressCount = 1;
+    EXPECT_EQ(checkEntry(f).message, QStringLiteral("Wählen Sie mindestens eine Datei aus!"));
+    f.chosenNumbers = {1};
+    const CheckResult seven = checkEntry(f);
+    EXPECT_EQ(seven.message,
+              QStringLiteral("Geben Sie unter 'Balancierungsdauer' eine Gesamtzeit <> 0 ein!"));
+    EXPECT_EQ(seven.focus, QStringLiteral("txtGesamtZeit"));
+    f.gesamtZeit = "5";
+    EXPECT_EQ(checkEntry(f).message, QStringLiteral("Wählen Sie erst eine Datei aus!"));
+
+    f = valid();
+    f.haeufigkeitProTag = 1;
+    f.gesamtZeit = "2";
+    f.zeitEinheit = 2;
+    EXPECT_EQ(checkEntry(f).message,
+              QStringLiteral("Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!"));
+}
+
+TEST_F(EntryChecksTest, TheStatementWritesEveryColumnAsStored)
+{
+    EntryForm f = valid();
+    f.level = 5;
+    f.chosenNumbers = {12, 15, 7};
+    f.candidate = 12;
+    f.taeglichTageEinzel = "3,4"; // not stored: "&Alle" is chosen
+    const auto sql = updateStatement(f, 9);
+    ASSERT_TRUE(sql);
+    EXPECT_TRUE(sql->startsWith(QStringLiteral("Update  Timer2 SET DateiNr = 12, Haeufigkeit = 0, ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("TaeglichTageEinzel = NULL, ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("WoechentlichWochendi = 0, ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("HaeufigkeitProTagEinmal =#10.00.00# , ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("HaeufigkeitProTagJede = NULL, HaeufigkeitProTagStart = NULL , ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("AnfangDatum =#03/05/2024 14.09.00#, Enddatum =1, EndeDatum = NULL, ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral("TimerErledigt =0, TextAdressenFeld ='Ausgänge\r\n', BildAdressenFeld ='', ")));
+    EXPECT_TRUE(sql->endsWith(QStringLiteral("DateiNrListe = '12\r\n15\r\n7' WHERE  Timer2ID = 9;")));
+    EXPECT_FALSE(sql->contains(QStringLiteral(" BE")));
+
+    // Level 3 writes its picture object into Timer3.
+    f.level = 3;
+    EXPECT_TRUE(updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET BildNr = 12, ")));
+    // An edit without a selected candidate keeps the stored object.
+    f.candidate.reset();
+    EXPECT_TRUE(updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET Haeufigkeit = 0, ")));
+
+    // A number box holding no number gives no statement at all.
+    f = valid();
+    f.gesamtZeit = "abc";
+    EXPECT_FALSE(updateStatement(f, 1));
+    f = valid();
+    f.jaehrlichJahreAlle = "x1";
+    EXPECT_FALSE(updateStatement(f, 1));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "frmTage.h"
+
+#include "EditorRules.h"
+#include "Prompt.h"
+#include "SingleDays.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace zerin {
+
+namespace {
+
+template <typename F>
+void trapped(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+    }
+}
+
+} // namespace
+
+frmTage::frmTage(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTage"));
+    registerWindow(this, objectName());
+    setWindowTitle(QStringLiteral("Einzelne Tage"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twips(this, 4185), twips(this, 2865 - 400));
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Two rows of buttons across the window.
+    auto* second = new QToolBar(this);
+    second->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (int day = 1; day <= 31; ++day) {
+        auto* a = new QAction(QString::number(day), this);
+        a->setObjectName(QString::number(day) + u'k');
+        a->setData(QString::number(day) + u'k');
+        a->setCheckable(true);
+        a->setProperty("tag", QStringLiteral("0"));
+        connect(a, &QAction::triggered, this, [this, day] { buttonClick(day); });
+        (day <= 16 ? m_toolbar : second)->addAction(a);
+        m_days << a;
+    }
+    const int barHeight = twips(this, 330);
+    m_toolbar->setGeometry(0, 0, width(), barHeight);
+    second->setGeometry(0, barHeight, width(), barHeight);
+
+    m_txtTage = new QPlainTextEdit(this);
+    m_txtTage->setObjectName(QStringLiteral("txtTage"));
+    m_txtTage->setTabChangesFocus(true);
+    m_txtTage->setGeometry(twips(this, 60), 2 * barHeight + twips(this, 60),
+                           width() - twips(this, 120), twips(this, 900));
+    m_txtTage->installEventFilter(this);
+
+    m_cmdAccept = new QPushButton(QStringLiteral("&Übernehmen"), this);
+    m_cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+    m_cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const int top = m_txtTage->geometry().bottom() + twips(this, 90);
+    const int w = twips(this, 1250);
+    m_cmdCancel->setGeometry(width() - twips(this, 60) - w, top, w, twips(this, 360));
+    m_cmdAccept->setGeometry(m_cmdCancel->x() - twips(this, 90) - w, top, w, twips(this, 360));
+    for (QPushButton* b : {m_cmdAccept, m_cmdCancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(m_cmdAccept, &QPushButton::clicked, this, [this] { cmdAcceptClick(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { trapped([this] { reject(); }); });
+    Form_Load();
+}
+
+QAction* frmTage::dayButton(int day) const
+{
+    return day >= 1 && day <= 31 ? m_days.at(day - 1) : nullptr;
+}
+
+QLineEdit* frmTage::editorBox() const
+{
+    const QList<QWidget*> editors =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalanceTimer2Edit"));
+    return editors.isEmpty()
+               ? nullptr
+               : editors.first()->findChild<QLineEdit*>(QStringLiteral("txtTaeglichTageEinzel"));
+}
+
+void frmTage::Form_Load()
+{
+    trapped([this] {
+        if (const QLineEdit* box = editorBox(); box && !box->text().isEmpty())
+            m_txtTage->setPlainText(box->text());
+        ParseTage();
+    });
+}
+
+void frmTage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (parentWidget() && !m_loaded) {
+        const QWidget* over = parentWidget()->window();
+        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2,
+                                                     frameGeometry().height() / 2));
+    }
+    m_loaded = true;
+}
+
+void frmTage::ParseTage()
+{
+    trapped([this] {
+        const SingleDays days = parseSingleDays(m_txtTage->toPlainText().trimmed());
+        for (int day = 1; day <= 31; ++day) {
+            const bool on = days.test(size_t(day));
+            m_days.at(day - 1)->setChecked(on);
+            m_days.at(day - 1)->setProperty("tag", on ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    });
+}
+
+void frmTage::buttonClick(int day)
+{
+    trapped([&] {
+        QAction* button = m_days.at(day - 1);
+        const bool on = button->property("tag").toString() != QLatin1String("1");
+        button->setChecked(on);
+        button->setProperty("tag", on ? QStringLiteral("1") : QStringLiteral("0"));
+        SingleDays chosen;
+        for (int d = 1; d <= 31; ++d) {
+            if (m_days.at(d - 1)->property("tag").toString() == QLatin1String("1"))
+                chosen.set(size_t(d));
+        }
+        m_txtTage->setPlainText(singleDaysText(chosen));
+    });
+}
+
+void frmTage::cmdAcceptClick()
+{
+    trapped([this] {
+        if (QLineEdit* box = editorBox())
+            box->setText(m_txtTage->toPlainText());
+        accept();
+    });
+}
+
+void frmTage::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses "&Übernehmen".
+    if (event->key() == Qt::Key_Escape) {
+        m_cmdAccept->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmTage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtTage && event->type() == QEvent::FocusOut)
+        ParseTage();
+    if (watched == m_txtTage && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_cmdAccept->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zerin
