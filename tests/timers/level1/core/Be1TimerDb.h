@@ -22,12 +22,10 @@ inline qint32 addDatei(const QString& name, const QStringList& terms = {})
 {
     ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('%1');").arg(name));
     const qint32 nr = lastId(QStringLiteral("Datei"), QStringLiteral("DateiNr"));
-    int n = 0;
     for (const QString& term : terms)
-        ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, DateibegriffNr, "
-                                  "Dateibegriff) VALUES (%1, %2, '%3');")
+        ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, Dateibegriff) VALUES "
+                                  "(%1, '%2');")
                        .arg(nr)
-                       .arg(++n)
                        .arg(term));
     return nr;
 }
