@@ -24,3 +24,4 @@ add_executable(admin_backup_bench ${CMAKE_CURRENT_LIST_DIR}/backup/BackupBench.c
 target_link_libraries(admin_backup_bench PRIVATE zerin_admin PkgConfig::SQLCIPHER benchmark::benchmark
     zerin_warnings)
 target_include_directories(admin_backup_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+target_compile_definitions(admin_backup_bench PRIVATE SQLITE_HAS_CODEC)

@@ -7,6 +7,7 @@
 #include "BenchMedians.h"
 #include "Database.h"
 #include "Globals.h"
+#include "JetSql.h"
 #include "Schema.h"
 
 #include <QCoreApplication>
@@ -70,23 +71,26 @@ void BM_Backup(benchmark::State& state)
     }
 }
 
-// The export alone, through the same kind of handle, into a fresh file.
+// The export alone, through the same kind of handle (the key, the program's
+// collation), into a fresh file: no counting, no check, no copies.
 void BM_BareExport(benchmark::State& state)
 {
+    const QByteArray live = QFile::encodeName(gstrConnect.databasePath);
     const QString target = gstrAppPath + QStringLiteral("bare.cmp");
-    Connection cnn;
-    if (!cnn.open(gstrConnect, nullptr)) {
-        state.SkipWithError("no database");
-        return;
-    }
-    cnn.executeNative(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    const QByteArray attach = QStringLiteral("ATTACH DATABASE '%1' AS cmp;").arg(target).toUtf8();
+    const QByteArray key = gstrConnect.password.toUtf8();
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(target);
         state.ResumeTiming();
-        const bool ok = cnn.executeNative(QStringLiteral("ATTACH DATABASE '%1' AS cmp").arg(target)) &&
-                        cnn.executeNative(QStringLiteral("SELECT sqlcipher_export('cmp')")) &&
-                        cnn.executeNative(QStringLiteral("DETACH DATABASE cmp"));
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open_v2(live.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                      SQLITE_OK &&
+                  sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK && registerJetExtensions(db);
+        for (const char* sql : {"PRAGMA foreign_keys = OFF;", attach.constData(), "SELECT sqlcipher_export('cmp');",
+                                "DETACH DATABASE cmp;"})
+            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close_v2(db);
         if (!ok)
             state.SkipWithError("export failed");
     }
