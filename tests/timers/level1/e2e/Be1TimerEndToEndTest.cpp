@@ -1,0 +1,228 @@
+// The BE 1 timer as a user walks it, through the real windows: the main
+// window opens "Timer BE 1", a job is added in the editor, BE 1 is locked,
+// runs the job by itself at its second with the sender on, and the timer
+// switches itself off afterwards. And once with the real clock: a job two
+// seconds ahead starts.
+#include "../core/Be1TimerDb.h"
+#include "Clock.h"
+#include "Globals.h"
+#include "Level1TimerWindows.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "SerialSender.h"
+#include "TestFolder.h"
+#include "TextWindows.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+#include "frmBalanceTimer.h"
+#include "frmBalanceTimerEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimeEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zerin;
+using namespace zerin::test;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms; a busy machine under sanitizers is slow
+
+class Be1TimerEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        gblnTimerBE1Aktiv = false;
+        // The serial settings as the start-up reads them (BE 1 hands them to
+        // the port when it opens); port 0 writes nothing.
+        gvarPort = 0;
+        gstrBaud = QStringLiteral("9600");
+        gstrParity = QStringLiteral("N");
+        gstrData = QStringLiteral("8");
+        gstrStop = QStringLiteral("1");
+        gvarShake = 0;
+        registerTextWindows();
+        registerLevel1TimerWindows();
+        sonne = addDatei("SONNE", {"AB", "C"});
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        setClock(nullptr);
+        resetUserLocale();
+        gblnTimerBE1Aktiv = false;
+        gintTimerBE1Armed = 0;
+        gintBE1RunDone = 0;
+    }
+
+    // Runs `act` once the modal window of this form is open.
+    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(
+            poll, &QTimer::timeout, poll,
+            [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
+                QWidget* modal = QApplication::activeModalWidget();
+                const bool open = modal && modal->objectName() == formName && modal->isVisible();
+                if (!open && !deadline.hasExpired())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                if (open)
+                    act(modal);
+                else
+                    ADD_FAILURE() << "no modal " << formName.toStdString();
+            });
+        poll->start();
+    }
+    // Processes events until `done` holds; false when it does not in time.
+    static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    frmBalanceTimer* timerWindow() const
+    {
+        return qobject_cast<frmBalanceTimer*>(
+            WindowRegistry::instance().windowsOfForm("frmBalanceTimer").value(0));
+    }
+    QWidget* be1Window() const
+    {
+        return WindowRegistry::instance().windowsOfForm("frmBalance1").value(0);
+    }
+    static QAction* toolbarKey(QWidget* w, const QString& key)
+    {
+        for (QAction* a : w->findChild<QToolBar*>("Toolbar1")->actions())
+            if (a->data().toString() == key)
+                return a;
+        return nullptr;
+    }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    std::unique_ptr<Zerin> window;
+    qint32 sonne = 0;
+};
+
+TEST_F(Be1TimerEndToEnd, AJobAddedFromTheMainWindowRunsBe1ByItselfAtItsSecond)
+{
+    FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+    setClock(&clock);
+
+    window->menuItem("Timer1")->trigger();
+    QPointer<frmBalanceTimer> list = timerWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), "Timer BE 1   inaktiv");
+    EXPECT_EQ(window->activeChild(), list.data());
+
+    whenModalOpens("frmBalanceTimerEdit", [](QWidget* modal) {
+        auto* editor = qobject_cast<frmBalanceTimerEdit*>(modal);
+        if (!editor) {
+            ADD_FAILURE() << "not the editor";
+            modal->close();
+            return;
+        }
+        EXPECT_EQ(editor->windowTitle(), "Timer BE 1 neu");
+        EXPECT_EQ(editor->cmdAccept()->text(), "&Hinzufügen");
+        editor->option1()->click();
+        editor->GS_Anzahl()->setText("2");
+        editor->GS_Anzahl_LostFocus();
+        editor->HScroll1()->setValue(52);
+        editor->DTPTimerZeit()->setTime(QTime(10, 1, 0));
+        editor->cmdAccept()->click();
+        if (editor->isVisible()) {
+            ADD_FAILURE() << "the editor stayed open";
+            editor->reject();
+        }
+    });
+    toolbarKey(list, "new")->trigger(); // returns when the editor has closed
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+
+    ASSERT_FALSE(list.isNull());
+    EXPECT_EQ(list->windowTitle(), "Timer BE 1   aktiv");
+    ASSERT_EQ(list->lvwTimerListe()->topLevelItemCount(), 1);
+    EXPECT_EQ(list->lvwTimerListe()->topLevelItem(0)->text(1), "02.03.2026 10:01:00");
+    EXPECT_EQ(list->lvwTimerListe()->topLevelItem(0)->text(5), " 2 x");
+    QPointer<QWidget> be1 = be1Window();
+    ASSERT_NE(be1, nullptr) << "switching on opens BE 1";
+    auto* level = dynamic_cast<ILevelWindow*>(be1.data());
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(be1->windowTitle().endsWith("   Timer aktiv")) << be1->windowTitle().toStdString();
+    EXPECT_FALSE(be1->findChild<QTreeWidget*>("lvwDatei")->isEnabled());
+    EXPECT_FALSE(be1->findChild<QPushButton*>("Command1")->isEnabled());
+    EXPECT_FALSE(window->sender().isRunning());
+
+    // A second before: nothing. At the second: BE 1 runs with the sender on.
+    clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 59)));
+    QTest::qWait(600);
+    EXPECT_EQ(level->Startflag(), 0);
+    clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 1, 0)));
+    ASSERT_TRUE(waitFor([&] { return level->Startflag() == 1; }));
+    EXPECT_TRUE(window->sender().isRunning());
+    EXPECT_EQ(jobValue(lastId("Timer", "TimerID"), "TimerErledigt"), "x");
+    EXPECT_TRUE(waitFor([&] { return list->lvwTimerListe()->topLevelItem(0)->text(3) == "x"; }));
+
+    // The two passes end; the timer finds nothing pending and switches off.
+    ASSERT_TRUE(waitFor([&] { return level->Startflag() == 0; }));
+    EXPECT_TRUE(waitFor([&] { return !window->sender().isRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return list->windowTitle() == "Timer BE 1   inaktiv"; }));
+    EXPECT_FALSE(gblnTimerBE1Aktiv);
+    EXPECT_TRUE(be1->findChild<QTreeWidget*>("lvwDatei")->isEnabled());
+    EXPECT_TRUE(be1->findChild<QPushButton*>("Command1")->isEnabled());
+    EXPECT_FALSE(be1->windowTitle().endsWith("Timer aktiv"));
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+}
+
+TEST_F(Be1TimerEndToEnd, WithTheRealClockAJobTwoSecondsAheadStarts)
+{
+    window->menuItem("Balancieren1")->trigger();
+    window->menuItem("Timer1")->trigger();
+    frmBalanceTimer* list = timerWindow();
+    auto* level = dynamic_cast<ILevelWindow*>(be1Window());
+    ASSERT_TRUE(list && level);
+    QDateTime due = QDateTime::currentDateTime().addSecs(2);
+    due = due.addMSecs(-due.time().msec());
+    const qint32 id = addJob({sonne, "#" + due.toString("MM/dd/yyyy HH:mm:ss") + "#", "'A'",
+                              "50", "0", "0.052"});
+    list->command1()->click();
+    ASSERT_TRUE(list->isSwitchedOn());
+    ASSERT_TRUE(waitFor([&] { return level->Startflag() == 1; }, 6000));
+    EXPECT_GE(QDateTime::currentDateTime(), due);
+    EXPECT_EQ(jobValue(id, "TimerErledigt"), "x");
+    list->command3()->click();
+    EXPECT_EQ(level->Startflag(), 0);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+}
+
+} // namespace
