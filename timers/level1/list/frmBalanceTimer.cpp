@@ -310,6 +310,12 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
         }
     }
     rs.reset();
+    // The start column is at least as wide as its head and its date texts.
+    if (!blnRefreshOnly) {
+        const int fit = qMax(static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(1), m_list->header()->sectionSizeHint(1));
+        if (fit > m_list->columnWidth(1))
+            m_list->setColumnWidth(1, fit);
+    }
     if (added && m_sorted)
         m_list->sortItems(m_sortColumn, m_sortOrder);
     const int count = m_list->topLevelItemCount();
