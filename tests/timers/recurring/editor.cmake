@@ -6,3 +6,9 @@ zerin_add_test(timers_recurring_editor_rules_tests
 zerin_add_test(timers_recurring_editor_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/frmBalanceTimer2EditTest.cpp
     LIBS zerin_timers_recurring Qt6::Test)
+# The editor through the real main window and its timer lists.
+zerin_add_test(timers_recurring_editor_e2e_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/EditorEndToEndTest.cpp
+    LIBS zerin_timers_recurring zerin_shell Qt6::Test)
+target_include_directories(timers_recurring_editor_e2e_tests PRIVATE
+    ${PROJECT_SOURCE_DIR}/tests/timers/recurring/list)

@@ -1,0 +1,216 @@
+// The recurring-entry editor as a user meets it, through the real main window:
+// from "Timer BE 2" (file objects) and "Timer BE 3" (picture objects) a new
+// entry valid from now, once two minutes ahead for 60 seconds, with one object
+// and one address; the list shows it waiting, due and done; editing it loads
+// every value back; a wrong entry gets the first check's message and nothing
+// is stored.
+#include "../list/RecurringFixture.h"
+#include "Clock.h"
+#include "Database.h"
+#include "RecurringTimerWindows.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "TestFolder.h"
+#include "TimerListFill.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+#include "frmBalanceTimer2.h"
+#include "frmBalanceTimer2Edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zerin;
+using namespace zerin::test;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms
+const QDateTime kNow(QDate(2024, 3, 5), QTime(7, 59, 0));
+
+class EditorEndToEnd : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        setClock(&clock);
+        clock.set(kNow);
+        ASSERT_TRUE(ConnectDatabase());
+        registerRecurringTimerWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1400, 900);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        setClock(nullptr);
+        resetUserLocale();
+    }
+
+    frmBalanceTimer2* openFromMenu(int level)
+    {
+        auto* item = window->findChild<QAction*>(QStringLiteral("Timer%1").arg(level));
+        EXPECT_NE(item, nullptr);
+        if (!item)
+            return nullptr;
+        item->trigger();
+        const QList<QWidget*> found =
+            WindowRegistry::instance().windowsWithCaption(QStringLiteral("Timer BE %1").arg(level));
+        return found.isEmpty() ? nullptr : qobject_cast<frmBalanceTimer2*>(found.first());
+    }
+    // Runs `use` on the editor once it shows modally; it must close it.
+    void whenEditorShows(std::function<void(frmBalanceTimer2Edit&)> use, bool* ran)
+    {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, use, ran] {
+            auto* editor = qobject_cast<frmBalanceTimer2Edit*>(QApplication::activeModalWidget());
+            if (!editor || !editor->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            *ran = true;
+            use(*editor);
+        });
+        poll->start();
+    }
+    static void choose(frmBalanceTimer2Edit& e, int index)
+    {
+        auto* candidates = e.findChild<QTreeWidget*>("lvwDatei");
+        candidates->setCurrentItem(candidates->topLevelItem(index));
+        candidates->topLevelItem(index)->setSelected(true);
+        e.findChild<QPushButton*>("cmdDateiAdd")->click();
+    }
+    static QTreeWidgetItem* row(QTreeWidget* list, const QString& key)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->data(0, kTimerKeyRole).toString() == key)
+                return list->topLevelItem(i);
+        return nullptr;
+    }
+    static int status(QTreeWidget* list, const QString& key)
+    {
+        QTreeWidgetItem* item = row(list, key);
+        return item ? item->data(0, kTimerStatusRole).toInt() : -1;
+    }
+    static int rows(const QString& table)
+    {
+        RecordsetPtr rs;
+        gcnnDB().queryNative(QStringLiteral("SELECT Count(*) FROM %1").arg(table), rs);
+        return rs ? rs->value(0).toInt() : -1;
+    }
+
+    TestFolder folder;
+    ScriptedPrompt prompt;
+    FakeClock clock;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_P(EditorEndToEnd, CreateWatchEditAndRefuseFromTheMainWindow)
+{
+    const int level = GetParam();
+    const QString table = level == 3 ? QStringLiteral("Timer3") : QStringLiteral("Timer2");
+    const QString object = level == 3 ? QStringLiteral("SEE") : QStringLiteral("ENERGIE");
+    if (level == 3)
+        addBild(object);
+    else
+        addDatei(object);
+
+    frmBalanceTimer2* w = openFromMenu(level);
+    ASSERT_TRUE(w);
+    QTreeWidget* list = w->lvwTimerListe();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+
+    // New: valid from now, once two minutes ahead for 60 seconds.
+    bool ran = false;
+    whenEditorShows(
+        [&](frmBalanceTimer2Edit& e) {
+            EXPECT_EQ(e.windowTitle(), QStringLiteral("Timer BE %1 neu").arg(level));
+            choose(e, 0);
+            e.findChild<QTimeEdit*>("DTPAnfangZeit")->setTime(QTime(7, 59));
+            e.findChild<QTimeEdit*>("DTPHaeufigkeitProTagEinmal")->setTime(QTime(8, 1));
+            e.findChild<QLineEdit*>("txtGesamtZeit")->setText("60");
+            e.findChild<QPushButton*>("cmdAccept")->click();
+        },
+        &ran);
+    w->toolbarButtonClick(QStringLiteral("new"));
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(row(list, "1K")->text(0), object);
+    EXPECT_EQ(row(list, "1K")->text(4), QStringLiteral("Einmalig um 08:01:00"));
+    EXPECT_EQ(row(list, "1K")->text(5), QStringLiteral("60 Sekunden"));
+    EXPECT_EQ(row(list, "1K")->text(6), QStringLiteral("Ausgänge"));
+
+    // Waiting, green while due, back after its 60 seconds.
+    EXPECT_EQ(status(list, "1K"), 3);
+    clock.set(QDateTime(kNow.date(), QTime(8, 1, 1)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list, "1K") == 1; }, kGenerous));
+    clock.set(QDateTime(kNow.date(), QTime(8, 2, 1)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list, "1K") == 3; }, kGenerous));
+
+    // Edit: every value comes back; cancelled, nothing changes.
+    list->clearSelection();
+    row(list, "1K")->setSelected(true);
+    ran = false;
+    whenEditorShows(
+        [&](frmBalanceTimer2Edit& e) {
+            EXPECT_EQ(e.windowTitle(), QStringLiteral("Timer BE %1 bearbeiten").arg(level));
+            EXPECT_EQ(e.findChild<QTimeEdit*>("DTPAnfangZeit")->time(), QTime(7, 59));
+            EXPECT_EQ(e.findChild<QTimeEdit*>("DTPHaeufigkeitProTagEinmal")->time(), QTime(8, 1));
+            EXPECT_EQ(e.findChild<QLineEdit*>("txtGesamtZeit")->text(), "60");
+            EXPECT_EQ(e.findChild<QComboBox*>("cboZeitEinheit")->currentIndex(), 0);
+            EXPECT_EQ(e.findChild<QLineEdit*>("txtAnfangDatum")->text(), "05.03.2024");
+            auto* chosen = e.findChild<QTreeWidget*>("lvwDateiNrListe");
+            EXPECT_EQ(chosen->topLevelItemCount(), 1);
+            EXPECT_EQ(chosen->topLevelItem(0)->text(0), object);
+            auto* addresses = e.findChild<QTreeWidget*>("TEXT_ADRESSEN_FELD");
+            EXPECT_EQ(addresses->topLevelItemCount(), 1);
+            EXPECT_EQ(addresses->topLevelItem(0)->text(0), QStringLiteral("Ausgänge"));
+            QTest::keyClick(&e, Qt::Key_Escape);
+        },
+        &ran);
+    w->toolbarButtonClick(QStringLiteral("edit"));
+    ASSERT_TRUE(ran);
+
+    // A wrong entry: no object chosen. Its message, nothing stored.
+    ran = false;
+    whenEditorShows(
+        [&](frmBalanceTimer2Edit& e) {
+            e.findChild<QLineEdit*>("txtGesamtZeit")->setText("60");
+            e.findChild<QPushButton*>("cmdAccept")->click();
+            EXPECT_TRUE(e.isVisible());
+            e.findChild<QPushButton*>("cmdCancel")->click();
+        },
+        &ran);
+    w->toolbarButtonClick(QStringLiteral("new"));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(prompt.texts(), QStringList{"Wählen Sie mindestens eine Datei aus!"});
+    EXPECT_EQ(rows(table), 1);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EditorEndToEnd, ::testing::Values(2, 3));
+
+} // namespace
