@@ -152,25 +152,25 @@ void frmBalanceTimer2Edit::buildControls()
 
     auto* frmHaeufigkeit = new QGroupBox(QStringLiteral("Häufigkeit"), this);
     frmHaeufigkeit->setObjectName(QStringLiteral("frmHaeufigkeit"));
-    place(frmHaeufigkeit, 3150, 100, 1350, 1560);
+    place(frmHaeufigkeit, 3060, 100, 1500, 1560);
     m_optHaeufigkeit = new QButtonGroup(this);
     m_optHaeufigkeit->setObjectName(QStringLiteral("optHaeufigkeit"));
     const QString freq[] = {QStringLiteral("Tägl&ich"), QStringLiteral("&Wöchentlich"),
                             QStringLiteral("M&onatlich"), QStringLiteral("&Jährlich")};
     for (int i = 0; i < 4; ++i)
-        place(option(m_optHaeufigkeit, frmHaeufigkeit, i, freq[i]), 120, 300 + i * 300, 1200, 285);
+        place(option(m_optHaeufigkeit, frmHaeufigkeit, i, freq[i]), 60, 300 + i * 300, 1430, 285);
 
     buildFrequencyFrames();
 
     // Per-day rule.
     auto* proTag = new QGroupBox(QStringLiteral("Häufigkeit pro Tag"), this);
     proTag->setObjectName(QStringLiteral("frmHaeufigkeitProTag"));
-    place(proTag, 3150, 1740, 7080, 1380);
+    place(proTag, 3100, 1740, 7130, 1700);
     m_optHaeufigkeitProTag = new QButtonGroup(this);
     m_optHaeufigkeitProTag->setObjectName(QStringLiteral("optHaeufigkeitProTag"));
     place(option(m_optHaeufigkeitProTag, proTag, 0, QStringLiteral("&Einmalig um")), 120, 300, 1500, 285);
     m_DTPHaeufigkeitProTagEinmal = timePicker(proTag, QStringLiteral("DTPHaeufigkeitProTagEinmal"));
-    place(m_DTPHaeufigkeitProTagEinmal, 1680, 270, 1200, 315);
+    place(m_DTPHaeufigkeitProTagEinmal, 1680, 270, 1400, 315);
     place(option(m_optHaeufigkeitProTag, proTag, 1, QStringLiteral("A&lle")), 120, 660, 800, 285);
     m_txtHaeufigkeitProTagJede = numberBox(proTag, QStringLiteral("txtHaeufigkeitProTagJede"), QStringLiteral("1"));
     place(m_txtHaeufigkeitProTagJede, 960, 630, 600, 315);
@@ -180,19 +180,21 @@ void frmBalanceTimer2Edit::buildControls()
     m_cboHaeufigkeitProTagEinheit->setObjectName(QStringLiteral("cboHaeufigkeitProTagEinheit"));
     m_cboHaeufigkeitProTagEinheit->addItems({QStringLiteral("Minute(n)"), QStringLiteral("Stunde(n)")});
     m_cboHaeufigkeitProTagEinheit->setCurrentIndex(-1);
-    place(m_cboHaeufigkeitProTagEinheit, 1860, 630, 1200, 315);
-    label(proTag, QStringLiteral("Sta&rtet um"), 3180, 660, 960)->setBuddy(nullptr);
+    place(m_cboHaeufigkeitProTagEinheit, 1860, 630, 1400, 315);
+    QLabel* startet = label(proTag, QStringLiteral("Sta&rtet um"), 960, 1050, 1000);
     m_DTPHaeufigkeitProTagStart = timePicker(proTag, QStringLiteral("DTPHaeufigkeitProTagStart"));
-    place(m_DTPHaeufigkeitProTagStart, 4140, 630, 1100, 315);
-    label(proTag, QStringLiteral("Endet &um"), 5340, 660, 800);
+    place(m_DTPHaeufigkeitProTagStart, 1980, 1020, 1400, 315);
+    startet->setBuddy(m_DTPHaeufigkeitProTagStart);
+    QLabel* endet = label(proTag, QStringLiteral("Endet &um"), 3600, 1050, 900);
     m_DTPHaeufigkeitProTagEnde = timePicker(proTag, QStringLiteral("DTPHaeufigkeitProTagEnde"));
-    place(m_DTPHaeufigkeitProTagEnde, 5900, 630, 1100, 315);
-    place(option(m_optHaeufigkeitProTag, proTag, 2, QStringLiteral("Endl&os")), 120, 1020, 1500, 285);
+    place(m_DTPHaeufigkeitProTagEnde, 4500, 1020, 1400, 315);
+    endet->setBuddy(m_DTPHaeufigkeitProTagEnde);
+    place(option(m_optHaeufigkeitProTag, proTag, 2, QStringLiteral("Endl&os")), 120, 1380, 1500, 285);
 
     // Run length.
     auto* dauer = new QGroupBox(QStringLiteral("Balancierungsdauer"), this);
     dauer->setObjectName(QStringLiteral("frmBalancierungsart"));
-    place(dauer, 3150, 3180, 7080, 720);
+    place(dauer, 3100, 3500, 7130, 720);
     label(dauer, QStringLiteral("Gesamtzeit"), 120, 330, 1000);
     m_txtGesamtZeit = numberBox(dauer, QStringLiteral("txtGesamtZeit"), QStringLiteral("0"));
     place(m_txtGesamtZeit, 1200, 300, 900, 315);
@@ -201,42 +203,43 @@ void frmBalanceTimer2Edit::buildControls()
     m_cboZeitEinheit->addItems(
         {QStringLiteral("Sekunden"), QStringLiteral("Minuten"), QStringLiteral("Stunden")});
     m_cboZeitEinheit->setCurrentIndex(-1);
-    place(m_cboZeitEinheit, 2160, 300, 1200, 315);
+    place(m_cboZeitEinheit, 2160, 300, 1500, 315);
 
     // Period.
     m_frmDauer = new QGroupBox(QStringLiteral("Dauer"), this);
     m_frmDauer->setObjectName(QStringLiteral("frmDauer"));
-    place(m_frmDauer, 3150, 3960, 7080, 1380);
-    label(m_frmDauer, QStringLiteral("Balanc&ierungsbeginn"), 120, 330, 1900);
+    place(m_frmDauer, 3100, 4280, 7130, 1380);
+    QLabel* beginn = label(m_frmDauer, QStringLiteral("Balanc&ierungsbeginn"), 120, 330, 2100);
     m_txtAnfangDatum = new QLineEdit(m_frmDauer);
     m_txtAnfangDatum->setObjectName(QStringLiteral("txtAnfangDatum"));
-    place(m_txtAnfangDatum, 2100, 300, 1300, 315);
+    place(m_txtAnfangDatum, 2250, 300, 1300, 315);
+    beginn->setBuddy(m_txtAnfangDatum);
     m_cmdDatePickBalBeginn = new QPushButton(m_frmDauer);
     m_cmdDatePickBalBeginn->setObjectName(QStringLiteral("cmdDatePickBalBeginn"));
     m_cmdDatePickBalBeginn->setText(QStringLiteral("..."));
-    place(m_cmdDatePickBalBeginn, 3420, 300, 360, 315);
+    place(m_cmdDatePickBalBeginn, 3570, 300, 360, 315);
     m_DTPAnfangZeit = timePicker(m_frmDauer, QStringLiteral("DTPAnfangZeit"));
-    place(m_DTPAnfangZeit, 3840, 300, 1200, 315);
+    place(m_DTPAnfangZeit, 3990, 300, 1400, 315);
     m_optEnddatum = new QButtonGroup(this);
     m_optEnddatum->setObjectName(QStringLiteral("optEnddatum"));
     place(option(m_optEnddatum, m_frmDauer, 1, QStringLiteral("&Balancierung Endlos")), 120, 660, 2500, 285);
-    place(option(m_optEnddatum, m_frmDauer, 0, QStringLiteral("Balancierungs&ende")), 120, 1000, 1900, 285);
+    place(option(m_optEnddatum, m_frmDauer, 0, QStringLiteral("Balancierungs&ende")), 120, 1000, 2100, 285);
     m_txtEndeDatum = new QLineEdit(m_frmDauer);
     m_txtEndeDatum->setObjectName(QStringLiteral("txtEndeDatum"));
-    place(m_txtEndeDatum, 2100, 970, 1300, 315);
+    place(m_txtEndeDatum, 2250, 970, 1300, 315);
     m_cmdDatePickBalEnde = new QPushButton(m_frmDauer);
     m_cmdDatePickBalEnde->setObjectName(QStringLiteral("cmdDatePickBalEnde"));
     m_cmdDatePickBalEnde->setText(QStringLiteral("..."));
-    place(m_cmdDatePickBalEnde, 3420, 970, 360, 315);
+    place(m_cmdDatePickBalEnde, 3570, 970, 360, 315);
     m_DTPEndeZeit = timePicker(m_frmDauer, QStringLiteral("DTPEndeZeit"));
-    place(m_DTPEndeZeit, 3840, 970, 1200, 315);
+    place(m_DTPEndeZeit, 3990, 970, 1400, 315);
 
     // Addresses.
     AddressTabsOptions options;
     options.previewFitHeight = 870;
     m_tabs = new AddressTabs(this, options, this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    place(m_tabs, 3150, 5400, 7080, 2520);
+    place(m_tabs, 3100, 5720, 7130, 2200);
     m_tabs->textList()->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     m_cmdAccept = new QPushButton(this);
@@ -282,9 +285,10 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
     place(m_cmdTage, 4860, 750, 420, 315);
 
     f = m_frames[1];
-    label(f, QStringLiteral("&Alle"), 120, 330, 500);
+    QLabel* alle = label(f, QStringLiteral("&Alle"), 120, 330, 500);
     m_txtWoechentlichWochenAlle = numberBox(f, QStringLiteral("txtWoechentlichWochenAlle"), QStringLiteral("1"));
     place(m_txtWoechentlichWochenAlle, 660, 300, 600, 315);
+    alle->setBuddy(m_txtWoechentlichWochenAlle);
     m_UpDown3 = upDown(f, QStringLiteral("UpDown3"));
     place(m_UpDown3, 1260, 300, 240, 315);
     label(f, QStringLiteral("Woche(n) am"), 1580, 330, 1300);

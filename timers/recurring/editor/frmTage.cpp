@@ -38,31 +38,36 @@ frmTage::frmTage(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(twips(this, 4185), twips(this, 2865 - 400));
 
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // Two rows of buttons across the window.
-    auto* second = new QToolBar(this);
-    second->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Four rows of eight buttons; the first row is Toolbar1 itself.
+    const int barHeight = twips(this, 330);
+    QToolBar* row = nullptr;
     for (int day = 1; day <= 31; ++day) {
+        if ((day - 1) % 8 == 0) {
+            row = new QToolBar(this);
+            row->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            row->setGeometry(0, (day - 1) / 8 * barHeight, width(), barHeight);
+            if (day == 1) {
+                m_toolbar = row;
+                m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+            }
+        }
         auto* a = new QAction(QString::number(day), this);
         a->setObjectName(QString::number(day) + u'k');
         a->setData(QString::number(day) + u'k');
         a->setCheckable(true);
         a->setProperty("tag", QStringLiteral("0"));
         connect(a, &QAction::triggered, this, [this, day] { buttonClick(day); });
-        (day <= 16 ? m_toolbar : second)->addAction(a);
+        row->addAction(a);
+        if (QWidget* button = row->widgetForAction(a))
+            button->setMinimumWidth(twips(this, 450));
         m_days << a;
     }
-    const int barHeight = twips(this, 330);
-    m_toolbar->setGeometry(0, 0, width(), barHeight);
-    second->setGeometry(0, barHeight, width(), barHeight);
 
     m_txtTage = new QPlainTextEdit(this);
     m_txtTage->setObjectName(QStringLiteral("txtTage"));
     m_txtTage->setTabChangesFocus(true);
-    m_txtTage->setGeometry(twips(this, 60), 2 * barHeight + twips(this, 60),
-                           width() - twips(this, 120), twips(this, 900));
+    m_txtTage->setGeometry(twips(this, 60), 4 * barHeight + twips(this, 60),
+                           width() - twips(this, 120), twips(this, 600));
     m_txtTage->installEventFilter(this);
 
     m_cmdAccept = new QPushButton(QStringLiteral("&Übernehmen"), this);

@@ -20,9 +20,11 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -634,6 +636,175 @@ TEST_F(EditorTest, EscCancelsAndEnterSavesNothing)
     EXPECT_EQ(rows("Timer2"), 0);
     EXPECT_EQ(list.reloads, 0);
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// The object windows and the output chooser as the editor sets them up: each
+// records what it was given.
+struct Recorded
+{
+    QStringList calls;
+};
+
+class FakeFileEditor final : public QWidget, public IFileObjectEditor
+{
+public:
+    explicit FakeFileEditor(Recorded* r) : m_r(r) {}
+    void setCallingForm(QWidget* opener) override { m_r->calls << "frmCallingForm=" + opener->objectName(); }
+    void setDateiNr(qint32 nr) override { m_r->calls << QStringLiteral("lngDateiNr=%1").arg(nr); }
+    void setNewFlag(bool isNew) override { m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew); }
+    void setBE(qint32 level) override { m_r->calls << QStringLiteral("lngBE=%1").arg(level); }
+    void setColors(qint32, qint32) override {}
+    void FillDateibegriff() override { m_r->calls << "FillDateibegriff"; }
+    void showModal() override { m_r->calls << "show " + windowTitle(); }
+
+private:
+    Recorded* m_r;
+};
+
+class FakePictureEditor final : public QWidget, public IPictureObjectEditor
+{
+public:
+    explicit FakePictureEditor(Recorded* r) : m_r(r) {}
+    void setCallingForm(QWidget* opener) override { m_r->calls << "frmCallingForm=" + opener->objectName(); }
+    void setNewFlag(bool isNew) override { m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew); }
+    void setBE(qint32 level) override { m_r->calls << QStringLiteral("lngBE=%1").arg(level); }
+    void setBildNr(qint32 nr) override { m_r->calls << QStringLiteral("lngBildNr=%1").arg(nr); }
+    void setCaption(const QString& caption) override { m_r->calls << "Caption=" + caption; }
+    void LoadDefault() override { m_r->calls << "LoadDefault"; }
+    void showModal() override { m_r->calls << "show"; }
+
+private:
+    Recorded* m_r;
+};
+
+class FakeChooser final : public QWidget, public IAddressChooser
+{
+public:
+    explicit FakeChooser(Recorded* r) : m_r(r) {}
+    void setAdressenFeld(const QString& lines) override { m_lines = lines; m_r->calls << "strAdressenFeld=" + lines; }
+    void setControlName(const QString& name) override { m_r->calls << "strControlName=" + name; }
+    void setCallingForm(QWidget* opener) override { m_opener = opener; m_r->calls << "frmCallingForm=" + opener->objectName(); }
+    void showModal() override
+    {
+        // Its OK: the lines replace the caller's text addresses.
+        auto* target = dynamic_cast<ITextAddressTarget*>(m_opener);
+        target->clearTextAddresses();
+        target->addTextAddress(QStringLiteral("Anna Berg"));
+        target->addTextAddress(QStringLiteral("Carl Dorn"));
+    }
+
+private:
+    Recorded* m_r;
+    QString m_lines;
+    QWidget* m_opener = nullptr;
+};
+
+TEST_F(EditorTest, ContextMenusShowObjectsReadOnlyAndEditTheTextAddresses)
+{
+    Recorded r;
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory("frmEdit", [&r] { return new FakeFileEditor(&r); });
+    registry.registerFactory("frmBalance3Edit", [&r] { return new FakePictureEditor(&r); });
+    registry.registerFactory("frmAusgaenge", [&r] { return new FakeChooser(&r); });
+    auto action = [&](const char* name) { return editor->findChild<QAction*>(QString::fromLatin1(name)); };
+
+    addDateiNr(4, QStringLiteral("Alpha"), false);
+    open(2);
+    // "Datei anzeigen" without a current candidate does nothing.
+    action("mnuDateiAnzeigen")->trigger();
+    EXPECT_TRUE(r.calls.isEmpty());
+    action("mnuDateiAdd")->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{"Bitte wählen Sie eine Datei aus!"});
+    choose({"4K"});
+    action("mnuDateiNrListeAnzeigen")->trigger();
+    EXPECT_TRUE(r.calls.isEmpty());
+    c<QTreeWidget>("lvwDateiNrListe")->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
+    action("mnuDateiNrListeAnzeigen")->trigger();
+    EXPECT_EQ(r.calls, (QStringList{"frmCallingForm=frmBalanceTimer2Edit", "blnNewFlag=0",
+                                    "lngDateiNr=4", "lngBE=-1", "FillDateibegriff", "show Alpha"}));
+
+    r.calls.clear();
+    action("mnuTextBearbeiten")->trigger();
+    EXPECT_EQ(r.calls, (QStringList{"strAdressenFeld=Ausgänge", "strControlName=TEXT_ADRESSEN_FELD",
+                                    "frmCallingForm=frmBalanceTimer2Edit"}));
+    EXPECT_EQ(textsOf(c<QTreeWidget>("TEXT_ADRESSEN_FELD")), (QStringList{"Anna Berg", "Carl Dorn"}));
+
+    // Removing the chosen entry through its menu, then once more: nothing left.
+    prompt.clear();
+    c<QTreeWidget>("lvwDateiNrListe")->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
+    action("mnuDateiRemove")->trigger();
+    EXPECT_EQ(c<QTreeWidget>("lvwDateiNrListe")->topLevelItemCount(), 0);
+    action("mnuDateiRemove")->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{"Wählen Sie bitte eine Datei aus!"});
+    delete editor.data();
+
+    // Level 3 shows the picture-object editor.
+    r.calls.clear();
+    const qint32 bild = addBild(QStringLiteral("Sonne"));
+    open(3);
+    choose({QStringLiteral("%1K").arg(bild)});
+    action("mnuDateiAnzeigen")->trigger();
+    EXPECT_EQ(r.calls, (QStringList{"frmCallingForm=frmBalanceTimer2Edit", "blnNewFlag=0",
+                                    QStringLiteral("lngBildNr=%1").arg(bild), "lngBE=-1",
+                                    "LoadDefault", "Caption=Sonne", "show"}));
+}
+
+TEST_F(EditorTest, PicturePreviewFitsInto1335By870)
+{
+    open(2);
+    AddressTabs* tabs = editor->addressTabs();
+    // A picture twice as wide as high, larger than the box: the width decides.
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QString path = folder.file("wide.png");
+    ASSERT_TRUE(wide.save(path));
+    auto* pictures = c<QTreeWidget>("BILD_ADRESSEN_FELD");
+    auto* item = new QTreeWidgetItem(QStringList{path});
+    pictures->addTopLevelItem(item);
+    pictures->setCurrentItem(item);
+    tabs->ShowBildAdresse();
+    EXPECT_EQ(tabs->previewSizeTwips(), QSize(1335, 334)); // 333.75 rounds to 334
+    // A high one: the height of 870 decides.
+    QImage high(100, 300, QImage::Format_RGB32);
+    high.fill(Qt::blue);
+    ASSERT_TRUE(high.save(folder.file("high.png")));
+    item->setText(0, folder.file("high.png"));
+    tabs->ShowBildAdresse();
+    EXPECT_EQ(tabs->previewSizeTwips(), QSize(290, 870));
+}
+
+TEST_F(EditorTest, Grabs)
+{
+    const QString dir = qEnvironmentVariable("ZERIN_GRAB_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ZERIN_GRAB_DIR to write the pictures";
+    QDir().mkpath(dir);
+    addDateiNr(3, QStringLiteral("ENERGIE"), false);
+    addDateiNr(4, QStringLiteral("WASSER"), false);
+    open(2);
+    choose({"3K"});
+    editor->show();
+    const char* const names[] = {"taeglich", "woechentlich", "monatlich", "jaehrlich"};
+    for (int i = 0; i < 4; ++i) {
+        opt("optHaeufigkeit", i)->click();
+        if (i == 0) {
+            opt("optTaeglich", 1)->click();
+            box("txtTaeglichTageEinzel")->setText("1,15,28");
+        }
+        if (i == 1)
+            c<QCheckBox>("chkMo")->setChecked(true);
+        if (i == 2)
+            opt("optMonatlich", 1)->click();
+        if (i == 3)
+            opt("optHaeufigkeitProTag", 1)->click();
+        ASSERT_TRUE(editor->grab().save(dir + QStringLiteral("/timer_editor_%1.png").arg(names[i])));
+    }
+    opt("optHaeufigkeit", 0)->click();
+    opt("optTaeglich", 1)->click();
+    box("txtTaeglichTageEinzel")->setText("3; 17 -21");
+    frmTage picker(editor);
+    picker.show();
+    ASSERT_TRUE(picker.grab().save(dir + QStringLiteral("/timer_einzelne_tage.png")));
 }
 
 } // namespace
