@@ -11,7 +11,8 @@ void registerAdminWindows()
 {
     WindowRegistry& registry = WindowRegistry::instance();
     registry.registerFactory(QStringLiteral("frmAdresse"), [] { return new admin::frmAdresse; });
-    registry.registerFactory(QStringLiteral("frmDatensicherung"), [] { return new admin::frmDatensicherung; });
+    registry.registerFactory(QStringLiteral("frmDatensicherung"),
+                             [] { return new admin::frmDatensicherung; });
     registry.registerFactory(QStringLiteral("frmDatenruecksicherung"),
                              [] { return new admin::frmDatenruecksicherung; });
 }

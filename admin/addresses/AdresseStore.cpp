@@ -10,8 +10,9 @@ namespace zerin::admin {
 QList<AdresseEntry> AdresseStore::entries()
 {
     QList<AdresseEntry> out;
-    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT idKunde, dtZuname, dtVorname, dtGeburtstag FROM ") +
-                                    gstrKundeTable + QStringLiteral(" ORDER BY dtZuname;"));
+    RecordsetPtr rs =
+        OpenRecordset(QStringLiteral("SELECT idKunde, dtZuname, dtVorname, dtGeburtstag FROM ") +
+                      gstrKundeTable + QStringLiteral(" ORDER BY dtZuname;"));
     for (; rs && !rs->eof(); rs->moveNext()) {
         QString text = textOf(rs->value(QStringLiteral("dtZuname")));
         const QString vorname = textOf(rs->value(QStringLiteral("dtVorname")));
@@ -32,7 +33,9 @@ std::optional<Adresse> AdresseStore::fetch(qint32 idKunde)
                                     QStringLiteral(";"));
     if (!rs)
         return std::nullopt;
-    const auto text = [&rs](const char* column) { return textOf(rs->value(QString::fromLatin1(column))); };
+    const auto text = [&rs](const char* column) {
+        return textOf(rs->value(QString::fromLatin1(column)));
+    };
     Adresse a;
     a.idKunde = qint32(rs->value(QStringLiteral("idKunde")).toLongLong());
     a.dtZuname = text("dtZuname");
@@ -53,8 +56,9 @@ qint32 AdresseStore::insertNew()
     const qint32 key = GetNewID(gstrKundeTable, QStringLiteral("idKunde"));
     if (key <= 0)
         return 0;
-    if (!ExecuteSQL(QStringLiteral("INSERT INTO ") + gstrKundeTable + QStringLiteral(" ( idKunde, dtZuname ) VALUES (") +
-                    QString::number(key) + QStringLiteral(", 'neue Adresse');")))
+    if (!ExecuteSQL(QStringLiteral("INSERT INTO ") + gstrKundeTable +
+                    QStringLiteral(" ( idKunde, dtZuname ) VALUES (") + QString::number(key) +
+                    QStringLiteral(", 'neue Adresse');")))
         return 0;
     return key;
 }
@@ -82,8 +86,9 @@ bool AdresseStore::update(const Adresse& a, qint32 idKunde)
 
 bool AdresseStore::remove(qint32 idKunde)
 {
-    return ExecuteSQL(QStringLiteral("DELETE * FROM ") + gstrKundeTable + QStringLiteral(" WHERE idKunde = ") +
-                      QString::number(idKunde) + QStringLiteral(";"));
+    return ExecuteSQL(QStringLiteral("DELETE * FROM ") + gstrKundeTable +
+                      QStringLiteral(" WHERE idKunde = ") + QString::number(idKunde) +
+                      QStringLiteral(";"));
 }
 
 } // namespace zerin::admin

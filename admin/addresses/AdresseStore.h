@@ -10,7 +10,8 @@ namespace zerin::admin {
 struct Adresse
 {
     qint32 idKunde = 0;
-    QString dtZuname, dtVorname, dtStrasse, dtPLZ, dtOrt, dtTelefon, dtTelefax, dtEMail, dtGeburtstag;
+    QString dtZuname, dtVorname, dtStrasse, dtPLZ, dtOrt, dtTelefon, dtTelefax, dtEMail,
+        dtGeburtstag;
     QString dtKomentar; // the remark's stored form
 };
 

@@ -68,8 +68,7 @@ void showError(const std::exception& e)
 }
 
 // Runs a handler; an error shows its description and ends the handler.
-template <typename F>
-void trapped(F&& f)
+template <typename F> void trapped(F&& f)
 {
     try {
         f();
@@ -106,7 +105,8 @@ frmAdresse::~frmAdresse() = default;
 void frmAdresse::buildControls()
 {
     const auto at = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(twips(this, left), twips(this, top), twips(this, width), twips(this, height));
+        w->setGeometry(twips(this, left), twips(this, top), twips(this, width),
+                       twips(this, height));
     };
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
@@ -114,7 +114,8 @@ void frmAdresse::buildControls()
     m_toolbar->setIconSize(QSize(16, 16));
     for (const KeyDef& def : kKeys) {
         const QString key = QString::fromLatin1(def.key);
-        QAction* action = m_toolbar->addAction(style()->standardIcon(def.icon), QString::fromUtf8(def.tooltip));
+        QAction* action =
+            m_toolbar->addAction(style()->standardIcon(def.icon), QString::fromUtf8(def.tooltip));
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(def.tooltip));
         connect(action, &QAction::triggered, this, [this, key] { runKey(key); });
@@ -141,7 +142,8 @@ void frmAdresse::buildControls()
     at(m_patient, 1575, 480, 4590, 315);
     // The drop-down list is wider than the box.
     m_patient->view()->setMinimumWidth(420);
-    connect(m_patient->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { completeSearch(t); });
+    connect(m_patient->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { completeSearch(t); });
     connect(m_patient, &QComboBox::activated, this, [this](int index) { chooseEntry(index); });
 
     m_idKunde = new QLineEdit(this);
@@ -153,7 +155,8 @@ void frmAdresse::buildControls()
     for (const FieldDef& def : kFields) {
         auto* label = new QLabel(QString::fromUtf8(def.label), this);
         label->setObjectName(QStringLiteral("lblLabels"));
-        labelAt(label, QLatin1String(def.name) == QLatin1String("dtVorname") ? 315 : 300, def.top, 255);
+        labelAt(label, QLatin1String(def.name) == QLatin1String("dtVorname") ? 315 : 300, def.top,
+                255);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(def.name));
         at(field, def.left, def.top, def.width, def.height);
@@ -222,7 +225,8 @@ void frmAdresse::setLoaded(bool loaded)
         f->setReadOnly(!loaded);
     m_dtKomentar->setReadOnly(!loaded);
     m_dtKomentar->setTextInteractionFlags(loaded ? Qt::TextEditorInteraction
-                                                 : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+                                                 : Qt::TextSelectableByMouse |
+                                                       Qt::TextSelectableByKeyboard);
 }
 
 void frmAdresse::fetch_Patient(qint32 key)
@@ -230,8 +234,9 @@ void frmAdresse::fetch_Patient(qint32 key)
     clearFields();
     if (const std::optional<Adresse> a = AdresseStore::fetch(key)) {
         m_idKunde->setText(QString::number(a->idKunde));
-        const QString values[] = {a->dtZuname, a->dtVorname, a->dtStrasse, a->dtPLZ,  a->dtOrt,
-                                  a->dtTelefon, a->dtTelefax, a->dtEMail,  a->dtGeburtstag};
+        const QString values[] = {a->dtZuname,  a->dtVorname, a->dtStrasse,
+                                  a->dtPLZ,     a->dtOrt,     a->dtTelefon,
+                                  a->dtTelefax, a->dtEMail,   a->dtGeburtstag};
         for (int i = 0; i < m_fields.size(); ++i)
             m_fields.at(i)->setText(values[i]);
         // The remark is stored as rich text; a plain text from elsewhere stays plain.
@@ -302,8 +307,8 @@ void frmAdresse::runKey(const QString& key)
 
 void frmAdresse::NewAdresse()
 {
-    if (MsgBox(QStringLiteral("Wollen Sie eine neue Adresse anlegen?"), MsgButtons::YesNo, MsgIcon::Question) !=
-        MsgResult::Yes)
+    if (MsgBox(QStringLiteral("Wollen Sie eine neue Adresse anlegen?"), MsgButtons::YesNo,
+               MsgIcon::Question) != MsgResult::Yes)
         return;
     const qint32 key = AdresseStore::insertNew();
     fill_Patient();
@@ -318,12 +323,14 @@ void frmAdresse::SaveAdresse()
         try {
             if (!m_idKunde->text().isEmpty()) {
                 if (vbTrim(m_fields.first()->text()).isEmpty()) {
-                    MsgBox(QStringLiteral("Sie haben keine Adresse angegeben. Daten können nicht gespeichert "
-                                          "werden!"));
+                    MsgBox(QStringLiteral(
+                        "Sie haben keine Adresse angegeben. Daten können nicht gespeichert "
+                        "werden!"));
                 } else {
                     Adresse a;
-                    QString* values[] = {&a.dtZuname, &a.dtVorname, &a.dtStrasse, &a.dtPLZ,     &a.dtOrt,
-                                         &a.dtTelefon, &a.dtTelefax, &a.dtEMail,  &a.dtGeburtstag};
+                    QString* values[] = {&a.dtZuname,  &a.dtVorname, &a.dtStrasse,
+                                         &a.dtPLZ,     &a.dtOrt,     &a.dtTelefon,
+                                         &a.dtTelefax, &a.dtEMail,   &a.dtGeburtstag};
                     for (int i = 0; i < m_fields.size(); ++i)
                         *values[i] = m_fields.at(i)->text();
                     a.dtKomentar = m_dtKomentar->toHtml();
@@ -386,7 +393,8 @@ void frmAdresse::NotifyBEForms()
         for (const LevelWindowRef& ref : loadedLevelWindows()) {
             if (!ref.widget)
                 continue;
-            if (ref.level == 1 || ref.level == 2 || ref.level == 4 || ref.level == 6 || ref.level == 7)
+            if (ref.level == 1 || ref.level == 2 || ref.level == 4 || ref.level == 6 ||
+                ref.level == 7)
                 ref.window->init_Patient();
         }
     });

@@ -73,7 +73,8 @@ public:
         const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
         // An attached copy is made through the handle of the file it copies, so
         // a writable handle may create files (the file itself must exist).
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const int flags =
+            readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         if (!QFileInfo(path).isFile()) {
             m_error = QStringLiteral("Die Datei „%1“ ist nicht vorhanden.").arg(native(path));
             return;
@@ -84,7 +85,8 @@ public:
             rc = sqlite3_key(m_db, key.constData(), int(key.size()));
         // A wrong password or a file that is no database shows at the first read.
         if (rc == SQLITE_OK)
-            rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                              nullptr);
         if (rc == SQLITE_OK && !registerJetExtensions(m_db))
             rc = SQLITE_ERROR;
         if (rc != SQLITE_OK) {
@@ -106,7 +108,8 @@ public:
 
     QString lastError(int rc) const
     {
-        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                    : QString::fromUtf8(sqlite3_errstr(rc));
     }
 
     bool exec(const char* sql)
@@ -123,7 +126,8 @@ public:
         out.clear();
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) !=
+            SQLITE_OK) {
             m_error = lastError(SQLITE_ERROR);
             return false;
         }
@@ -167,13 +171,15 @@ QMap<QString, qint64> countRows(KeyedDatabase& db, bool* ok)
 {
     QMap<QString, qint64> counts;
     QStringList tables;
-    *ok = db.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-                    tables);
+    *ok = db.column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+        tables);
     for (const QString& table : std::as_const(tables)) {
         if (!*ok)
             break;
         QStringList n;
-        *ok = db.column(QStringLiteral("SELECT count(*) FROM ") + quoted(table), n) && n.size() == 1;
+        *ok =
+            db.column(QStringLiteral("SELECT count(*) FROM ") + quoted(table), n) && n.size() == 1;
         if (*ok)
             counts.insert(table, n.first().toLongLong());
     }
@@ -296,11 +302,13 @@ bool DatabaseBackup::compact(QString* error)
             // Attached without a key of its own the copy takes the live file's
             // key and cipher settings: it is never written in the clear.
             sqlite3_stmt* attach = nullptr;
-            const QByteArray target = QFile::encodeName(QFileInfo(m_files.compacted).absoluteFilePath());
-            ok = sqlite3_prepare_v2(live.handle(), "ATTACH DATABASE ?1 AS cmp;", -1, &attach, nullptr) ==
-                 SQLITE_OK;
+            const QByteArray target =
+                QFile::encodeName(QFileInfo(m_files.compacted).absoluteFilePath());
+            ok = sqlite3_prepare_v2(live.handle(), "ATTACH DATABASE ?1 AS cmp;", -1, &attach,
+                                    nullptr) == SQLITE_OK;
             if (ok) {
-                sqlite3_bind_text(attach, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(attach, 1, target.constData(), int(target.size()),
+                                  SQLITE_TRANSIENT);
                 ok = sqlite3_step(attach) == SQLITE_DONE;
             }
             if (!ok)
@@ -320,7 +328,9 @@ bool DatabaseBackup::compact(QString* error)
         live.exec("DETACH DATABASE cmp;");
         if (!ok) {
             removeCompacted();
-            setError(error, QStringLiteral("Die Datenbank konnte nicht komprimiert werden (%1).").arg(failure));
+            setError(
+                error,
+                QStringLiteral("Die Datenbank konnte nicht komprimiert werden (%1).").arg(failure));
             return false;
         }
     }
@@ -340,14 +350,16 @@ bool DatabaseBackup::compact(QString* error)
             const QMap<QString, qint64> counts = countRows(copy, &read);
             ok = read && counts == expected;
             if (!ok)
-                complaint = read ? QStringLiteral("die Zahl der Datensätze weicht ab") : copy.error();
+                complaint =
+                    read ? QStringLiteral("die Zahl der Datensätze weicht ab") : copy.error();
         }
     }
     if (!ok) {
         removeCompacted();
-        setError(error, QStringLiteral("Die komprimierte Datenbank ist fehlerhaft (%1); die Datenbank "
-                                       "bleibt unverändert.")
-                            .arg(complaint));
+        setError(error,
+                 QStringLiteral("Die komprimierte Datenbank ist fehlerhaft (%1); die Datenbank "
+                                "bleibt unverändert.")
+                     .arg(complaint));
         return false;
     }
     return true;
@@ -423,8 +435,8 @@ bool liveIsQuiet(const QString& live, QString* error)
 bool DatabaseBackup::replaceLiveWithCompacted(QString* error)
 {
     return liveIsQuiet(m_files.live, error) &&
-           copyOver(m_files.compacted, m_files.live, FailurePoint::CopyToLive, FailurePoint::RenameToLive,
-                    error);
+           copyOver(m_files.compacted, m_files.live, FailurePoint::CopyToLive,
+                    FailurePoint::RenameToLive, error);
 }
 
 bool DatabaseBackup::copyLiveTo(const QString& folder, const QString& name, QString* error)
@@ -457,7 +469,8 @@ bool DatabaseBackup::isValidBackup(const QString& backup, QString* error) const
     if (ok) {
         // No version row: the delivered form, which the upgrade takes from the start.
         QStringList version;
-        ok = db.column(QStringLiteral("SELECT value FROM ini WHERE upper(item) = 'VERSION'"), version);
+        ok = db.column(QStringLiteral("SELECT value FROM ini WHERE upper(item) = 'VERSION'"),
+                       version);
         bool numeric = true;
         const int v = version.isEmpty() ? 0 : version.first().trimmed().toInt(&numeric);
         if (ok && (!numeric || v > kSchemaVersion)) {
@@ -474,14 +487,15 @@ bool DatabaseBackup::isValidBackup(const QString& backup, QString* error) const
 
 bool DatabaseBackup::makeSafetyCopy(QString* error)
 {
-    return copyOver(m_files.live, m_files.safety, FailurePoint::CopyToSafety, FailurePoint::RenameToSafety,
-                    error);
+    return copyOver(m_files.live, m_files.safety, FailurePoint::CopyToSafety,
+                    FailurePoint::RenameToSafety, error);
 }
 
 bool DatabaseBackup::putInPlace(const QString& backup, QString* error)
 {
     return liveIsQuiet(m_files.live, error) &&
-           copyOver(backup, m_files.live, FailurePoint::CopyToLive, FailurePoint::RenameToLive, error);
+           copyOver(backup, m_files.live, FailurePoint::CopyToLive, FailurePoint::RenameToLive,
+                    error);
 }
 
 bool DatabaseBackup::putSafetyCopyBack(QString* error)
@@ -489,8 +503,8 @@ bool DatabaseBackup::putSafetyCopyBack(QString* error)
     // What the failed open left beside the restored file belongs to it.
     for (const QString& suffix : kCompanionSuffixes)
         QFile::remove(m_files.live + suffix);
-    return copyOver(m_files.safety, m_files.live, FailurePoint::CopyToLive, FailurePoint::RenameToLive,
-                    error);
+    return copyOver(m_files.safety, m_files.live, FailurePoint::CopyToLive,
+                    FailurePoint::RenameToLive, error);
 }
 
 RestoreOutcome restoreClosed(DatabaseBackup& backup, const QString& file,

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QMap>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zerin::admin {
@@ -112,9 +112,9 @@ private:
 // How a restore on the closed connection ended.
 enum class RestoreOutcome
 {
-    Restored,   // the backup is the live file and opened
-    Failed,     // a copy failed; the live file is as it was
-    PutBack,    // the backup did not open; the former live file is back
+    Restored, // the backup is the live file and opened
+    Failed,   // a copy failed; the live file is as it was
+    PutBack,  // the backup did not open; the former live file is back
 };
 
 // Restores a checked backup while the connection is closed: the live file goes

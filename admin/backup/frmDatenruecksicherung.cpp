@@ -82,7 +82,8 @@ frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
     m_lvwSicherungen->setMinimumSize(twips(this, 5100), twips(this, 2600));
     // The selection stays visible when the list loses the focus.
     QPalette p = m_lvwSicherungen->palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     m_lvwSicherungen->setPalette(p);
@@ -114,7 +115,8 @@ frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cmdSicherungspfad, &QToolButton::clicked, this, [this] { cmdSicherungspfad_Click(); });
+    connect(m_cmdSicherungspfad, &QToolButton::clicked, this,
+            [this] { cmdSicherungspfad_Click(); });
     connect(m_cboSicherungspfad, &QComboBox::activated, this, [this] { folderChosen(); });
 
     try {
@@ -134,8 +136,8 @@ void frmDatenruecksicherung::fill_lvwSicherungen(bool force)
         return;
     m_lvwSicherungen->clear();
     m_listed = folder;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.MDB")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.MDB")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& file : files) {
         auto* row = new QTreeWidgetItem(m_lvwSicherungen);
         row->setText(0, folder);
@@ -167,7 +169,8 @@ void frmDatenruecksicherung::folderChosen()
 void frmDatenruecksicherung::cmdSicherungspfad_Click()
 {
     try {
-        const QString folder = chooseFolder(this, QStringLiteral("Bitte legen Sie den Importpfad fest:"));
+        const QString folder =
+            chooseFolder(this, QStringLiteral("Bitte legen Sie den Importpfad fest:"));
         if (folder.isEmpty())
             return;
         m_cboSicherungspfad->setEditText(folder);
@@ -211,7 +214,8 @@ void frmDatenruecksicherung::cmdOK_Click()
             return;
         }
         if (selected.size() > 1) {
-            MsgBox(QStringLiteral("Für dir Rücksicherung dürfen Sie nur eine Sicherungsdatei markieren!"),
+            MsgBox(QStringLiteral(
+                       "Für dir Rücksicherung dürfen Sie nur eine Sicherungsdatei markieren!"),
                    MsgButtons::OK, MsgIcon::Information);
             return;
         }
@@ -235,15 +239,15 @@ void frmDatenruecksicherung::cmdOK_Click()
             BusyCursor busy;
             waitWithoutInput();
         }
-        if (MsgBox(QStringLiteral("Soll die Rücksicherung jetzt gestartet werden?"), MsgButtons::YesNo,
-                   MsgIcon::Question) != MsgResult::Yes) {
+        if (MsgBox(QStringLiteral("Soll die Rücksicherung jetzt gestartet werden?"),
+                   MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
             ConnectDatabase();
             return;
         }
         BusyCursor busy;
         QString error;
-        const RestoreOutcome outcome =
-            restoreClosed(s, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
+        const RestoreOutcome outcome = restoreClosed(
+            s, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
         busy.release();
         if (outcome != RestoreOutcome::Restored) {
             MsgBox(error);
@@ -280,7 +284,8 @@ void frmDatenruecksicherung::cmdDelete_Click()
         const qsizetype n = selected.size();
         const QString what = n == 1 ? QStringLiteral("makierte Sicherung")
                                     : QString::number(n) + QStringLiteral(" makierten Sicherungen");
-        if (MsgBox(QStringLiteral("Möchten Sie die ") + what + QStringLiteral(" unwiderruflich löschen?"),
+        if (MsgBox(QStringLiteral("Möchten Sie die ") + what +
+                       QStringLiteral(" unwiderruflich löschen?"),
                    MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
             return;
         for (QTreeWidgetItem* row : std::as_const(selected)) {
@@ -289,9 +294,11 @@ void frmDatenruecksicherung::cmdDelete_Click()
             if (::unlink(encoded.constData()) == 0)
                 continue;
             if (errno == EACCES || errno == EPERM || errno == EROFS) {
-                if (MsgBox(QStringLiteral("Die Datei '") + QDir::toNativeSeparators(path) +
-                               QStringLiteral("' ist schreibgeschützt! Möchten Sie die Datei dennoch löschen?"),
-                           MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
+                if (MsgBox(
+                        QStringLiteral("Die Datei '") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(
+                                "' ist schreibgeschützt! Möchten Sie die Datei dennoch löschen?"),
+                        MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes)
                     return;
                 QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
                 if (::unlink(encoded.constData()) == 0)

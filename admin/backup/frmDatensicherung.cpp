@@ -59,7 +59,8 @@ frmDatensicherung::frmDatensicherung(QWidget* parent)
 
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cmdSicherungspfad, &QToolButton::clicked, this, [this] { cmdSicherungspfad_Click(); });
+    connect(m_cmdSicherungspfad, &QToolButton::clicked, this,
+            [this] { cmdSicherungspfad_Click(); });
 
     try {
         fillBackupFolderBox(m_cboSicherungspfad);
@@ -73,7 +74,8 @@ frmDatensicherung::~frmDatensicherung() = default;
 void frmDatensicherung::cmdSicherungspfad_Click()
 {
     try {
-        const QString folder = chooseFolder(this, QStringLiteral("Bitte legen Sie den Exportpfad fest:"));
+        const QString folder =
+            chooseFolder(this, QStringLiteral("Bitte legen Sie den Exportpfad fest:"));
         if (!folder.isEmpty())
             m_cboSicherungspfad->setEditText(folder);
     } catch (const std::exception& e) {
@@ -120,8 +122,9 @@ void frmDatensicherung::cmdOK_Click()
         accept();
     }
     if (countBackupFiles(folder) > kMaxBackupFiles)
-        MsgBox(QStringLiteral("Im Sicherungsordner sind mehr als 20 Sicherungsdateien vorhanden! Sie können "
-                              "unter 'Datenrücksicherung' alte Sicherungsdateien löschen."),
+        MsgBox(QStringLiteral(
+                   "Im Sicherungsordner sind mehr als 20 Sicherungsdateien vorhanden! Sie können "
+                   "unter 'Datenrücksicherung' alte Sicherungsdateien löschen."),
                MsgButtons::OK, MsgIcon::Information);
 }
 

@@ -11,7 +11,8 @@ using report::ReportSection;
 
 namespace {
 
-void label(ReportSection& s, const char* name, const QRect& rect, const char* text, const ReportFont& font)
+void label(ReportSection& s, const char* name, const QRect& rect, const char* text,
+           const ReportFont& font)
 {
     ReportControl c;
     c.name = QString::fromLatin1(name);

@@ -15,10 +15,12 @@ namespace zerin::admin {
 void PrintAdressen(qint32 idKunde, int mode, bool showPrintDialog)
 {
     const QString question =
-        mode == 1 ? QStringLiteral("Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die "
-                                   "aktuelle Adresse gedruckt.")
-                  : QStringLiteral("Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die "
-                                   "aktuelle Adresse angezeigt.");
+        mode == 1 ? QStringLiteral(
+                        "Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die "
+                        "aktuelle Adresse gedruckt.")
+                  : QStringLiteral(
+                        "Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die "
+                        "aktuelle Adresse angezeigt.");
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer == MsgResult::Cancel)
         return;

@@ -23,17 +23,21 @@ using namespace zerin::admin;
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Legen Sie erst über die Symbolleiste eine neue Adresse an!");
-const char* const kFieldNames[] = {"dtZuname", "dtVorname", "dtStrasse",   "dtPLZ",      "dtOrt",
-                                   "dtTelefon", "dtTelefax", "dtEMail", "dtGeburtstag", "dtKomentar"};
+const QString kRefusal =
+    QStringLiteral("Legen Sie erst über die Symbolleiste eine neue Adresse an!");
+const char* const kFieldNames[] = {"dtZuname",     "dtVorname", "dtStrasse", "dtPLZ",
+                                   "dtOrt",        "dtTelefon", "dtTelefax", "dtEMail",
+                                   "dtGeburtstag", "dtKomentar"};
 
 // Types a text key by key, umlauts included, as a keyboard would.
 void typeKeys(QWidget* w, const QString& text)
 {
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.isLetter() ? Qt::Key_A : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent press(QEvent::KeyPress, c.isLetter() ? Qt::Key_A : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, c.isLetter() ? Qt::Key_A : Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, c.isLetter() ? Qt::Key_A : Qt::Key_unknown,
+                          Qt::NoModifier, QString(c));
         QApplication::sendEvent(w, &release);
     }
 }
@@ -42,7 +46,10 @@ void typeKeys(QWidget* w, const QString& text)
 class FakeLevel final : public QWidget, public ILevelWindow
 {
 public:
-    explicit FakeLevel(int level) : m_level(level) { registerWindow(this, QStringLiteral("frmBalance%1").arg(level)); }
+    explicit FakeLevel(int level) : m_level(level)
+    {
+        registerWindow(this, QStringLiteral("frmBalance%1").arg(level));
+    }
     int textAddressCount() const override { return 0; }
     int pictureAddressCount() const override { return 0; }
     int levelNumber() const override { return m_level; }
@@ -79,11 +86,13 @@ protected:
         window = new frmAdresse;
         window->show();
     }
-    static void insert(int key, const QString& surname, const QString& first = {}, const QString& birthday = {})
+    static void insert(int key, const QString& surname, const QString& first = {},
+                       const QString& birthday = {})
     {
         ASSERT_TRUE(gcnnDB().executeNative(
-            QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtGeburtstag) VALUES "
-                           "(%1, '%2', %3, %4)")
+            QStringLiteral(
+                "INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtGeburtstag) VALUES "
+                "(%1, '%2', %3, %4)")
                 .arg(key)
                 .arg(surname)
                 .arg(first.isEmpty() ? QStringLiteral("NULL") : u'\'' + first + u'\'')
@@ -92,16 +101,23 @@ protected:
     static QString column(int key, const char* name)
     {
         RecordsetPtr rs;
-        gcnnDB().queryNative(QStringLiteral("SELECT %1 IS NULL, %1 FROM tblKundeZerin WHERE idKunde = %2")
-                                 .arg(QString::fromLatin1(name))
-                                 .arg(key),
-                             rs);
+        gcnnDB().queryNative(
+            QStringLiteral("SELECT %1 IS NULL, %1 FROM tblKundeZerin WHERE idKunde = %2")
+                .arg(QString::fromLatin1(name))
+                .arg(key),
+            rs);
         if (!rs)
             return QStringLiteral("<keine Zeile>");
         return rs->value(0).toInt() ? QStringLiteral("<Null>") : textOf(rs->value(1));
     }
-    QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QWidget* anyField(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QLineEdit* field(const char* name) const
+    {
+        return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QWidget* anyField(const char* name) const
+    {
+        return window->findChild<QWidget*>(QString::fromLatin1(name));
+    }
     QComboBox* patient() const { return window->findChild<QComboBox*>(QStringLiteral("Patient")); }
     QString key() const { return field("idKunde")->text(); }
     QStringList entries() const
@@ -133,8 +149,8 @@ TEST_F(AddressBook, ToolbarKeysAndTooltipsInOrder)
     QStringList keys;
     for (QAction* a : bar->actions())
         keys << a->objectName() + u'=' + a->toolTip();
-    EXPECT_EQ(keys, QStringList({"new=Neue Adresse", "save=Speichern", "delete=Löschen", "preview=Seitenansicht",
-                                 "print=Druck", "close=Schließen"}));
+    EXPECT_EQ(keys, QStringList({"new=Neue Adresse", "save=Speichern", "delete=Löschen",
+                                 "preview=Seitenansicht", "print=Druck", "close=Schließen"}));
     EXPECT_FALSE(field("idKunde")->isVisible());
 }
 
@@ -153,8 +169,9 @@ TEST_F(AddressBook, EveryKeystrokeIsRefusedWhileNoAddressIsLoaded)
         EXPECT_EQ(prompt.texts(), QStringList(4, kRefusal));
         EXPECT_EQ(prompt.messages().front().buttons, MsgButtons::OK);
         EXPECT_EQ(prompt.messages().front().icon, MsgIcon::None);
-        const QString text = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
-                                                          : qobject_cast<QTextEdit*>(w)->toPlainText();
+        const QString text = qobject_cast<QLineEdit*>(w)
+                                 ? qobject_cast<QLineEdit*>(w)->text()
+                                 : qobject_cast<QTextEdit*>(w)->toPlainText();
         EXPECT_EQ(text, "");
     }
     // The search box is not guarded.
@@ -208,7 +225,8 @@ TEST_F(AddressBook, SaveStoresTrimmedValuesAndEmptyTextsNeverNull)
     EXPECT_EQ(column(5, "dtZuname"), "O'Neil");
     EXPECT_EQ(column(5, "dtVorname"), "Anna");
     EXPECT_EQ(column(5, "dtTelefon"), "0711 1234");
-    for (const char* empty : {"dtStrasse", "dtPLZ", "dtOrt", "dtTelefax", "dtEMail", "dtGeburtstag"})
+    for (const char* empty :
+         {"dtStrasse", "dtPLZ", "dtOrt", "dtTelefax", "dtEMail", "dtGeburtstag"})
         EXPECT_EQ(column(5, empty), "") << empty;
     EXPECT_EQ(entries(), QStringList{"O'Neil Anna"});
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(" | ").toStdString();
@@ -223,8 +241,9 @@ TEST_F(AddressBook, BlankNameIsRefusedAndLevelsStillReload)
     field("dtZuname")->setText(QStringLiteral("   "));
     field("dtOrt")->setText(QStringLiteral("Ulm"));
     window->runKey("save");
-    EXPECT_EQ(prompt.texts(),
-              QStringList{"Sie haben keine Adresse angegeben. Daten können nicht gespeichert werden!"});
+    EXPECT_EQ(
+        prompt.texts(),
+        QStringList{"Sie haben keine Adresse angegeben. Daten können nicht gespeichert werden!"});
     EXPECT_EQ(prompt.messages().front().icon, MsgIcon::None);
     EXPECT_EQ(column(5, "dtZuname"), "Bleibt");
     EXPECT_EQ(column(5, "dtOrt"), "<Null>");
@@ -319,7 +338,8 @@ TEST_F(AddressBook, RemarkKeepsItsFormatting)
     auto* remark = window->findChild<QTextEdit*>(QStringLiteral("dtKomentar"));
     remark->setHtml(QStringLiteral("normal <b>fett</b> <span style=\"color:#ff0000\">rot</span>"));
     window->runKey("save");
-    EXPECT_TRUE(column(5, "dtKomentar").contains("font-weight")) << column(5, "dtKomentar").toStdString();
+    EXPECT_TRUE(column(5, "dtKomentar").contains("font-weight"))
+        << column(5, "dtKomentar").toStdString();
     remark->clear();
     choose("Abel");
     EXPECT_EQ(remark->toPlainText(), "normal fett rot");
@@ -329,7 +349,8 @@ TEST_F(AddressBook, RemarkKeepsItsFormatting)
     cursor.setPosition(14); // inside "rot"
     EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
     // A plain text from elsewhere stays plain.
-    ASSERT_TRUE(gcnnDB().executeNative("UPDATE tblKundeZerin SET dtKomentar = 'a < b' WHERE idKunde = 5"));
+    ASSERT_TRUE(
+        gcnnDB().executeNative("UPDATE tblKundeZerin SET dtKomentar = 'a < b' WHERE idKunde = 5"));
     choose("Abel");
     EXPECT_EQ(remark->toPlainText(), "a < b");
 }

@@ -31,7 +31,8 @@ void fill()
     Connection& cnn = gcnnDB();
     cnn.executeNative(QStringLiteral("BEGIN"));
     sqlite3_stmt* object = nullptr;
-    sqlite3_prepare_v2(cnn.handle(), "INSERT INTO Datei (DateiNr, Datei) VALUES (?, ?)", -1, &object, nullptr);
+    sqlite3_prepare_v2(cnn.handle(), "INSERT INTO Datei (DateiNr, Datei) VALUES (?, ?)", -1,
+                       &object, nullptr);
     for (int i = 1; i <= kObjects; ++i) {
         const QByteArray name = QStringLiteral("Datei %1").arg(i).toUtf8();
         sqlite3_bind_int(object, 1, i);
@@ -41,10 +42,12 @@ void fill()
     }
     sqlite3_finalize(object);
     sqlite3_stmt* term = nullptr;
-    sqlite3_prepare_v2(cnn.handle(), "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (?, ?)", -1, &term,
+    sqlite3_prepare_v2(cnn.handle(),
+                       "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (?, ?)", -1, &term,
                        nullptr);
     for (int i = 0; i < kTerms; ++i) {
-        const QByteArray text = QStringLiteral("Begriff Nummer %1 mit etwas Text").arg(i * 7919 % kTerms).toUtf8();
+        const QByteArray text =
+            QStringLiteral("Begriff Nummer %1 mit etwas Text").arg(i * 7919 % kTerms).toUtf8();
         sqlite3_bind_text(term, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(term, 2, i % kObjects + 1);
         sqlite3_step(term);
@@ -84,11 +87,12 @@ void BM_BareExport(benchmark::State& state)
         QFile::remove(target);
         state.ResumeTiming();
         sqlite3* db = nullptr;
-        bool ok = sqlite3_open_v2(live.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-                      SQLITE_OK &&
-                  sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK && registerJetExtensions(db);
-        for (const char* sql : {"PRAGMA foreign_keys = OFF;", attach.constData(), "SELECT sqlcipher_export('cmp');",
-                                "DETACH DATABASE cmp;"})
+        bool ok = sqlite3_open_v2(live.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                  nullptr) == SQLITE_OK &&
+                  sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK &&
+                  registerJetExtensions(db);
+        for (const char* sql : {"PRAGMA foreign_keys = OFF;", attach.constData(),
+                                "SELECT sqlcipher_export('cmp');", "DETACH DATABASE cmp;"})
             ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close_v2(db);
         if (!ok)
@@ -125,8 +129,9 @@ int main(int argc, char** argv)
     const double backup = reporter.median("BM_Backup");
     const double bare = reporter.median("BM_BareExport");
     if (bare > 0)
-        std::printf("\n%d terms, medians: bare sqlcipher_export %.1f ms; whole backup %.1f ms, ratio %.2f "
-                    "(limit 3.00)\n",
-                    kTerms, bare, backup, backup / bare);
+        std::printf(
+            "\n%d terms, medians: bare sqlcipher_export %.1f ms; whole backup %.1f ms, ratio %.2f "
+            "(limit 3.00)\n",
+            kTerms, bare, backup, backup / bare);
     return 0;
 }

@@ -42,8 +42,9 @@ QStringList surnames()
 
 const QString kStart = QStringLiteral("Soll die Datensicherung gestartet werden?");
 const QString kDone = QStringLiteral("Datensicherung erfolgreich abgeschlossen.");
-const QString kFull = QStringLiteral("Im Sicherungsordner sind mehr als 20 Sicherungsdateien vorhanden! Sie "
-                                     "können unter 'Datenrücksicherung' alte Sicherungsdateien löschen.");
+const QString kFull =
+    QStringLiteral("Im Sicherungsordner sind mehr als 20 Sicherungsdateien vorhanden! Sie "
+                   "können unter 'Datenrücksicherung' alte Sicherungsdateien löschen.");
 const QString kRestoreQuestion = QStringLiteral("Soll die Rücksicherung jetzt gestartet werden?");
 const QString kRestored = QStringLiteral("Datenrücksicherung erfolgreich abgeschlossen.");
 
@@ -53,7 +54,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ConnectDatabase());
-        ASSERT_TRUE(ExecuteSQL("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (1, 'Erste')"));
+        ASSERT_TRUE(
+            ExecuteSQL("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (1, 'Erste')"));
         QDir(folder.path()).mkdir(QStringLiteral("Sicherung"));
         clock.set(QDateTime(QDate(2026, 12, 14), QTime(15, 30, 0)));
         setClock(&clock);
@@ -75,7 +77,10 @@ protected:
         dialog.cmdOK_Click();
         return backupFileName(clock.now());
     }
-    QTreeWidget* list(QWidget* d) { return d->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen")); }
+    QTreeWidget* list(QWidget* d)
+    {
+        return d->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+    }
     QStringList rows(QWidget* d)
     {
         QStringList out;
@@ -87,7 +92,8 @@ protected:
     {
         list(d)->clearSelection();
         for (int i = 0; i < list(d)->topLevelItemCount(); ++i)
-            list(d)->topLevelItem(i)->setSelected(names.contains(list(d)->topLevelItem(i)->text(1)));
+            list(d)->topLevelItem(i)->setSelected(
+                names.contains(list(d)->topLevelItem(i)->text(1)));
     }
 
     test::TestFolder folder;
@@ -141,7 +147,8 @@ TEST_F(Dialogs, BackupNoWritesNothing)
 TEST_F(Dialogs, MissingFolderAsksRetryOrCancelAndCancelReconnects)
 {
     frmDatensicherung dialog;
-    dialog.findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"))->setEditText(folder.file("fehlt"));
+    dialog.findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"))
+        ->setEditText(folder.file("fehlt"));
     prompt.answer(MsgResult::Yes);
     prompt.answer(MsgResult::Retry);
     prompt.answer(MsgResult::Cancel);
@@ -161,7 +168,8 @@ TEST_F(Dialogs, RetryAfterAFailedStepFinishesTheBackup)
 {
     frmDatensicherung dialog;
     int compactions = 0;
-    dialog.service().setFailureHook([&](FailurePoint p) { return p == FailurePoint::Compact && ++compactions == 1; });
+    dialog.service().setFailureHook(
+        [&](FailurePoint p) { return p == FailurePoint::Compact && ++compactions == 1; });
     prompt.answer(MsgResult::Yes);
     prompt.answer(MsgResult::Retry);
     dialog.cmdOK_Click();
@@ -201,11 +209,13 @@ TEST_F(Dialogs, OtherWindowsStayQuietWhileTheConnectionIsClosed)
         if (r.text != kDone)
             return;
         RecordsetPtr rs;
-        during << (OpenRecordset(rs, QStringLiteral("SELECT * FROM tblKundeZerin")) == QueryStatus::NoRows
+        during << (OpenRecordset(rs, QStringLiteral("SELECT * FROM tblKundeZerin")) ==
+                           QueryStatus::NoRows
                        ? QStringLiteral("keine Zeilen")
                        : QStringLiteral("Zeilen"));
-        during << (ExecuteSQL(QStringLiteral("DELETE * FROM tblKundeZerin")) ? QStringLiteral("gelöscht")
-                                                                              : QStringLiteral("nicht gelöscht"));
+        during << (ExecuteSQL(QStringLiteral("DELETE * FROM tblKundeZerin"))
+                       ? QStringLiteral("gelöscht")
+                       : QStringLiteral("nicht gelöscht"));
     });
     prompt.answer(MsgResult::Yes);
     dialog.cmdOK_Click();
@@ -262,10 +272,12 @@ TEST_F(Dialogs, RestoreChecksBeforeAnythingIsClosed)
     dialog.cmdOK_Click();
     select(&dialog, {"x.MDB"});
     dialog.cmdOK_Click();
-    EXPECT_EQ(prompt.texts(),
-              QStringList({"Bitte wählen Sie eine Sicherungsdatei aus!",
-                           "Für dir Rücksicherung dürfen Sie nur eine Sicherungsdatei markieren!",
-                           "Die Datei 'x.MDB' ist keine gültige Sicherung und wurde nicht zurückgesichert!"}));
+    EXPECT_EQ(
+        prompt.texts(),
+        QStringList(
+            {"Bitte wählen Sie eine Sicherungsdatei aus!",
+             "Für dir Rücksicherung dürfen Sie nur eine Sicherungsdatei markieren!",
+             "Die Datei 'x.MDB' ist keine gültige Sicherung und wurde nicht zurückgesichert!"}));
     EXPECT_TRUE(gcnnDB().isOpen());
     EXPECT_EQ(bytesOf(folder.databasePath()), former);
     EXPECT_FALSE(QFile::exists(folder.file("Zerin8.sik")));
@@ -308,7 +320,9 @@ TEST_F(Dialogs, FailingUpgradeOfTheRestoredFileKeepsTheFormerDatabase)
         gstrConnect = live;
         ASSERT_TRUE(ConnectDatabase());
     }
-    setSchemaFaultInjector([](int step, const QString&) { return step == 8 ? QStringLiteral("Festplatte voll") : QString(); });
+    setSchemaFaultInjector([](int step, const QString&) {
+        return step == 8 ? QStringLiteral("Festplatte voll") : QString();
+    });
     const QByteArray former = bytesOf(folder.databasePath());
     frmDatenruecksicherung dialog;
     dialog.setPauseMilliseconds(10);
@@ -335,7 +349,8 @@ TEST_F(Dialogs, DeletingBackupsAsksWithTheirNumber)
     select(&dialog, {"a.MDB", "c.MDB", "d.mdb"});
     prompt.answer(MsgResult::No);
     dialog.cmdDelete_Click();
-    EXPECT_EQ(prompt.texts(), QStringList{"Möchten Sie die 3 makierten Sicherungen unwiderruflich löschen?"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Möchten Sie die 3 makierten Sicherungen unwiderruflich löschen?"});
     EXPECT_EQ(prompt.messages().front().icon, MsgIcon::None);
     EXPECT_EQ(rows(&dialog).size(), 4);
     prompt.clear();
@@ -347,7 +362,8 @@ TEST_F(Dialogs, DeletingBackupsAsksWithTheirNumber)
     prompt.clear();
     prompt.answer(MsgResult::Yes);
     QTest::keyClick(list(&dialog), Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(prompt.texts(), QStringList{"Möchten Sie die makierte Sicherung unwiderruflich löschen?"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Möchten Sie die makierte Sicherung unwiderruflich löschen?"});
     EXPECT_EQ(rows(&dialog), QStringList());
     prompt.clear();
     dialog.cmdDelete_Click();

@@ -33,9 +33,10 @@ int main(int argc, char** argv)
         if (!ConnectDatabase())
             return 1;
         const qint32 key = GetNewID(gstrKundeTable, QStringLiteral("idKunde"));
-        ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (%1, 'Runde %2')")
-                       .arg(key)
-                       .arg(round));
+        ExecuteSQL(
+            QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (%1, 'Runde %2')")
+                .arg(key)
+                .arg(round));
         gcnnDB().close();
         QString error;
         if (service.compact(&error) && service.replaceLiveWithCompacted(&error))
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
         const QString chosen = folder + backups.at(int(random->bounded(qsizetype(backups.size()))));
         if (!service.isValidBackup(chosen))
             return 3; // a backup that was renamed into place is always whole
-        restoreClosed(service, chosen, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
+        restoreClosed(
+            service, chosen, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
         gcnnDB().close();
     }
 }

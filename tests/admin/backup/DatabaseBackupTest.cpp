@@ -50,10 +50,11 @@ protected:
     {
         ASSERT_TRUE(ConnectDatabase());
         for (const char* name : {"Abel", "O'Neil", "Zander"})
-            ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES "
-                                                  "(%1, '%2')")
-                                       .arg(++m_key)
-                                       .arg(QString::fromLatin1(name).replace(u'\'', QStringLiteral("''")))));
+            ASSERT_TRUE(ExecuteSQL(
+                QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES "
+                               "(%1, '%2')")
+                    .arg(++m_key)
+                    .arg(QString::fromLatin1(name).replace(u'\'', QStringLiteral("''")))));
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('Sonne')")));
         gcnnDB().close();
         m_before = addressesIn(folder.databasePath());
@@ -73,12 +74,14 @@ protected:
 
 TEST(BackupNames, FilesStampAndFolder)
 {
-    const DatabaseFiles files = DatabaseFiles::of(QStringLiteral("/daten/Zerin"), QStringLiteral("Zerin8.mdb"));
+    const DatabaseFiles files =
+        DatabaseFiles::of(QStringLiteral("/daten/Zerin"), QStringLiteral("Zerin8.mdb"));
     EXPECT_EQ(files.live, "/daten/Zerin/Zerin8.mdb");
     EXPECT_EQ(files.compacted, "/daten/Zerin/Zerin8.cmp");
     EXPECT_EQ(files.safety, "/daten/Zerin/Zerin8.sik");
     EXPECT_EQ(backupFileName(QDateTime(QDate(2026, 3, 4), QTime(7, 5, 9))), "20260304070509.MDB");
-    EXPECT_EQ(backupFileName(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))), "20261231235958.MDB");
+    EXPECT_EQ(backupFileName(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))),
+              "20261231235958.MDB");
     const struct
     {
         const char* text;
@@ -91,6 +94,17 @@ TEST(BackupNames, FilesStampAndFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(backupFolderOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.folder)) << c.text;
+}
+
+TEST(BackupNames, MountedMediaOfTheUserAreOffered)
+{
+    QTemporaryDir root;
+    for (const char* folder : {"media/anna/STICK", "media/anna/Karte", "run/media/anna/USB", "media/bert/FREMD"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    const QString r = root.path() + u'/';
+    EXPECT_EQ(mountedMediaFolders(QStringLiteral("anna"), r),
+              QStringList({r + "media/anna/Karte/", r + "media/anna/STICK/", r + "run/media/anna/USB/"}));
+    EXPECT_EQ(mountedMediaFolders(QStringLiteral("carl"), r), QStringList());
 }
 
 TEST(BackupNames, WarningCountsEveryMdbOfAnyCase)
@@ -211,14 +225,16 @@ protected:
     // address of its own.
     QString olderBackup(int version, const QString& surname)
     {
-        const QString path = QDir(backupFolder()).filePath(QStringLiteral("alt%1.MDB").arg(version));
+        const QString path =
+            QDir(backupFolder()).filePath(QStringLiteral("alt%1.MDB").arg(version));
         const ConnectInfo live = gstrConnect;
         gstrConnect = {path, kDefaultDatabasePassword};
         EXPECT_TRUE(CreateDeliveredDatabase(path, kDefaultDatabasePassword));
         EXPECT_TRUE(OpenConnection(gstrConnect));
         EXPECT_TRUE(UpgradeSchema(version));
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (7, '%1')")
-                                   .arg(surname)));
+        EXPECT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (7, '%1')")
+                .arg(surname)));
         gcnnDB().close();
         gstrConnect = live;
         return path;
@@ -226,8 +242,8 @@ protected:
 
     RestoreOutcome restore(const QString& file, QString* error)
     {
-        return restoreClosed(service, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); },
-                             error);
+        return restoreClosed(
+            service, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, error);
     }
 };
 
@@ -238,7 +254,8 @@ TEST_F(Restore, RefusesWhatIsNoValidBackup)
     const QString otherKey = QDir(backupFolder()).filePath("fremd.MDB");
     {
         Connection cnn;
-        ASSERT_TRUE(cnn.open({otherKey, QStringLiteral("anders")}, nullptr, Connection::OpenMode::Create));
+        ASSERT_TRUE(
+            cnn.open({otherKey, QStringLiteral("anders")}, nullptr, Connection::OpenMode::Create));
         ASSERT_TRUE(cnn.executeNative("CREATE TABLE ini (item TEXT, value TEXT)"));
         ASSERT_TRUE(cnn.executeNative("INSERT INTO ini VALUES ('VERSION', '10')"));
     }
@@ -251,7 +268,8 @@ TEST_F(Restore, RefusesWhatIsNoValidBackup)
     const QString noIni = QDir(backupFolder()).filePath("ohneIni.MDB");
     {
         Connection cnn;
-        ASSERT_TRUE(cnn.open({noIni, kDefaultDatabasePassword}, nullptr, Connection::OpenMode::Create));
+        ASSERT_TRUE(
+            cnn.open({noIni, kDefaultDatabasePassword}, nullptr, Connection::OpenMode::Create));
         ASSERT_TRUE(cnn.executeNative("CREATE TABLE Datei (x TEXT)"));
     }
     for (const QString& file : {text, otherKey, newer, noIni}) {

@@ -69,7 +69,8 @@ QStringList comboTexts(const QComboBox* box)
 QStringList surnames()
 {
     RecordsetPtr rs;
-    gcnnDB().queryNative(QStringLiteral("SELECT dtZuname FROM tblKundeZerin ORDER BY dtZuname"), rs);
+    gcnnDB().queryNative(QStringLiteral("SELECT dtZuname FROM tblKundeZerin ORDER BY dtZuname"),
+                         rs);
     QStringList out;
     for (; rs && !rs->eof(); rs->moveNext())
         out << textOf(rs->value(0));
@@ -169,7 +170,8 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
 {
     // --- An open BE 2 window with its address combo.
     menu("Balancieren2");
-    QPointer<QWidget> be2 = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance2")).value(0);
+    QPointer<QWidget> be2 =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance2")).value(0);
     ASSERT_TRUE(be2);
     auto* be2Patient = be2->findChild<QComboBox*>(QStringLiteral("Patient"));
     ASSERT_NE(be2Patient, nullptr);
@@ -206,7 +208,8 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     const int index = search->findText(QStringLiteral("Zander Anna"));
     search->setCurrentIndex(index);
     emit search->activated(index);
-    EXPECT_EQ(book->findChild<QLineEdit*>(QStringLiteral("dtVorname"))->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(book->findChild<QLineEdit*>(QStringLiteral("dtVorname"))->text(),
+              QStringLiteral("Anna"));
     EXPECT_EQ(remark->toPlainText(), QStringLiteral("Termin dienstags"));
     grab(frameOf(book), QStringLiteral("frmAdresse"));
 
@@ -222,14 +225,17 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     prompt.answer(MsgResult::Yes);
     book->runKey(QStringLiteral("preview"));
     EXPECT_EQ(previewPages, 1);
-    const QString pdf = grabDir().isEmpty() ? folder.file("Adresse.pdf") : grabDir() + "/AdresseDruck.pdf";
+    const QString pdf =
+        grabDir().isEmpty() ? folder.file("Adresse.pdf") : grabDir() + "/AdresseDruck.pdf";
     QFile::remove(pdf);
-    whenModalOpens([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; }, [&](QWidget* w) {
-        auto* dialog = static_cast<QPrintDialog*>(w);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->printer()->setOutputFileName(pdf);
-        dialog->done(QDialog::Accepted); // accept() would take the dialog's own printer
-    });
+    whenModalOpens([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; },
+                   [&](QWidget* w) {
+                       auto* dialog = static_cast<QPrintDialog*>(w);
+                       dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                       dialog->printer()->setOutputFileName(pdf);
+                       dialog->done(
+                           QDialog::Accepted); // accept() would take the dialog's own printer
+                   });
     prompt.answer(MsgResult::No); // only the loaded address
     book->runKey(QStringLiteral("print"));
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
@@ -286,9 +292,11 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
         w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     menu("Datenrücksicherung");
-    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Datenrücksicherung erfolgreich abgeschlossen."));
+    EXPECT_EQ(prompt.texts().last(),
+              QStringLiteral("Datenrücksicherung erfolgreich abgeschlossen."));
     EXPECT_TRUE(gcnnDB().isOpen());
-    EXPECT_EQ(surnames(), QStringList({QStringLiteral("Abel"), QString::fromUtf8("Müller"), QStringLiteral("Zander")}));
+    EXPECT_EQ(surnames(), QStringList({QStringLiteral("Abel"), QString::fromUtf8("Müller"),
+                                       QStringLiteral("Zander")}));
     EXPECT_TRUE(QFile::exists(folder.file("Zerin8.sik")));
 
     // --- The second deleted.
@@ -302,7 +310,8 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
         w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
     menu("Datenrücksicherung");
-    EXPECT_EQ(prompt.texts().last(), QStringLiteral("Möchten Sie die makierte Sicherung unwiderruflich löschen?"));
+    EXPECT_EQ(prompt.texts().last(),
+              QStringLiteral("Möchten Sie die makierte Sicherung unwiderruflich löschen?"));
     EXPECT_EQ(QDir(folder.file("Sicherung")).entryList(QDir::Files), QStringList{first});
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }

@@ -25,8 +25,8 @@ namespace {
 QString pdfText(const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
@@ -38,8 +38,9 @@ int pdfPageCount(const QString& path)
     p.start(QStringLiteral("pdfinfo"), {path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return -1;
-    const auto m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    const auto m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -51,8 +52,9 @@ protected:
     static void insert(int key, const QString& surname, const QString& first)
     {
         ASSERT_TRUE(gcnnDB().executeNative(
-            QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtOrt, dtKomentar) "
-                           "VALUES (%1, '%2', '%3', 'Ulm', '<b>wichtig</b> Notiz')")
+            QStringLiteral(
+                "INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname, dtOrt, dtKomentar) "
+                "VALUES (%1, '%2', '%3', 'Ulm', '<b>wichtig</b> Notiz')")
                 .arg(key)
                 .arg(surname, first)));
     }
@@ -64,14 +66,16 @@ protected:
         EXPECT_TRUE(rs);
         if (!rs)
             return {};
-        const report::Report r = rptAdresse(report::reportData(*rs), QStringLiteral("14.12.2026 15:30:00"));
+        const report::Report r =
+            rptAdresse(report::reportData(*rs), QStringLiteral("14.12.2026 15:30:00"));
         const QString path = dir.filePath(QStringLiteral("Adressen.pdf"));
         QString error;
         EXPECT_TRUE(report::ReportRenderer(r).writePdf(path, &error)) << error.toStdString();
         if (pages)
             *pages = pdfPageCount(path);
         if (!qEnvironmentVariableIsEmpty("ZERIN_GRAB_DIR"))
-            QFile::copy(path, qEnvironmentVariable("ZERIN_GRAB_DIR") + QStringLiteral("/Adressen.pdf"));
+            QFile::copy(path,
+                        qEnvironmentVariable("ZERIN_GRAB_DIR") + QStringLiteral("/Adressen.pdf"));
         return pdfText(path);
     }
 
@@ -93,8 +97,8 @@ TEST_F(AddressReport, OrderedBySurnameThenFirstNameUnderPluralTitle)
     const qsizetype zoe = text.indexOf("Abel Vorname(n): Zoe");
     const qsizetype anna = text.indexOf("Zander Vorname(n): Anna");
     EXPECT_TRUE(bert >= 0 && zoe > bert && anna > zoe) << text.toStdString();
-    for (const char* label : {"Name/Adresse:", "Straße:", "PLZ:", "Ort: Ulm", "Telefon:", "Telefax:", "E-Mail:",
-                              "Geburtstag:", "Bemerkung: wichtig Notiz"})
+    for (const char* label : {"Name/Adresse:", "Straße:", "PLZ:", "Ort: Ulm", "Telefon:",
+                              "Telefax:", "E-Mail:", "Geburtstag:", "Bemerkung: wichtig Notiz"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
     EXPECT_TRUE(text.contains("14.12.2026 15:30:00 Seite 1 von 1")) << text.toStdString();
     EXPECT_EQ(pages, 1);
@@ -104,8 +108,8 @@ TEST_F(AddressReport, OneAddressIsTitledSingular)
 {
     insert(1, "Zander", "Anna");
     insert(2, "Abel", "Zoe");
-    const QString text =
-        pdfOf(QStringLiteral("SELECT  * from tblKundeZerin  WHERE idKunde = 1 ORDER BY dtZuname, dtVorname"));
+    const QString text = pdfOf(QStringLiteral(
+        "SELECT  * from tblKundeZerin  WHERE idKunde = 1 ORDER BY dtZuname, dtVorname"));
     EXPECT_TRUE(text.startsWith("Adresse Name/Adresse: Zander")) << text.toStdString();
     EXPECT_FALSE(text.contains("Abel"));
 }
@@ -131,16 +135,28 @@ TEST_F(AddressReport, LauncherQuestionsAndRefusals)
         MsgResult answer;
         QStringList texts;
     } cases[] = {
-        {0, 1, MsgResult::Cancel,
-         {"Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die aktuelle Adresse angezeigt."}},
-        {1, 1, MsgResult::Cancel,
-         {"Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die aktuelle Adresse gedruckt."}},
-        {1, 0, MsgResult::No,
-         {"Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die aktuelle Adresse gedruckt.",
+        {0,
+         1,
+         MsgResult::Cancel,
+         {"Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die aktuelle "
+          "Adresse angezeigt."}},
+        {1,
+         1,
+         MsgResult::Cancel,
+         {"Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die aktuelle "
+          "Adresse gedruckt."}},
+        {1,
+         0,
+         MsgResult::No,
+         {"Möchten Sie alle Adressen drucken? Wenn Sie 'Nein' wählen, wird nur die aktuelle "
+          "Adresse gedruckt.",
           "Sie haben keine Adresse ausgewählt!"}},
         // A key no longer in the table: nothing is shown, without a message.
-        {0, 99, MsgResult::No,
-         {"Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die aktuelle Adresse angezeigt."}},
+        {0,
+         99,
+         MsgResult::No,
+         {"Möchten Sie alle Adressen anzeigen? Wenn Sie 'Nein' wählen, wird nur die aktuelle "
+          "Adresse angezeigt."}},
     };
     for (const auto& c : cases) {
         prompt.clear();
@@ -150,8 +166,9 @@ TEST_F(AddressReport, LauncherQuestionsAndRefusals)
         EXPECT_EQ(prompt.messages().front().buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(prompt.messages().front().icon, MsgIcon::Question);
         const QWidgetList windows = QApplication::topLevelWidgets();
-        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
-                                 [](QWidget* w) { return qobject_cast<report::ReportPreview*>(w) != nullptr; }));
+        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) {
+            return qobject_cast<report::ReportPreview*>(w) != nullptr;
+        }));
     }
 }
 
