@@ -282,8 +282,9 @@ TEST(DatabaseErrors, TheUserReadsGermanAndOnlyAVanishedFileCountsAsLost)
         EXPECT_EQ(e.number, c.number);
         EXPECT_TRUE(e.description.startsWith(c.text)) << e.description.toStdString();
         // SQLite's own words only ever follow in brackets.
-        if (e.description.contains(QString::fromUtf8(c.detail)))
+        if (e.description.contains(QString::fromUtf8(c.detail))) {
             EXPECT_TRUE(e.description.contains(u'(' + QString::fromUtf8(c.detail) + u')'));
+        }
     }
 }
 

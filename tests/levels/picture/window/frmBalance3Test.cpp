@@ -241,8 +241,9 @@ TEST_F(frmBalance3Test, DeleteAsksAndRemovesTheObjectWithItsSlots)
         w->toolbarButtonClick(QStringLiteral("delete"));
         EXPECT_EQ(prompt.texts(), c.messages) << c.name;
         EXPECT_EQ(test::listTexts(w->lvwDatei()), c.listAfter) << c.name;
-        if (c.selected)
+        if (c.selected) {
             EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Datei löschen")) << c.name;
+        }
         EXPECT_EQ(w->focusWidget(), w->lvwDatei()) << c.name;
     }
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Bild WHERE BildNr = %1").arg(apfel)), 0);
