@@ -176,6 +176,10 @@ void frmAdresse::buildControls()
     m_dtKomentar = new QTextEdit(this);
     m_dtKomentar->setObjectName(QStringLiteral("dtKomentar"));
     m_dtKomentar->setAcceptRichText(true);
+    // The remark's own type, which its stored form carries into the report.
+    QFont remarkFont(QStringLiteral("Liberation Sans"));
+    remarkFont.setPointSizeF(8.25);
+    m_dtKomentar->setFont(remarkFont);
     at(m_dtKomentar, 1560, 4200, 6525, 2715);
     m_dtKomentar->installEventFilter(this);
     setTabOrder(previous, m_dtKomentar);
