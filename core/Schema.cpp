@@ -500,13 +500,15 @@ bool setAsideUnfinishedCreation(const QString& path)
 
 namespace {
 
-// The level windows list the shared file objects by name in the German order;
-// an index in that order spares the sort of every list fill. It is made only
-// once the schema stands at its last version, so no upgrade step ever meets it.
+// The level windows list the shared file objects, and BE 3 the picture objects,
+// by name in the German order; an index in that order spares the sort of every
+// list fill. It is made only once the schema stands at its last version, so no
+// upgrade step ever meets it.
 void addListIndexes()
 {
     gcnnDB().executeNative(
         QStringLiteral("CREATE INDEX IF NOT EXISTS \"DateiListe\" ON \"Datei\" (\"Datei\", \"BE\")"));
+    gcnnDB().executeNative(QStringLiteral("CREATE INDEX IF NOT EXISTS \"BildListe\" ON \"Bild\" (\"Bild\")"));
 }
 
 } // namespace

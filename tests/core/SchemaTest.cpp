@@ -213,6 +213,27 @@ TEST_F(Schema, SecondConnectChangesNothing)
     EXPECT_TRUE(prompt.messages().empty());
 }
 
+// The list fills of the level windows read their names in the index's order
+// instead of sorting every row again.
+TEST_F(Schema, ListQueriesReadTheirNamesInIndexOrder)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    const char* const queries[] = {
+        "SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei",
+        "SELECT BildNr, Bild FROM Bild ORDER BY Bild",
+    };
+    for (const char* query : queries) {
+        RecordsetPtr plan;
+        ASSERT_TRUE(gcnnDB().queryNative(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(query), plan));
+        QStringList steps;
+        for (; plan && !plan->eof(); plan->moveNext())
+            steps << textOf(plan->value(QStringLiteral("detail")));
+        const QString text = steps.join(u'/');
+        EXPECT_TRUE(text.contains(u"USING") && text.contains(u"INDEX")) << query << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"TEMP B-TREE")) << query << ": " << text.toStdString();
+    }
+}
+
 TEST_F(Schema, FailedStepIsRolledBackAndRunsAgainNextTime)
 {
     makeDatabaseAt(9);
