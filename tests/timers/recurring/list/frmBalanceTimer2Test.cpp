@@ -341,6 +341,10 @@ TEST_F(TimerListWindowTest, KeysAndDoubleClickOpenTheEditorInItsOrder)
 
 TEST_F(TimerListWindowTest, WithoutTheEditorNewAndEditOpenNothing)
 {
+    // A program without the editor: only the list is known.
+    WindowRegistry::instance().clear();
+    WindowRegistry::instance().registerFactory(QString::fromLatin1(kTimerListForm),
+                                               [] { return new frmBalanceTimer2; });
     ASSERT_TRUE(addEntry(2, 1));
     frmBalanceTimer2* w = open(2);
     select(listOf(w), {"1K"});
