@@ -236,6 +236,16 @@ TEST_F(EditorTest, ANewEntryOpensWithItsDefaults)
     EXPECT_EQ(textsOf(c<QTreeWidget>("TEXT_ADRESSEN_FELD")), QStringList{"Ausgänge"});
     EXPECT_EQ(c<QTreeWidget>("BILD_ADRESSEN_FELD")->topLevelItemCount(), 0);
     EXPECT_TRUE(prompt.texts().isEmpty());
+
+    // With the BE 1 window open the first candidate is selected; level 5 offers
+    // only the file objects of BE 5.
+    QWidget be1;
+    registerWindow(&be1, QStringLiteral("frmBalance1"));
+    editor->init_Datei_Timer(2);
+    ASSERT_TRUE(c<QTreeWidget>("lvwDatei")->currentItem());
+    EXPECT_EQ(c<QTreeWidget>("lvwDatei")->currentItem()->text(0), QStringLiteral("Alpha"));
+    editor->init_Datei_Timer(5);
+    EXPECT_EQ(textsOf(c<QTreeWidget>("lvwDatei")), QStringList{"Fünf"});
 }
 
 TEST_F(EditorTest, OptionGroupsMoveBetweenTheirStates)
