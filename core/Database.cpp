@@ -467,4 +467,15 @@ qint32 GetNewID(const QString& table, const QString& field, qint32 below)
     return qint32(v.toLongLong() + 1);
 }
 
+std::optional<qint32> LastInsertedKey()
+{
+    sqlite3* db = gcnnDB().handle();
+    if (!db)
+        return std::nullopt;
+    const sqlite3_int64 key = sqlite3_last_insert_rowid(db);
+    if (key <= 0)
+        return std::nullopt;
+    return qint32(key);
+}
+
 } // namespace zerin

@@ -4,6 +4,7 @@
 #include "Recordset.h"
 
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -149,5 +150,10 @@ bool ExecuteSQL(const QString& sql);
 // The largest value of a key column plus 1 (1 for an empty table), counting
 // only values below `below` when it is above 0; 0 after a failure.
 qint32 GetNewID(const QString& table, const QString& field, qint32 below = 0);
+
+// The counter key of the row the connection's last INSERT added: the row a
+// caller just stored, whatever other rows of the same name hold. None without a
+// connection or before any row was inserted.
+std::optional<qint32> LastInsertedKey();
 
 } // namespace zerin

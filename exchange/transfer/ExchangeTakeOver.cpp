@@ -6,7 +6,6 @@
 #include "SqlLiterals.h"
 #include "TextUtil.h"
 
-#include <sqlite3.h>
 
 namespace zerin {
 
@@ -21,15 +20,6 @@ QString colourOrNull(const QString& text)
     return ok ? QString::number(n) : QStringLiteral("Null");
 }
 
-// The key of the row the connection inserted last: the object's own insert,
-// whatever other rows hold.
-std::optional<qint32> insertedKey()
-{
-    sqlite3* db = gcnnDB().handle();
-    if (!db)
-        return std::nullopt;
-    return qint32(sqlite3_last_insert_rowid(db));
-}
 
 // The number of the first stored object of the name, none when there is none;
 // false when the query failed.
@@ -61,7 +51,7 @@ std::optional<qint32> insertObject(ExchangeKind kind, const QString& name, const
                   SqlQuote(stored) + QLatin1Char(')');
     if (!ExecuteSQL(sql))
         return std::nullopt;
-    return insertedKey();
+    return LastInsertedKey();
 }
 
 } // namespace

@@ -187,6 +187,21 @@ TEST_F(Database, GetNewIdIsLargestPlusOne)
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
+// Two objects of one name: each insert gives its own row's key, not the other's.
+TEST_F(Database, LastInsertedKeyIsTheNewRowsOwn)
+{
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('gleich')")));
+    const std::optional<qint32> first = LastInsertedKey();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('gleich')")));
+    const std::optional<qint32> second = LastInsertedKey();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, *first + 1);
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, Dateibegriff) VALUES (%1, 'A')")
+                               .arg(*first)));
+    EXPECT_NE(LastInsertedKey(), second);
+}
+
 TEST_F(Database, CounterKeysAreNeverReused)
 {
     addDatei("a");

@@ -14,8 +14,7 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
-// Creates the object's row; its key is the highest of the table, which inside
-// the transaction is the row just inserted (counter keys only grow).
+// Creates the object's row and gives its key.
 std::optional<qint32> insertBild(const QString& name)
 {
     if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") +
@@ -24,14 +23,7 @@ std::optional<qint32> insertBild(const QString& name)
                MsgIcon::Exclamation);
         return std::nullopt;
     }
-    RecordsetPtr rs;
-    if (OpenRecordset(rs, QStringLiteral("SELECT MAX(BildNr) as BildNr FROM Bild")) !=
-        QueryStatus::Rows)
-        return std::nullopt;
-    const qint32 key = qint32(rs->value(QStringLiteral("BildNr")).toLongLong());
-    if (key <= 0)
-        return std::nullopt;
-    return key;
+    return LastInsertedKey();
 }
 
 bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)

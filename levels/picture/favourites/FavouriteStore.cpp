@@ -87,14 +87,11 @@ std::optional<qint32> FavouriteStore::insert(qint32 type, const QString& value,
                         QStringLiteral(", ") + number(type) + QStringLiteral(", ") + number(sort) +
                         u')'))
             return false;
-        // Counter keys only grow, so inside this transaction the highest key is
-        // the row just inserted.
-        RecordsetPtr key;
-        if (OpenRecordset(key, QStringLiteral("SELECT max(BildFavoritNr) as BildFavoritNr FROM "
-                                              "tblBildFavoriten")) != QueryStatus::Rows)
+        const std::optional<qint32> key = LastInsertedKey();
+        if (!key)
             return false;
-        id = qint32(key->value(QStringLiteral("BildFavoritNr")).toLongLong());
-        return id > 0;
+        id = *key;
+        return true;
     });
     if (!stored)
         return std::nullopt;

@@ -210,12 +210,11 @@ std::optional<qint32> DateiStore::createDatei(const QString& name, qint32 level,
                 number(backColor) +
                 (level == 5 ? QStringLiteral(", 5;") : QStringLiteral(", NULL;"))))
             return false;
-        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT DateiNr FROM Datei WHERE ") +
-                                        levelCondition(level) + QStringLiteral(" AND Datei = ") +
-                                        SqlQuote(name) + u';');
-        if (!rs)
+        // The new row's own key: another object of the same name may exist.
+        const std::optional<qint32> inserted = LastInsertedKey();
+        if (!inserted)
             return false;
-        dateiNr = qint32(rs->value(QStringLiteral("DateiNr")).toLongLong());
+        dateiNr = *inserted;
         return insertTerms(text, dateiNr);
     });
     if (!stored)

@@ -47,11 +47,10 @@ std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList
                     SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
         return std::nullopt;
 
-    RecordsetPtr rs;
-    if (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE ") + where + u';') !=
-        QueryStatus::Rows)
+    const std::optional<qint32> inserted = LastInsertedKey();
+    if (!inserted)
         return std::nullopt;
-    const qint32 dateiNr = rs->value(QStringLiteral("DateiNr")).toInt();
+    const qint32 dateiNr = *inserted;
     for (const QString& term : terms) {
         // One missing term would make the object another than the list: the
         // whole save is undone instead.
