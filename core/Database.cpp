@@ -478,4 +478,21 @@ std::optional<qint32> LastInsertedKey()
     return qint32(key);
 }
 
+bool InOneTransaction(const std::function<bool()>& work)
+{
+    Transaction transaction(gcnnDB());
+    DbError error;
+    if (!transaction.begin(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    if (!work())
+        return false;
+    if (!transaction.commit(&error)) {
+        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
 } // namespace zerin

@@ -4,6 +4,7 @@
 #include "Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -107,6 +108,11 @@ private:
 
 // The one connection.
 Connection& gcnnDB();
+
+// Runs the work in one transaction of the one connection: all of it is stored
+// or none. A failed statement of the work has shown its own message; a failed
+// begin or commit is shown here. True when the work ran and was committed.
+bool InOneTransaction(const std::function<bool()>& work);
 
 // While a backup or a restore holds the database file, the one connection is
 // closed on purpose. The timers of other windows keep running then: their

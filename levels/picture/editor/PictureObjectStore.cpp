@@ -57,26 +57,21 @@ bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)
 std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& newName,
                                                const BildSlots& slotValues, const SlotFlags& emptied)
 {
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
+    const bool stored = InOneTransaction([&] {
+        if (bildNr == 0) {
+            const std::optional<qint32> key = insertBild(newName);
+            if (!key)
+                return false;
+            bildNr = *key;
+        }
+        for (int s = 1; s <= 12; ++s) {
+            if (!saveSlot(bildNr, s, slotValues[s], emptied[s]))
+                return false;
+        }
+        return true;
+    });
+    if (!stored)
         return std::nullopt;
-    }
-    if (bildNr == 0) {
-        const std::optional<qint32> key = insertBild(newName);
-        if (!key)
-            return std::nullopt;
-        bildNr = *key;
-    }
-    for (int s = 1; s <= 12; ++s) {
-        if (!saveSlot(bildNr, s, slotValues[s], emptied[s]))
-            return std::nullopt;
-    }
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return std::nullopt;
-    }
     return bildNr;
 }
 

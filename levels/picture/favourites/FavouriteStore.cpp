@@ -19,25 +19,6 @@ QString number(qint64 value)
 }
 
 
-// All of the work is stored or none of it; a failed statement of the work has
-// shown its own message, a failed begin or commit is shown here.
-template <typename Work>
-bool inOneTransaction(Work&& work)
-{
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    if (!work())
-        return false;
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -73,7 +54,7 @@ std::optional<qint32> FavouriteStore::insert(qint32 type, const QString& value,
                                              const QString& description)
 {
     qint32 id = 0;
-    const bool stored = inOneTransaction([&] {
+    const bool stored = InOneTransaction([&] {
         RecordsetPtr rs;
         if (OpenRecordset(rs, QStringLiteral("SELECT max(sort) as MaxSort FROM tblBildFavoriten")) ==
             QueryStatus::Failed)
@@ -119,7 +100,7 @@ bool FavouriteStore::swapSort(qint32 id, qint32 sortForId, qint32 otherId, qint3
         return ExecuteSQL(QStringLiteral("UPDATE tblBildFavoriten SET sort = ") + number(sort) +
                           QStringLiteral(" WHERE BildFavoritNr = ") + number(favouriteId));
     };
-    return inOneTransaction(
+    return InOneTransaction(
         [&] { return setSort(sortForId, id) && setSort(sortForOther, otherId); });
 }
 

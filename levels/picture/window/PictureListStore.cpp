@@ -33,22 +33,11 @@ QVector<BildRow> PictureListStore::loadList()
 bool PictureListStore::deleteBild(qint32 bildNr)
 {
     const QString number = QString::number(bildNr);
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
     // Slots without their object would stay behind for good.
-    if (!ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = ") + number + u';'))
-        return false;
-    if (!ExecuteSQL(QStringLiteral("DELETE FROM Bildbegriff WHERE BildNr = ") + number + u';'))
-        return false;
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return InOneTransaction([&] {
+        return ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = ") + number + u';') &&
+               ExecuteSQL(QStringLiteral("DELETE FROM Bildbegriff WHERE BildNr = ") + number + u';');
+    });
 }
 
 } // namespace zerin

@@ -31,24 +31,6 @@ qint32 colourOf(const QVariant& value, qint32 whenEmpty)
     return qint32(value.toLongLong());
 }
 
-// Runs the work in one transaction: all of it is stored or none. A failed
-// statement of the work has shown its own message.
-bool inOneTransaction(const std::function<bool()>& work)
-{
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    if (!work())
-        return false;
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    return true;
-}
 
 QString deleteTerms(qint32 dateiNr)
 {
@@ -178,7 +160,7 @@ bool DateiStore::insertTerms(const QString& text, qint32 dateiNr)
 
 bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor, qint32 backColor)
 {
-    return inOneTransaction([&] {
+    return InOneTransaction([&] {
         return ExecuteSQL(deleteTerms(dateiNr)) &&
                ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") + number(foreColor) +
                           QStringLiteral(", BackColor = ") + number(backColor) +
@@ -190,7 +172,7 @@ bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor
 bool DateiStore::overwriteDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
                                 qint32 backColor)
 {
-    return inOneTransaction([&] {
+    return InOneTransaction([&] {
         return ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") + number(foreColor) +
                           QStringLiteral(", BackColor = ") + number(backColor) +
                           QStringLiteral(" WHERE DateiNr=") + number(dateiNr) + u';') &&
@@ -203,7 +185,7 @@ std::optional<qint32> DateiStore::createDatei(const QString& name, qint32 level,
                                               qint32 backColor)
 {
     qint32 dateiNr = 0;
-    const bool stored = inOneTransaction([&] {
+    const bool stored = InOneTransaction([&] {
         if (!ExecuteSQL(
                 QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor, BE ) SELECT ") +
                 SqlQuote(name) + QStringLiteral(", ") + number(foreColor) + QStringLiteral(", ") +

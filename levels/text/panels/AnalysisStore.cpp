@@ -28,41 +28,36 @@ std::optional<qint32> AnalysisStore::findShared(const QString& name)
 
 std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList& terms)
 {
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return std::nullopt;
-    }
     const QString where = sharedNamed(name);
-    // The old object goes with its terms, so none are left without their object.
-    if (!ExecuteSQL(
-            QStringLiteral(
-                "DELETE * FROM Dateibegriff WHERE DateiNr IN (SELECT DateiNr FROM Datei WHERE ") +
-            where + QStringLiteral(");")))
+    qint32 dateiNr = 0;
+    const bool stored = InOneTransaction([&] {
+        // The old object goes with its terms, so none are left without their
+        // object.
+        if (!ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr IN (SELECT "
+                                       "DateiNr FROM Datei WHERE ") +
+                        where + QStringLiteral(");")))
+            return false;
+        if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE ") + where + u';'))
+            return false;
+        if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") +
+                        SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
+            return false;
+        const std::optional<qint32> inserted = LastInsertedKey();
+        if (!inserted)
+            return false;
+        dateiNr = *inserted;
+        for (const QString& term : terms) {
+            // One missing term would make the object another than the list:
+            // the whole save is undone instead.
+            if (!ExecuteSQL(
+                    QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) SELECT ") +
+                    SqlQuote(term) + QStringLiteral(", ") + QString::number(dateiNr) + u';'))
+                return false;
+        }
+        return true;
+    });
+    if (!stored)
         return std::nullopt;
-    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE ") + where + u';'))
-        return std::nullopt;
-    if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") +
-                    SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
-        return std::nullopt;
-
-    const std::optional<qint32> inserted = LastInsertedKey();
-    if (!inserted)
-        return std::nullopt;
-    const qint32 dateiNr = *inserted;
-    for (const QString& term : terms) {
-        // One missing term would make the object another than the list: the
-        // whole save is undone instead.
-        if (!ExecuteSQL(
-                QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) SELECT ") +
-                SqlQuote(term) + QStringLiteral(", ") + QString::number(dateiNr) + u';'))
-            return std::nullopt;
-    }
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return std::nullopt;
-    }
     return dateiNr;
 }
 

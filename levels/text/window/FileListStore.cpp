@@ -82,23 +82,13 @@ QVector<TermRow> FileListStore::loadTerms(qint32 dateiNr)
 bool FileListStore::deleteDatei(qint32 dateiNr)
 {
     const QString number = QString::number(dateiNr);
-    Transaction transaction(gcnnDB());
-    DbError error;
-    if (!transaction.begin(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
     // Terms without their object would be left behind for good: nothing else
     // in the program ever reaches them again.
-    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr = ") + number + u';'))
-        return false;
-    if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE DateiNr = ") + number + u';'))
-        return false;
-    if (!transaction.commit(&error)) {
-        MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    return InOneTransaction([&] {
+        return ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr = ") + number +
+                          u';') &&
+               ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE DateiNr = ") + number + u';');
+    });
 }
 
 QString FileListStore::keyOf(qint32 number)
