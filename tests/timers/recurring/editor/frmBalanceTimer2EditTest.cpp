@@ -15,10 +15,14 @@
 #include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "frmBalanceTimer2Edit.h"
+#include "Twips.h"
+#include "frmDatumWaehlen.h"
 #include "frmTage.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -815,6 +819,47 @@ TEST_F(EditorTest, Grabs)
     frmTage picker(editor);
     picker.show();
     ASSERT_TRUE(picker.grab().save(dir + QStringLiteral("/timer_einzelne_tage.png")));
+}
+
+TEST_F(EditorTest, CalendarButtonsOpenTheDatePickerBesideThemAndWriteTheirBox)
+{
+    open(2);
+    editor->move(100, 200);
+    opt("optEnddatum", 0)->click();
+    editor->mcsDB_EndeDatum()->setTextFormated("24.12.2024");
+    const struct
+    {
+        const char* button;
+        int option;
+        int buttonLeft;
+        int buttonTop;
+        QDate preset;
+        const char* box;
+    } cases[] = {{"cmdDatePickBalBeginn", 1, 3570, 300, QDate(2024, 3, 5), "txtAnfangDatum"},
+                 {"cmdDatePickBalEnde", 2, 3570, 970, QDate(2024, 12, 24), "txtEndeDatum"}};
+    for (const auto& tc : cases) {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* picker = qobject_cast<frmDatumWaehlen*>(QApplication::activeModalWidget());
+            if (!picker || !picker->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            EXPECT_EQ(picker->lngOption, tc.option);
+            EXPECT_EQ(picker->calendar()->selectedDate(), tc.preset);
+            // Frame "Dauer" at 3100, 4280 twips in the window; 600 twips below the button.
+            EXPECT_EQ(picker->pos(), QPoint(100 + twips(picker, 3100) + twips(picker, tc.buttonLeft),
+                                            200 + twips(picker, 4280) + twips(picker, tc.buttonTop) +
+                                                twips(picker, 600)));
+            emit picker->calendar()->clicked(QDate(2024, 7, 9));
+        });
+        poll.start();
+        c<QPushButton>(tc.button)->click();
+        EXPECT_TRUE(seen) << tc.button;
+        EXPECT_EQ(box(tc.box)->text(), QStringLiteral("09.07.2024")) << tc.button;
+    }
 }
 
 } // namespace
