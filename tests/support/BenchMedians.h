@@ -35,4 +35,18 @@ private:
     std::map<std::string, std::vector<double>> m_times;
 };
 
+// Runs the benchmarks the command line selects, each `repetitions` times in a
+// random interleaving (so a slow moment of the machine hits every benchmark
+// alike), through the reporter.
+inline void runInterleaved(int argc, char** argv, MedianReporter& reporter, int repetitions = 7)
+{
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string times = "--benchmark_repetitions=" + std::to_string(repetitions);
+    args.insert(args.begin() + 1, {interleave.data(), times.data()});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
 } // namespace zerin::test

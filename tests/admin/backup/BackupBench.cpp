@@ -118,14 +118,8 @@ int main(int argc, char** argv)
     fill();
     gcnnDB().close();
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=7";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter);
     const double backup = reporter.median("BM_Backup");
     const double bare = reporter.median("BM_BareExport");
     if (bare > 0)

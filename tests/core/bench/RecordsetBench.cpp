@@ -93,14 +93,8 @@ int main(int argc, char** argv)
     fill();
 
     // Both benchmarks take turns, so a change of machine load hits both alike.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=7";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter);
     const double recordset = reporter.median("BM_OpenRecordset");
     const double bare = reporter.median("BM_BareStepLoop");
     if (bare > 0)

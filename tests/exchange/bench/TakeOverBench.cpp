@@ -4,6 +4,7 @@
 // file plus bare prepared inserts of its rows in one transaction. Prints both
 // medians and their ratio.
 #include "AdoXmlWriter.h"
+#include "BenchDatabase.h"
 #include "BenchMedians.h"
 #include "Database.h"
 #include "ExchangeImport.h"
@@ -146,22 +147,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    gstrAppPath = dir.path() + u'/';
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
-    if (!ConnectDatabase())
+    if (!test::openBenchDatabase(dir))
         return 1;
     filePath() = gstrAppPath + QStringLiteral("Zerin.xml");
     writeExchangeFile(filePath());
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=5";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter, 5);
     const double ours = reporter.median("BM_ReadAndTakeOver");
     const double bare = reporter.median("BM_BareReadAndInserts");
     if (bare > 0)

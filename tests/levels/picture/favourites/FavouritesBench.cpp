@@ -1,6 +1,7 @@
 // The favourites manager's fill over 100 picture favourites of 2000 x 1500
 // pixels against decoding and scaling the same files bare into thumbnails.
 // Prints the medians and their ratio.
+#include "BenchDatabase.h"
 #include "BenchMedians.h"
 #include "Database.h"
 #include "Globals.h"
@@ -76,21 +77,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    gstrAppPath = dir.path() + u'/';
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
-    if (!ConnectDatabase())
+    if (!test::openBenchDatabase(dir))
         return 1;
     makeFavourites(gstrAppPath);
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=5";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter, 5);
     const double fill = reporter.median("BM_FavouritesFill");
     const double bare = reporter.median("BM_BareDecodeAndScale");
     if (bare > 0)

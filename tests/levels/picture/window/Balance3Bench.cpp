@@ -2,6 +2,7 @@
 // twelve 3000 x 2000 JPEGs against decoding and scaling them into boxes of the
 // same size, and init_Bilder_BE over 10,000 objects against filling a bare
 // QTreeWidget with the same rows from memory. Prints the medians and ratios.
+#include "BenchDatabase.h"
 #include "BenchMedians.h"
 #include "Database.h"
 #include "Globals.h"
@@ -156,22 +157,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    gstrAppPath = dir.path() + u'/';
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
-    if (!ConnectDatabase())
+    if (!test::openBenchDatabase(dir))
         return 1;
     makePictures(gstrAppPath);
     fillObjects();
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=7";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter);
     const double slots_ = reporter.median("BM_SlotView");
     const double decode = reporter.median("BM_BareDecodeAndScale");
     const double list = reporter.median("BM_InitBilderBE");

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
+#include "BenchDatabase.h"
 #include "BenchMedians.h"
 
 #include <benchmark/benchmark.h>
@@ -153,21 +154,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    gstrAppPath = dir.path() + u'/';
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
-    if (!ConnectDatabase())
+    if (!test::openBenchDatabase(dir))
         return 1;
     fill();
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=7";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter);
     const double whole = reporter.median("BM_InitDateiBE");
     const double fill = reporter.median("BM_FillFromRows");
     const double query = reporter.median("BM_QueryOnly");

@@ -2,6 +2,7 @@
 // renewed from the kept entries, one moment for all) against computing the
 // same statuses in a bare loop. Prints both medians, their ratio and the
 // pass against the sender's 7 ms tick.
+#include "BenchDatabase.h"
 #include "BenchMedians.h"
 #include "Clock.h"
 #include "Database.h"
@@ -127,22 +128,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    gstrAppPath = dir.path() + u'/';
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    gstrConnect = ConnectInfo{gstrAppPath + QStringLiteral("bench.mdb"), kDefaultDatabasePassword};
-    if (!ConnectDatabase())
+    if (!test::openBenchDatabase(dir))
         return 1;
     setClock(&benchClock());
     fill();
 
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=7";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
     test::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    test::runInterleaved(argc, argv, reporter);
     const double pass = reporter.median("BM_IconPass");
     const double bare = reporter.median("BM_BareStatusLoop");
     if (bare > 0)
