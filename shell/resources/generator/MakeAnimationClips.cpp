@@ -7,7 +7,7 @@
 //   zerin_make_animation_clips <folder>
 // writes the AVI files into the folder (shell/resources/Animationen).
 
-#include "AviWriter.h"
+#include "ClipDrawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kSide = 112;  // the box on the level windows is about 115 × 113 pixels
 constexpr int kFrames = 30; // three seconds at ten frames a second
-constexpr quint32 kFramesPerSecond = 10;
 constexpr int kQuality = 75;
 const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
 
@@ -33,22 +32,12 @@ struct Colours
     QColor light; // the two circling lights
 };
 
-QColor withAlpha(QColor colour, qreal alpha)
-{
-    colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return colour;
-}
+using zerin::clips::withAlpha;
 
 void glowAt(QPainter& p, const QPointF& centre, qreal radius, const QColor& core,
             const QColor& halo)
 {
-    QRadialGradient g(centre, radius);
-    g.setColorAt(0.0, core);
-    g.setColorAt(0.35, halo);
-    g.setColorAt(1.0, withAlpha(halo, 0.0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
+    zerin::clips::glowAt(p, centre, radius, core, halo, 0.35);
 }
 
 // One frame at the time t, 0 <= t < 1 of the loop.
@@ -135,18 +124,10 @@ int main(int argc, char** argv)
           QColor(0xff, 0xdf, 0x9a)}},
     };
     for (const auto& clip : clips) {
-        zerin::AviWriter writer(QSize(kSide, kSide), kFramesPerSecond, 1, kQuality);
-        for (int i = 0; i < kFrames; ++i) {
-            if (!writer.addFrame(frame(clip.colours, qreal(i) / kFrames))) {
-                std::fprintf(stderr, "cannot encode a frame of %s\n", clip.name);
-                return 1;
-            }
-        }
-        const QString path = folder.filePath(QString::fromUtf8(clip.name));
-        if (!writer.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        const Colours colours = clip.colours;
+        if (!zerin::clips::writeClip(folder, clip.name, QSize(kSide, kSide), kFrames, kQuality,
+                                     [&](qreal t) { return frame(colours, t); }))
             return 1;
-        }
     }
     return 0;
 }

@@ -8,7 +8,7 @@
 //   zerin_make_generator_videos <folder>
 // writes the AVI files into the folder (shell/resources/Generatoren).
 
-#include "AviWriter.h"
+#include "ClipDrawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,28 +24,17 @@
 namespace {
 
 constexpr int kFrames = 40; // four seconds at ten frames a second
-constexpr quint32 kFramesPerSecond = 10;
 constexpr int kQuality = 70;
 const QSize kLandscape(240, 112);
 const QSize kTall(96, 192);
 const QColor kNight(0x0b, 0x12, 0x24);
 
-QColor withAlpha(QColor colour, qreal alpha)
-{
-    colour.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return colour;
-}
+using zerin::clips::withAlpha;
 
 void glowAt(QPainter& p, const QPointF& centre, qreal radius, const QColor& core,
             const QColor& halo)
 {
-    QRadialGradient g(centre, radius);
-    g.setColorAt(0.0, core);
-    g.setColorAt(0.4, halo);
-    g.setColorAt(1.0, withAlpha(halo, 0.0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
+    zerin::clips::glowAt(p, centre, radius, core, halo, 0.4);
 }
 
 QImage canvas(QSize size)
@@ -231,18 +220,8 @@ int main(int argc, char** argv)
         {"BIO_PLASMA_GENERATOR_MANN_UND_FRAU.AVI", kTall, plasmaFrame},
     };
     for (const auto& video : videos) {
-        zerin::AviWriter writer(video.size, kFramesPerSecond, 1, kQuality);
-        for (int i = 0; i < kFrames; ++i) {
-            if (!writer.addFrame(video.frame(qreal(i) / kFrames))) {
-                std::fprintf(stderr, "cannot encode a frame of %s\n", video.name);
-                return 1;
-            }
-        }
-        const QString path = folder.filePath(QString::fromUtf8(video.name));
-        if (!writer.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!zerin::clips::writeClip(folder, video.name, video.size, kFrames, kQuality, video.frame))
             return 1;
-        }
     }
     return 0;
 }
