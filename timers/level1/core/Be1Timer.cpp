@@ -24,8 +24,7 @@ void showError(const std::exception& e)
     MsgBox(QString::fromUtf8(e.what()));
 }
 
-template <typename F>
-void trapped(F&& f)
+template <typename F> void trapped(F&& f)
 {
     try {
         f();

@@ -105,24 +105,19 @@ QString overlapQuery(const QDateTime& start, const QDateTime& end, qint32 timerI
 {
     const QString s = SqlDateTime(start);
     const QString e = SqlDateTime(end);
-    QString sql = QStringLiteral("SELECT TimerDatum, DateAdd('s',TimerSendeZeit, TimerDatum) AS "
-                                 "TimerZeitEnde, TimerErledigt, TimerSendeZeit") +
-                  QStringLiteral(" FROM Timer ") + QStringLiteral(" WHERE (TimerDatum <= ") + s +
-                  QStringLiteral(" AND ") +
-                  QStringLiteral(" DateAdd('s',TimerSendeZeit,TimerDatum)>= ") + s +
-                  QStringLiteral(" OR ") + QStringLiteral(" TimerDatum <= ") + e +
-                  QStringLiteral(" AND ") +
-                  QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)>= ") + e +
-                  QStringLiteral(" OR ") + QStringLiteral(" TimerDatum >= ") + s +
-                  QStringLiteral(" AND ") +
-                  QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)<= ") + e +
-                  QStringLiteral(" OR ") +
-                  QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)>= ") + s +
-                  QStringLiteral(" AND ") +
-                  QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)<= ") + e +
-                  QStringLiteral(" OR ") + QStringLiteral(" TimerDatum >= ") + s +
-                  QStringLiteral(" AND ") + QStringLiteral(" TimerDatum <=") + e +
-                  QStringLiteral(") ");
+    QString sql =
+        QStringLiteral("SELECT TimerDatum, DateAdd('s',TimerSendeZeit, TimerDatum) AS "
+                       "TimerZeitEnde, TimerErledigt, TimerSendeZeit") +
+        QStringLiteral(" FROM Timer ") + QStringLiteral(" WHERE (TimerDatum <= ") + s +
+        QStringLiteral(" AND ") + QStringLiteral(" DateAdd('s',TimerSendeZeit,TimerDatum)>= ") + s +
+        QStringLiteral(" OR ") + QStringLiteral(" TimerDatum <= ") + e + QStringLiteral(" AND ") +
+        QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)>= ") + e + QStringLiteral(" OR ") +
+        QStringLiteral(" TimerDatum >= ") + s + QStringLiteral(" AND ") +
+        QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)<= ") + e + QStringLiteral(" OR ") +
+        QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)>= ") + s +
+        QStringLiteral(" AND ") + QStringLiteral(" DateAdd('s',TimerSendeZeit, TimerDatum)<= ") +
+        e + QStringLiteral(" OR ") + QStringLiteral(" TimerDatum >= ") + s +
+        QStringLiteral(" AND ") + QStringLiteral(" TimerDatum <=") + e + QStringLiteral(") ");
     if (timerId >= 1)
         sql += QStringLiteral(" AND TimerID <> ") + QString::number(timerId);
     return sql + QStringLiteral(";");
@@ -131,8 +126,8 @@ QString overlapQuery(const QDateTime& start, const QDateTime& end, qint32 timerI
 QString saveStatement(const TimerJobValues& job, qint32 timerId)
 {
     const QString dateiNr = QString::number(job.dateiNr);
-    const QString unit = job.unit < 0 ? QStringLiteral(" NULL, ")
-                                      : QString::number(job.unit) + QStringLiteral(", ");
+    const QString unit =
+        job.unit < 0 ? QStringLiteral(" NULL, ") : QString::number(job.unit) + QStringLiteral(", ");
     const QString start = SqlDateTime(job.start);
     const QString speed = SqlNumber(job.speed, true, false);
     const QString count = SqlNumber(job.gsAnzahl, false, true);

@@ -50,8 +50,7 @@ void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
     MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
 }
 
-template <typename F>
-void trapped(F&& f)
+template <typename F> void trapped(F&& f)
 {
     try {
         f();
@@ -122,12 +121,11 @@ void frmBalanceTimerEdit::buildControls()
     });
     connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         trapped([this, column] {
-            const Qt::SortOrder order = m_lvwDatei->isSortingEnabled() &&
-                                                m_lvwDatei->sortColumn() == column &&
-                                                m_lvwDatei->header()->sortIndicatorOrder() ==
-                                                    Qt::AscendingOrder
-                                            ? Qt::DescendingOrder
-                                            : Qt::AscendingOrder;
+            const Qt::SortOrder order =
+                m_lvwDatei->isSortingEnabled() && m_lvwDatei->sortColumn() == column &&
+                        m_lvwDatei->header()->sortIndicatorOrder() == Qt::AscendingOrder
+                    ? Qt::DescendingOrder
+                    : Qt::AscendingOrder;
             m_lvwDatei->setSortingEnabled(true);
             m_lvwDatei->sortItems(column, order);
         });
@@ -151,7 +149,8 @@ void frmBalanceTimerEdit::buildControls()
     m_cmdDatePick->setObjectName(QStringLiteral("cmdDatePickBalBeginn"));
     m_cmdDatePick->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     m_cmdDatePick->setToolTip(QStringLiteral("Datum wählen ..."));
-    connect(m_cmdDatePick, &QToolButton::clicked, this, [this] { trapped([this] { pickDate(); }); });
+    connect(m_cmdDatePick, &QToolButton::clicked, this,
+            [this] { trapped([this] { pickDate(); }); });
     grid->addWidget(m_cmdDatePick, row++, 2);
 
     grid->addWidget(new QLabel(QStringLiteral("Uhrzeit"), m_picEinstellungen), row++, 0, 1, 3);
@@ -234,10 +233,8 @@ void frmBalanceTimerEdit::Form_Load()
         m_dateBox->setDateFormatSpecifier(gobjLocalSettings().DateFormat());
         frmDatumWaehlen::setOptionTarget(frmDatumWaehlen::OptionTimerDatum, m_dateBox);
         const QDateTime now = clock().now();
-        m_dateBox->setTextFormated(
-            formatPatternDate(now.date(), gobjLocalSettings().DateFormat()));
-        m_DTPTimerZeit->setTime(
-            QTime(now.time().hour(), now.time().minute()).addSecs(360));
+        m_dateBox->setTextFormated(formatPatternDate(now.date(), gobjLocalSettings().DateFormat()));
+        m_DTPTimerZeit->setTime(QTime(now.time().hour(), now.time().minute()).addSecs(360));
         if (unitIndex() < 0)
             setUnitIndex(0);
         ProposeTimerDatum();
@@ -307,20 +304,20 @@ void frmBalanceTimerEdit::init_Timer()
         const QVariant datum = rs->value(QStringLiteral("TimerDatum"));
         if (!isEmptyValue(datum)) {
             const QDateTime dt = datum.toDateTime();
-            m_dateBox->setTextFormated(formatPatternDate(dt.date(), gobjLocalSettings().DateFormat()));
+            m_dateBox->setTextFormated(
+                formatPatternDate(dt.date(), gobjLocalSettings().DateFormat()));
             m_DTPTimerZeit->setTime(dt.time());
         } else {
             m_DTPTimerZeit->setTime(QTime(0, 0));
         }
-        const qint64 speed = roundHalfEvenToInt(
-            1000.0 * vbVal(textOf(rs->value(QStringLiteral("TimerSpeed")))));
+        const qint64 speed =
+            roundHalfEvenToInt(1000.0 * vbVal(textOf(rs->value(QStringLiteral("TimerSpeed")))));
         if (speed < m_HScroll1->minimum() || speed > m_HScroll1->maximum())
             throw std::runtime_error("Ungültiger Eigenschaftswert");
         m_HScroll1->setValue(int(speed));
         speedChanged();
         m_GS_Anzahl->setText(vbNumberTextOf(rs->value(QStringLiteral("TimerAnzahl"))));
-        const qint64 seconds =
-            qint64(vbVal(textOf(rs->value(QStringLiteral("TimerSendeZeit")))));
+        const qint64 seconds = qint64(vbVal(textOf(rs->value(QStringLiteral("TimerSendeZeit")))));
         m_GS_Zeile->setText(gsZeileText(seconds, unit));
         blnTimerEditLoaded = true;
     });
@@ -411,8 +408,8 @@ void frmBalanceTimerEdit::RecalcTimerDauer()
         const qint32 characters = CountDateiZeichen();
         const qint32 speed = m_HScroll1->value();
         if (m_option1->isChecked())
-            m_GS_Zeile->setText(QString::number(
-                estimateSeconds(speed, characters, vbVal(m_GS_Anzahl->text()))));
+            m_GS_Zeile->setText(
+                QString::number(estimateSeconds(speed, characters, vbVal(m_GS_Anzahl->text()))));
         if (m_option2->isChecked())
             m_GS_Anzahl->setText(QString::number(estimatePasses(
                 speed, characters, double(totalSeconds(m_GS_Zeile->text(), unitIndex())))));
@@ -423,8 +420,7 @@ void frmBalanceTimerEdit::GS_Anzahl_LostFocus()
 {
     trapped([this] {
         const QString text = m_GS_Anzahl->text();
-        m_GS_Anzahl->setText(text.isEmpty() ? QStringLiteral("0")
-                                            : vbNumberTextOf(vbVal(text)));
+        m_GS_Anzahl->setText(text.isEmpty() ? QStringLiteral("0") : vbNumberTextOf(vbVal(text)));
         RecalcTimerDauer();
     });
 }
@@ -501,11 +497,11 @@ void frmBalanceTimerEdit::cmdAccept_Click()
                                                    : QStringLiteral(" vorhandenen Einträgen ")) +
                            QStringLiteral(" nicht möglich:") + QStringLiteral("\r\n");
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-                text += dateText(rs->value(QStringLiteral("TimerDatum"))) +
-                        QStringLiteral("   -   ") +
-                        dateText(rs->value(QStringLiteral("TimerZeitEnde"))) +
-                        QStringLiteral("  (") + textOf(rs->value(QStringLiteral("TimerSendeZeit"))) +
-                        QStringLiteral("s)") + QStringLiteral("\r\n");
+                text +=
+                    dateText(rs->value(QStringLiteral("TimerDatum"))) + QStringLiteral("   -   ") +
+                    dateText(rs->value(QStringLiteral("TimerZeitEnde"))) + QStringLiteral("  (") +
+                    textOf(rs->value(QStringLiteral("TimerSendeZeit"))) + QStringLiteral("s)") +
+                    QStringLiteral("\r\n");
             }
             text += QStringLiteral("Ein möglicher Termin wird vorgeschlagen.");
             MsgBox(text, MsgButtons::OK, MsgIcon::None, kTitle);
@@ -515,9 +511,9 @@ void frmBalanceTimerEdit::cmdAccept_Click()
 
         if (lngTimerID >= 1) {
             // The row may have gone or been started while the dialog was open.
-            RecordsetPtr row = OpenRecordset(
-                QStringLiteral("SELECT TimerErledigt FROM Timer WHERE TimerID = ") +
-                QString::number(lngTimerID) + QStringLiteral(";"));
+            RecordsetPtr row =
+                OpenRecordset(QStringLiteral("SELECT TimerErledigt FROM Timer WHERE TimerID = ") +
+                              QString::number(lngTimerID) + QStringLiteral(";"));
             if (!row) {
                 MsgBox(QStringLiteral("Dieser Eintrag ist nicht mehr vorhanden!"), MsgButtons::OK,
                        MsgIcon::Information, kTitle);

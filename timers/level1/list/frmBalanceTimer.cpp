@@ -67,8 +67,7 @@ void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
     MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
 }
 
-template <typename F>
-void trapped(F&& f, MsgIcon icon = MsgIcon::None)
+template <typename F> void trapped(F&& f, MsgIcon icon = MsgIcon::None)
 {
     try {
         f();
@@ -220,9 +219,9 @@ void frmBalanceTimer::Form_Load()
             Qt::Alignment alignment;
         };
         const Column columns[] = {
-            {"Dateien", 5000, Qt::AlignLeft},   {"Balancierungsbeginn", 1800, Qt::AlignLeft},
-            {"Geschw.", 900, Qt::AlignRight},   {"Erledigt", 750, Qt::AlignLeft},
-            {"Dauer", 1200, Qt::AlignRight},    {"Anzahl", 800, Qt::AlignRight},
+            {"Dateien", 5000, Qt::AlignLeft}, {"Balancierungsbeginn", 1800, Qt::AlignLeft},
+            {"Geschw.", 900, Qt::AlignRight}, {"Erledigt", 750, Qt::AlignLeft},
+            {"Dauer", 1200, Qt::AlignRight},  {"Anzahl", 800, Qt::AlignRight},
         };
         QStringList captions;
         for (const Column& c : columns)
@@ -244,7 +243,8 @@ void frmBalanceTimer::Form_Load()
         m_list->header()->setSortIndicatorShown(false);
 
         m_timer->load();
-        ExecuteSQL(QStringLiteral("DELETE FROM Timer WHERE DateiNr Not In (SELECT DateiNr FROM Datei)"));
+        ExecuteSQL(
+            QStringLiteral("DELETE FROM Timer WHERE DateiNr Not In (SELECT DateiNr FROM Datei)"));
         AktualisierenTimerListe();
     });
 }
@@ -312,7 +312,8 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
     rs.reset();
     // The start column is at least as wide as its head and its date texts.
     if (!blnRefreshOnly) {
-        const int fit = qMax(static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(1), m_list->header()->sectionSizeHint(1));
+        const int fit = qMax(static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(1),
+                             m_list->header()->sectionSizeHint(1));
         if (fit > m_list->columnWidth(1))
             m_list->setColumnWidth(1, fit);
     }

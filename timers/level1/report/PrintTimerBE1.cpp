@@ -19,8 +19,7 @@ namespace {
 constexpr int kRefreshMs = 2000;
 
 // A failing step shows its error and the launcher goes on with the next one.
-template <typename F>
-void step(F&& f)
+template <typename F> void step(F&& f)
 {
     try {
         f();
@@ -47,10 +46,11 @@ void PrintTimerBE1(QWidget* window, int mode, bool showPrintDialog)
         refresh->setInterval(0);
 
     const QString question =
-        mode == 0 ? QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen "
-                                   "werden nur die markierten Einträge angezeigt.")
-                  : QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen "
-                                   "werden nur die markierten Einträge gedruckt.");
+        mode == 0
+            ? QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen "
+                             "werden nur die markierten Einträge angezeigt.")
+            : QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen "
+                             "werden nur die markierten Einträge gedruckt.");
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer != MsgResult::Cancel) {
         step([&] {

@@ -60,7 +60,7 @@ QList<QStringList> be1TimerReportRows(const QTreeWidget* list, bool all)
         const QTreeWidgetItem* item = list->topLevelItem(i);
         if (!all && !item->isSelected())
             continue;
-        rows << QStringList{item->text(0), item->text(1), QString(),     item->text(2),
+        rows << QStringList{item->text(0), item->text(1), QString(),    item->text(2),
                             item->text(3), item->text(4), item->text(5)};
     }
     return rows;
@@ -81,7 +81,8 @@ Report rptTimerBE1(const QList<QStringList>& rows, const QString& printDate)
         label("Label4", {9354, 567, 1843, 283}, QStringLiteral("Balancierungsbeginn"), kHeadFont));
     r.pageHeader.add(label("Label7", {11339, 567, 1275, 283}, QStringLiteral("Geschwindigkeit"),
                            kHeadFont, Qt::AlignRight));
-    r.pageHeader.add(label("Label8", {12756, 567, 709, 283}, QStringLiteral("Erledigt"), kHeadFont));
+    r.pageHeader.add(
+        label("Label8", {12756, 567, 709, 283}, QStringLiteral("Erledigt"), kHeadFont));
     r.pageHeader.add(label("Label9", {13748, 567, 992, 283}, QStringLiteral("Dauer"), kHeadFont,
                            Qt::AlignRight));
     r.pageHeader.add(label("Label10", {14740, 567, 992, 283}, QStringLiteral("Anzahl"), kHeadFont,

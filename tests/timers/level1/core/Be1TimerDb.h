@@ -12,8 +12,7 @@ namespace zerin::test {
 
 inline qint32 lastId(const QString& table, const QString& key)
 {
-    RecordsetPtr rs =
-        OpenRecordset(QStringLiteral("SELECT Max(%1) AS M FROM %2;").arg(key, table));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(%1) AS M FROM %2;").arg(key, table));
     return rs ? rs->value(0).toInt() : 0;
 }
 

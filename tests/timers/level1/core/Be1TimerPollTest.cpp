@@ -121,9 +121,9 @@ TEST_F(Be1TimerPollTest, StartRefusesWithoutPendingJobsAndSwitchesOnWithOne)
 {
     addJob(kEight, "'x'");
     timer->Start();
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
-                                  "Es sind keine Einträge vorhanden oder alle Einträge sind "
-                                  "bereits abgearbeitet!")});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Es sind keine Einträge vorhanden oder alle Einträge sind "
+                                         "bereits abgearbeitet!")});
     EXPECT_FALSE(timer->isSwitchedOn());
     EXPECT_FALSE(gblnTimerBE1Aktiv);
     EXPECT_EQ(gintTimerBE1Armed, 0);
@@ -163,10 +163,10 @@ TEST_F(Be1TimerPollTest, ACountJobStartsAtItsSecondInTheOrderTheWindowNeeds)
 
     const QStringList calls = tickAt(at(8, 0, 0, 100));
     EXPECT_EQ(statusOf(id), "x");
-    EXPECT_EQ(calls, (QStringList{"select(7)", "init_Dateibegriff(7)", "blnSetFocus=False",
-                                  "HScroll1=167", "Option6", "GS_Anzahl=2", "GS_Zeile=0",
-                                  "Startflag=1", "SendStart", "Kontrolle=", "Schleifen=0",
-                                  "init_send", "blnSetFocus=True"}));
+    EXPECT_EQ(calls,
+              (QStringList{"select(7)", "init_Dateibegriff(7)", "blnSetFocus=False", "HScroll1=167",
+                           "Option6", "GS_Anzahl=2", "GS_Zeile=0", "Startflag=1", "SendStart",
+                           "Kontrolle=", "Schleifen=0", "init_send", "blnSetFocus=True"}));
     EXPECT_EQ(gintBE1RunDone, 0);
 
     // 250 ms later, still in the same second: the window is busy.

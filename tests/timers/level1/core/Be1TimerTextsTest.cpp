@@ -1,7 +1,7 @@
 // The BE 1 timer list's column texts and the entry editor's arithmetic, as
 // tables of stated values.
-#include "Be1TimerPlanning.h"
 #include "Be1TimerTexts.h"
+#include "Be1TimerPlanning.h"
 #include "UserLocale.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,16 @@ TEST(Be1TimerTexts, DurationAndCountColumns)
         const char* expected;
     };
     const Case cases[] = {
-        {90, 1, " 1,5 m"},         {90, 0, " 90 s"},       {90, QVariant(), " 90 s"},
-        {5400, 2, " 1,5 h"},       {100, 1, " 1,66666666666667 m"},
-        {90, 7, " 90 s"},          {0, 1, " "},            {QVariant(), 0, " "},
-        {150, 1, " 2,5 m"},        {36000, 2, " 10 h"},
+        {90, 1, " 1,5 m"},
+        {90, 0, " 90 s"},
+        {90, QVariant(), " 90 s"},
+        {5400, 2, " 1,5 h"},
+        {100, 1, " 1,66666666666667 m"},
+        {90, 7, " 90 s"},
+        {0, 1, " "},
+        {QVariant(), 0, " "},
+        {150, 1, " 2,5 m"},
+        {36000, 2, " 10 h"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(timerDauerText(c.seconds, c.unit, kGerman), QString::fromUtf8(c.expected))
@@ -101,8 +107,8 @@ TEST(Be1TimerPlanning, TotalSecondsReadBackWhatTheBoxShows)
         qint64 seconds;
     };
     const Case cases[] = {
-        {"2", 1, 120}, {"2,5", 1, 150}, {"2.5", 1, 150}, {"90", 0, 90},
-        {"1,5", 2, 5400}, {"2", -1, 0}, {"", 0, 0}, {"12abc", 0, 12},
+        {"2", 1, 120},    {"2,5", 1, 150}, {"2.5", 1, 150}, {"90", 0, 90},
+        {"1,5", 2, 5400}, {"2", -1, 0},    {"", 0, 0},      {"12abc", 0, 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(totalSeconds(QString::fromUtf8(c.text), c.unit), c.seconds) << c.text;
@@ -149,8 +155,7 @@ TEST(Be1TimerPlanning, AcceptChecksInTheirOrder)
         else
             EXPECT_FALSE(message.has_value()) << message->toStdString();
     }
-    EXPECT_THROW(acceptCheckMessage(today, QTime(15, 0), now, false, 0, "zwei"),
-                 std::exception);
+    EXPECT_THROW(acceptCheckMessage(today, QTime(15, 0), now, false, 0, "zwei"), std::exception);
     resetUserLocale();
 }
 

@@ -27,8 +27,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTimeEdit>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -213,8 +213,8 @@ TEST_F(Be1TimerEndToEnd, WithTheRealClockAJobTwoSecondsAheadStarts)
     ASSERT_TRUE(list && level);
     QDateTime due = QDateTime::currentDateTime().addSecs(2);
     due = due.addMSecs(-due.time().msec());
-    const qint32 id = addJob({sonne, "#" + due.toString("MM/dd/yyyy HH:mm:ss") + "#", "'A'",
-                              "50", "0", "0.052"});
+    const qint32 id =
+        addJob({sonne, "#" + due.toString("MM/dd/yyyy HH:mm:ss") + "#", "'A'", "50", "0", "0.052"});
     list->command1()->click();
     ASSERT_TRUE(list->isSwitchedOn());
     ASSERT_TRUE(waitFor([&] { return level->Startflag() == 1; }, 6000));

@@ -1,6 +1,7 @@
 // The BE 1 timer's entry editor: what it proposes and estimates, what it
 // refuses, what it stores, and what follows a save, a failed save and an edit
 // of a row that is gone or started meanwhile.
+#include "frmBalanceTimerEdit.h"
 #include "../core/Be1TimerDb.h"
 #include "../core/FakeBalance1.h"
 #include "Clock.h"
@@ -11,7 +12,6 @@
 #include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "frmBalanceTimer.h"
-#include "frmBalanceTimerEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -186,8 +186,7 @@ TEST_F(frmBalanceTimerEditTest, MinutesAreStoredAsSecondsAndShownAgainInMinutes)
 
 TEST_F(frmBalanceTimerEditTest, AFractionOfMinutesStaysItsSecondsWhenStoredUnchanged)
 {
-    const qint32 id =
-        addJob({hundred, "#03/02/2026 16:00:00#", "'Z'", "NULL", "150", "0.1", "1"});
+    const qint32 id = addJob({hundred, "#03/02/2026 16:00:00#", "'Z'", "NULL", "150", "0.1", "1"});
     openEditor(id);
     EXPECT_EQ(editor->GS_Zeile()->text(), "2,5");
     EXPECT_EQ(editor->HScroll1()->value(), 100);

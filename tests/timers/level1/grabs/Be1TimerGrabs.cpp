@@ -90,8 +90,13 @@ TEST_F(Be1TimerGrabs, ReportPdf)
 {
     QList<QStringList> rows;
     for (int n = 1; n <= 45; ++n)
-        rows << QStringList{QStringLiteral("DATEI %1").arg(n), "02.03.2026 10:00:00", "",
-                            "0,167", n % 3 ? "A" : "x", " 1,5 m", " 3 x"};
+        rows << QStringList{QStringLiteral("DATEI %1").arg(n),
+                            "02.03.2026 10:00:00",
+                            "",
+                            "0,167",
+                            n % 3 ? "A" : "x",
+                            " 1,5 m",
+                            " 3 x"};
     ASSERT_TRUE(report::ReportRenderer(report::rptTimerBE1(rows, "02.03.2026 09:12:40"))
                     .writePdf(m_folder + "/be1timer_report.pdf"));
 }

@@ -1,6 +1,7 @@
 // The BE 1 timer list window: what loading does, the column texts, the
 // refresh, the commands on the list and the refusals, the switch's face and
 // closing.
+#include "frmBalanceTimer.h"
 #include "../core/Be1TimerDb.h"
 #include "../core/FakeBalance1.h"
 #include "Clock.h"
@@ -11,7 +12,6 @@
 #include "UserLocale.h"
 #include "VbTimer.h"
 #include "WindowRegistry.h"
-#include "frmBalanceTimer.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -124,8 +124,10 @@ TEST_F(frmBalanceTimerTest, LoadingShowsTheJobsInTheirColumnsAndDeletesOrphans)
               (QStringList{"ALPHA", "02.03.2026 08:30:05", "0,052", "A", " ", " 3 x"}));
     EXPECT_EQ(rowTexts(1),
               (QStringList{"BETA", "02.03.2026 09:00:00", "0,167", "Z", " 1,5 m", " "}));
-    EXPECT_EQ(rowTexts(2), (QStringList{"ALPHA", "02.03.2026 10:00:00", "0,100", "x", " 90 s", " "}));
-    EXPECT_EQ(rowTexts(3), (QStringList{"ALPHA", "02.03.2026 11:00:00", "0,100", " ", " 2 h", " "}));
+    EXPECT_EQ(rowTexts(2),
+              (QStringList{"ALPHA", "02.03.2026 10:00:00", "0,100", "x", " 90 s", " "}));
+    EXPECT_EQ(rowTexts(3),
+              (QStringList{"ALPHA", "02.03.2026 11:00:00", "0,100", " ", " 2 h", " "}));
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(window->command3()->isEnabled());
     EXPECT_TRUE(window->command1()->isEnabled());
@@ -164,7 +166,8 @@ TEST_F(frmBalanceTimerTest, TheRefreshSetsStatusesAndAddsNewRowsWithNameAndStatu
     addJob({beta, "#03/02/2026 07:30:00#", "'Z'", "NULL", "60"});
     window->refreshTick();
     ASSERT_EQ(window->lvwTimerListe()->topLevelItemCount(), 2);
-    EXPECT_EQ(rowTexts(0), (QStringList{"ALPHA", "02.03.2026 08:00:00", "0,167", "x", " ", " 2 x"}));
+    EXPECT_EQ(rowTexts(0),
+              (QStringList{"ALPHA", "02.03.2026 08:00:00", "0,167", "x", " ", " 2 x"}));
     EXPECT_EQ(rowTexts(1), (QStringList{"BETA", "", "", "Z", "", ""}));
     EXPECT_EQ(window->timTimerRefresh()->interval(), 2000);
 

@@ -34,7 +34,10 @@ QStringList reportRow(int n)
 {
     return {QStringLiteral("DATEI %1").arg(n, 2, 10, QLatin1Char('0')),
             QStringLiteral("02.03.2026 08:%1:00").arg(n, 2, 10, QLatin1Char('0')),
-            QString(), QStringLiteral("0,167"), QStringLiteral("A"), QStringLiteral(" 1,5 m"),
+            QString(),
+            QStringLiteral("0,167"),
+            QStringLiteral("A"),
+            QStringLiteral(" 1,5 m"),
             QStringLiteral(" 3 x")};
 }
 
@@ -95,10 +98,7 @@ protected:
         setClock(nullptr);
         resetUserLocale();
     }
-    void open()
-    {
-        list = std::make_unique<frmBalanceTimer>();
-    }
+    void open() { list = std::make_unique<frmBalanceTimer>(); }
     // Closes the preview as soon as it shows and keeps what it showed.
     void closePreviewWhenShown()
     {
@@ -148,7 +148,8 @@ TEST_F(Be1TimerLauncherTest, TheQuestionsAndTheRefreshOnEveryWayOut)
     open();
 
     int refreshWhileAsked = -1;
-    prompt.onMessage([&](const MsgRequest&) { refreshWhileAsked = list->timTimerRefresh()->interval(); });
+    prompt.onMessage(
+        [&](const MsgRequest&) { refreshWhileAsked = list->timTimerRefresh()->interval(); });
     prompt.answer(MsgResult::Cancel);
     list->toolbarButtonClick("print");
     ASSERT_EQ(prompt.messages().size(), 1u);
@@ -170,8 +171,8 @@ TEST_F(Be1TimerLauncherTest, TheQuestionsAndTheRefreshOnEveryWayOut)
     EXPECT_EQ(shownTitle, "Timer BE 1");
     EXPECT_EQ(refreshWhileShown, 0);
     ASSERT_EQ(shownRows.size(), 2);
-    EXPECT_EQ(shownRows[0], (QStringList{"ALPHA", "02.03.2026 08:00:00", "", "0,167", "Z",
-                                         " 1,5 m", " "}));
+    EXPECT_EQ(shownRows[0],
+              (QStringList{"ALPHA", "02.03.2026 08:00:00", "", "0,167", "Z", " 1,5 m", " "}));
     EXPECT_EQ(shownRows[1],
               (QStringList{"ALPHA", "02.03.2026 09:00:00", "", "0,052", "A", " ", " 3 x"}));
     EXPECT_EQ(list->timTimerRefresh()->interval(), 2000);
