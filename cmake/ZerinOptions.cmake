@@ -24,3 +24,33 @@ function(zerin_add_test name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The library of one subsystem folder: its registration file <registration>.cpp
+# and .h, plus what each part of the folder lists in its own <part>.cmake beside
+# the folder's CMakeLists.txt, appending to <prefix>_SOURCES, <prefix>_INCLUDES
+# and, for more libraries, <prefix>_LIBS.
+function(zerin_subsystem_library name prefix registration)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    set(${prefix}_SOURCES
+        ${CMAKE_CURRENT_SOURCE_DIR}/${registration}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${registration}.h)
+    set(${prefix}_INCLUDES ${CMAKE_CURRENT_SOURCE_DIR})
+    set(${prefix}_LIBS)
+    file(GLOB _parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+    foreach(_part IN LISTS _parts)
+        include(${_part})
+    endforeach()
+    add_library(${name} STATIC ${${prefix}_SOURCES})
+    target_include_directories(${name} PUBLIC ${${prefix}_INCLUDES})
+    target_link_libraries(${name}
+        PUBLIC ${ARG_LIBS} Qt6::Widgets ${${prefix}_LIBS}
+        PRIVATE zerin_warnings)
+endfunction()
+
+# Includes every <part>.cmake beside the calling CMakeLists.txt (a test folder
+# whose parts each add their own test programs).
+macro(zerin_include_parts)
+    file(GLOB _zerin_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+    foreach(_zerin_part IN LISTS _zerin_parts)
+        include(${_zerin_part})
+    endforeach()
+endmacro()
