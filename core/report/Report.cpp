@@ -2,6 +2,37 @@
 
 namespace zerin::report {
 
+ReportControl reportLabel(const QString& name, QRect rect, const QString& text,
+                          const ReportFont& font, Qt::Alignment align)
+{
+    ReportControl c;
+    c.name = name;
+    c.kind = ControlKind::Label;
+    c.rect = rect;
+    c.text = text;
+    c.font = font;
+    c.alignment = align | Qt::AlignTop;
+    return c;
+}
+
+ReportControl reportField(const QString& name, QRect rect, const QString& dataField,
+                          const ReportFont& font, Qt::Alignment align)
+{
+    ReportControl c = reportLabel(name, rect, {}, font, align);
+    c.kind = ControlKind::Field;
+    c.dataField = dataField;
+    return c;
+}
+
+ReportControl reportLine(const QString& name, QPoint from, QPoint to)
+{
+    ReportControl c;
+    c.name = name;
+    c.kind = ControlKind::Line;
+    c.rect = QRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
+    return c;
+}
+
 ReportControl* ReportSection::control(const QString& controlName)
 {
     for (ReportControl& c : controls) {

@@ -49,6 +49,14 @@ struct ReportControl
     bool visible = true;
 };
 
+// Controls as a design lists them: a label with its text, a field bound to a
+// column, a line from one point to another.
+ReportControl reportLabel(const QString& name, QRect rect, const QString& text,
+                          const ReportFont& font, Qt::Alignment align = Qt::AlignLeft);
+ReportControl reportField(const QString& name, QRect rect, const QString& dataField,
+                          const ReportFont& font, Qt::Alignment align = Qt::AlignLeft);
+ReportControl reportLine(const QString& name, QPoint from, QPoint to);
+
 struct ReportSection
 {
     QString name;

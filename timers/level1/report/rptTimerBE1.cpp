@@ -21,32 +21,18 @@ const ReportFont kFooterFont{QStringLiteral("Arial"), 9, false};
 ReportControl label(const char* name, QRect rect, const QString& text, const ReportFont& font,
                     Qt::Alignment align = Qt::AlignLeft)
 {
-    ReportControl c;
-    c.name = QString::fromLatin1(name);
-    c.kind = ControlKind::Label;
-    c.rect = rect;
-    c.text = text;
-    c.font = font;
-    c.alignment = align | Qt::AlignTop;
-    return c;
+    return reportLabel(QString::fromLatin1(name), rect, text, font, align);
 }
 
 ReportControl field(const char* name, QRect rect, const QString& dataField,
                     Qt::Alignment align = Qt::AlignLeft)
 {
-    ReportControl c = label(name, rect, {}, kDetailFont, align);
-    c.kind = ControlKind::Field;
-    c.dataField = dataField;
-    return c;
+    return reportField(QString::fromLatin1(name), rect, dataField, kDetailFont, align);
 }
 
 ReportControl line(const char* name, QPoint from, QPoint to)
 {
-    ReportControl c;
-    c.name = QString::fromLatin1(name);
-    c.kind = ControlKind::Line;
-    c.rect = QRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
-    return c;
+    return reportLine(QString::fromLatin1(name), from, to);
 }
 
 } // namespace

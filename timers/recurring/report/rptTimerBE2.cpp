@@ -20,33 +20,17 @@ const ReportFont kFooterFont{QStringLiteral("Arial"), 9, false};
 
 ReportControl label(const char* name, QRect rect, const QString& text, const ReportFont& font)
 {
-    ReportControl c;
-    c.name = QString::fromLatin1(name);
-    c.kind = ControlKind::Label;
-    c.rect = rect;
-    c.text = text;
-    c.font = font;
-    return c;
+    return reportLabel(QString::fromLatin1(name), rect, text, font);
 }
 
 ReportControl field(const char* name, QRect rect, const QString& dataField)
 {
-    ReportControl c;
-    c.name = QString::fromLatin1(name);
-    c.kind = ControlKind::Field;
-    c.rect = rect;
-    c.dataField = dataField;
-    c.font = kDetailFont;
-    return c;
+    return reportField(QString::fromLatin1(name), rect, dataField, kDetailFont);
 }
 
 ReportControl line(const char* name, QPoint from, QPoint to)
 {
-    ReportControl c;
-    c.name = QString::fromLatin1(name);
-    c.kind = ControlKind::Line;
-    c.rect = QRect(from.x(), from.y(), to.x() - from.x(), to.y() - from.y());
-    return c;
+    return reportLine(QString::fromLatin1(name), from, to);
 }
 
 } // namespace
