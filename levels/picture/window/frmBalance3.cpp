@@ -13,6 +13,7 @@
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
+#include "RuleText.h"
 #include "SlotGridLayout.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -231,22 +232,7 @@ void frmBalance3::buildLayout()
     greyPanel(m_picture4);
     m_picture4->setMinimumHeight(twips(this, 1200));
     // The level's description lies beneath the balancing field, never over it.
-    m_txtRegel = new QPlainTextEdit(fromCrLf(levelRuleText(3)), m_picture4);
-    m_txtRegel->setObjectName(QStringLiteral("txtRegel"));
-    m_txtRegel->setFrameShape(QFrame::NoFrame);
-    m_txtRegel->setReadOnly(true);
-    m_txtRegel->setEnabled(false);
-    {
-        QFont ruleFont(QStringLiteral("MS Sans Serif"));
-        ruleFont.setPointSizeF(13.5);
-        m_txtRegel->setFont(ruleFont);
-        QPalette p = m_txtRegel->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(g, QPalette::Base, kGrey);
-            p.setColor(g, QPalette::Text, kGrey);
-        }
-        m_txtRegel->setPalette(p);
-    }
+    m_txtRegel = makeRuleText(m_picture4, fromCrLf(levelRuleText(3)));
     m_fraBalancierungsFeld = new QGroupBox(QStringLiteral("Balancierungs-Feld"), m_picture4);
     m_fraBalancierungsFeld->setObjectName(QStringLiteral("fra_BALANCIERUNGS_FELD"));
     greyPanel(m_fraBalancierungsFeld);

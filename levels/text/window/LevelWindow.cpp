@@ -11,6 +11,7 @@
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
+#include "RuleText.h"
 #include "RunPanel.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -349,25 +350,8 @@ void LevelWindow::buildFieldDisplay()
     auto* fieldArea = new QWidget(middle);
     auto* fieldStack = new QStackedLayout(fieldArea);
     fieldStack->setStackingMode(QStackedLayout::StackAll);
-    m_txtRegel = new QPlainTextEdit(fromCrLf(levelRuleText(m_config.level, m_config.extraRulePart)),
-                                    fieldArea);
-    m_txtRegel->setObjectName(QStringLiteral("txtRegel"));
-    m_txtRegel->setFrameShape(QFrame::NoFrame);
-    m_txtRegel->setReadOnly(true);
-    m_txtRegel->setEnabled(false);
-    {
-        QFont ruleFont(QStringLiteral("MS Sans Serif"));
-        ruleFont.setPointSizeF(13.5);
-        m_txtRegel->setFont(ruleFont);
-    }
-    {
-        QPalette p = m_txtRegel->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(g, QPalette::Base, kGrey);
-            p.setColor(g, QPalette::Text, Qt::gray);
-        }
-        m_txtRegel->setPalette(p);
-    }
+    m_txtRegel = makeRuleText(
+        fieldArea, fromCrLf(levelRuleText(m_config.level, m_config.extraRulePart)), Qt::gray);
     m_field = new QPlainTextEdit(fieldArea);
     m_field->setObjectName(QStringLiteral("BALANCIERUNGS_FELD"));
     m_field->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -5,6 +5,7 @@
 #include "ModZerin.h"
 #include "PrintTimerBE1.h"
 #include "Prompt.h"
+#include "RuleText.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UserLocale.h"
@@ -184,22 +185,7 @@ void frmBalanceTimer::buildControls()
     connect(m_stop, &QPushButton::clicked, this, [this] { m_timer->Stopp(); });
 
     // The rule text lies behind the list.
-    m_txtRegel = new QPlainTextEdit(fromCrLf(be1TimerRuleText()), this);
-    m_txtRegel->setObjectName(QStringLiteral("txtRegel"));
-    m_txtRegel->setFrameShape(QFrame::NoFrame);
-    m_txtRegel->setReadOnly(true);
-    m_txtRegel->setEnabled(false);
-    {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(13.5);
-        m_txtRegel->setFont(font);
-        QPalette p = m_txtRegel->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(g, QPalette::Base, kGrey);
-            p.setColor(g, QPalette::Text, kGrey);
-        }
-        m_txtRegel->setPalette(p);
-    }
+    m_txtRegel = makeRuleText(this, fromCrLf(be1TimerRuleText()));
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvwTimerListe"));

@@ -4,6 +4,7 @@
 #include "PrintTimerBE.h"
 #include "Prompt.h"
 #include "RecurringStatus.h"
+#include "RuleText.h"
 #include "Twips.h"
 #include "VbTimer.h"
 #include "WindowHelpers.h"
@@ -120,22 +121,7 @@ void frmBalanceTimer2::buildToolbar()
 void frmBalanceTimer2::buildList()
 {
     // The rule text lies beneath the list at nearly its place and size.
-    m_txtRegel = new QPlainTextEdit(QString::fromUtf8(kRuleText), this);
-    m_txtRegel->setObjectName(QStringLiteral("txtRegel"));
-    m_txtRegel->setFrameShape(QFrame::NoFrame);
-    m_txtRegel->setReadOnly(true);
-    m_txtRegel->setEnabled(false);
-    {
-        QFont ruleFont(QStringLiteral("MS Sans Serif"));
-        ruleFont.setPointSizeF(13.5);
-        m_txtRegel->setFont(ruleFont);
-        QPalette p = m_txtRegel->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            p.setColor(g, QPalette::Base, kGrey);
-            p.setColor(g, QPalette::Text, kGrey);
-        }
-        m_txtRegel->setPalette(p);
-    }
+    m_txtRegel = makeRuleText(this, QString::fromUtf8(kRuleText));
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvwTimerListe"));
