@@ -2,6 +2,9 @@
 
 #include "TextUtil.h"
 
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace zerin {
@@ -28,6 +31,33 @@ void CenterForm(QWidget* window, QWidget* parent, double width, double height)
     else if (window->parentWidget() != parent)
         pos = window->parentWidget()->mapFromGlobal(parent->mapToGlobal(pos));
     window->setGeometry(QRect(pos, QSize(w, h)));
+}
+
+void placeFrameWhenParented(QWidget* child, QEvent* e, bool& placed,
+                            const std::function<QRect()>& place)
+{
+    if (e->type() != QEvent::ParentChange || placed)
+        return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    if (!frame)
+        return;
+    placed = true;
+    // The frame sizes itself when it is first shown, so the place is given
+    // after that.
+    QPointer<QMdiSubWindow> guarded = frame;
+    QMetaObject::invokeMethod(
+        child,
+        [guarded, place] {
+            if (!guarded)
+                return;
+            const bool maximized = guarded->isMaximized();
+            if (maximized)
+                guarded->showNormal();
+            guarded->setGeometry(place());
+            if (maximized)
+                guarded->showMaximized();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zerin

@@ -4,6 +4,7 @@
 #include "AddressTabs.h"
 #include "AnalysisPanel.h"
 #include "AnimationControl.h"
+#include "CenterForm.h"
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelRuleText.h"
@@ -408,28 +409,7 @@ QRect LevelWindow::defaultPlace() const
 
 bool LevelWindow::event(QEvent* e)
 {
-    // The frame the main window puts the window in takes the window's place,
-    // so that is where a maximised window returns when restored. The frame
-    // sizes itself when it is first shown, so the place is given after that.
-    if (e->type() == QEvent::ParentChange && !m_placed) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            m_placed = true;
-            QPointer<QMdiSubWindow> guarded = frame;
-            QMetaObject::invokeMethod(
-                this,
-                [this, guarded] {
-                    if (!guarded)
-                        return;
-                    const bool maximized = guarded->isMaximized();
-                    if (maximized)
-                        guarded->showNormal();
-                    guarded->setGeometry(defaultPlace());
-                    if (maximized)
-                        guarded->showMaximized();
-                },
-                Qt::QueuedConnection);
-        }
-    }
+    placeFrameWhenParented(this, e, m_placed, [this] { return defaultPlace(); });
     return QWidget::event(e);
 }
 
