@@ -16,6 +16,7 @@
 #include "ReportLaunchers.h"
 #include "RuleText.h"
 #include "SlotGridLayout.h"
+#include "SplitterLayout.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "WindowHelpers.h"
@@ -415,22 +416,12 @@ void frmBalance3::closeEvent(QCloseEvent* event)
 
 QString frmBalance3::layoutString() const
 {
-    QStringList parts;
-    for (const QSplitter* s : {m_sizer, m_right, m_bottom})
-        parts << QString::fromLatin1(s->saveState().toBase64());
-    return parts.join(u';');
+    return splitterLayout({m_sizer, m_right, m_bottom});
 }
 
 bool frmBalance3::restoreLayoutString(const QString& text)
 {
-    const QStringList parts = text.split(u';');
-    if (parts.size() != 3)
-        return false;
-    bool ok = true;
-    QSplitter* splitters[] = {m_sizer, m_right, m_bottom};
-    for (int i = 0; i < 3; ++i)
-        ok = splitters[i]->restoreState(QByteArray::fromBase64(parts.at(i).toLatin1())) && ok;
-    return ok;
+    return restoreSplitterLayout(text, {m_sizer, m_right, m_bottom});
 }
 
 // ---- Address tabs -------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "ReportLaunchers.h"
 #include "RuleText.h"
 #include "RunPanel.h"
+#include "SplitterLayout.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "VbColor.h"
@@ -471,22 +472,12 @@ void LevelWindow::closeEvent(QCloseEvent* event)
 
 QString LevelWindow::layoutString() const
 {
-    QStringList parts;
-    for (const QSplitter* s : {m_sizer, m_leftColumn, m_rightColumn})
-        parts << QString::fromLatin1(s->saveState().toBase64());
-    return parts.join(u';');
+    return splitterLayout({m_sizer, m_leftColumn, m_rightColumn});
 }
 
 bool LevelWindow::restoreLayoutString(const QString& text)
 {
-    const QStringList parts = text.split(u';');
-    if (parts.size() != 3)
-        return false;
-    bool ok = true;
-    QSplitter* splitters[] = {m_sizer, m_leftColumn, m_rightColumn};
-    for (int i = 0; i < 3; ++i)
-        ok = splitters[i]->restoreState(QByteArray::fromBase64(parts.at(i).toLatin1())) && ok;
-    return ok;
+    return restoreSplitterLayout(text, {m_sizer, m_leftColumn, m_rightColumn});
 }
 
 // ---- Toolbar ---------------------------------------------------------------
