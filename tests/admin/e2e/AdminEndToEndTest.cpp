@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "DatabaseBackup.h"
 #include "Globals.h"
+#include "ModalPoll.h"
 #include "ReportPreview.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
@@ -110,23 +111,8 @@ protected:
     // Runs `act` on the first modal window that `matches`, once it is open.
     void whenModalOpens(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act)
     {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, poll,
-                         [poll, matches = std::move(matches), act = std::move(act),
-                          deadline = QDeadlineTimer(kGenerous)] {
-                             QWidget* modal = QApplication::activeModalWidget();
-                             const bool open = modal && modal->isVisible() && matches(modal);
-                             if (!open && !deadline.hasExpired())
-                                 return;
-                             poll->stop();
-                             poll->deleteLater();
-                             if (open)
-                                 act(modal);
-                             else
-                                 ADD_FAILURE() << "no modal window came";
-                         });
-        poll->start();
+        test::whenModalMatches(window.get(), std::move(matches), std::move(act), "window came",
+                               kGenerous);
     }
     static std::function<bool(QWidget*)> form(const char* name)
     {

@@ -4,6 +4,7 @@
 // name; "preview" and "print" show and print its report.
 #include "Database.h"
 #include "ListTexts.h"
+#include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecordingReporter.h"
 #include "Schema.h"
@@ -67,23 +68,7 @@ protected:
     // none opens in time.
     void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
     {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, poll,
-                         [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
-                             QWidget* modal = QApplication::activeModalWidget();
-                             const bool open = modal && modal->isVisible() &&
-                                               (formName.isEmpty() || modal->objectName() == formName);
-                             if (!open && !deadline.hasExpired())
-                                 return;
-                             poll->stop();
-                             poll->deleteLater();
-                             if (open)
-                                 act(modal);
-                             else
-                                 ADD_FAILURE() << "no modal " << formName.toStdString();
-                         });
-        poll->start();
+        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
     }
     static QAction* key(QWidget* w, const char* name)
     {

@@ -9,6 +9,7 @@
 #include "DateiStore.h"
 #include "FileListStore.h"
 #include "LevelWindow.h"
+#include "ModalPoll.h"
 #include "Schema.h"
 #include "ListTexts.h"
 #include "ScriptedPrompt.h"
@@ -93,23 +94,7 @@ protected:
     // when none opens in time. The poll belongs to the main window.
     void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
     {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(20);
-        QObject::connect(
-            poll, &QTimer::timeout, poll,
-            [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
-                QWidget* modal = QApplication::activeModalWidget();
-                const bool open = modal && modal->objectName() == formName && modal->isVisible();
-                if (!open && !deadline.hasExpired())
-                    return;
-                poll->stop();
-                poll->deleteLater();
-                if (open)
-                    act(modal);
-                else
-                    ADD_FAILURE() << "no modal " << formName.toStdString();
-            });
-        poll->start();
+        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
     }
 
     static QStringList texts(const QTreeWidget* list) { return test::listTexts(list); }

@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "Globals.h"
 #include "Level1TimerWindows.h"
+#include "ModalPoll.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
@@ -86,23 +87,7 @@ protected:
     // Runs `act` once the modal window of this form is open.
     void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
     {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(20);
-        QObject::connect(
-            poll, &QTimer::timeout, poll,
-            [poll, formName, act = std::move(act), deadline = QDeadlineTimer(kGenerous)] {
-                QWidget* modal = QApplication::activeModalWidget();
-                const bool open = modal && modal->objectName() == formName && modal->isVisible();
-                if (!open && !deadline.hasExpired())
-                    return;
-                poll->stop();
-                poll->deleteLater();
-                if (open)
-                    act(modal);
-                else
-                    ADD_FAILURE() << "no modal " << formName.toStdString();
-            });
-        poll->start();
+        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
     }
     // Processes events until `done` holds; false when it does not in time.
     static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
