@@ -5,6 +5,7 @@
 #include "PrintAdressen.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -114,12 +115,9 @@ void frmAdresse::buildControls()
     m_toolbar->setIconSize(QSize(16, 16));
     for (const KeyDef& def : kKeys) {
         const QString key = QString::fromLatin1(def.key);
-        QAction* action =
-            m_toolbar->addAction(style()->standardIcon(def.icon), QString::fromUtf8(def.tooltip));
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(def.tooltip));
-        connect(action, &QAction::triggered, this, [this, key] { runKey(key); });
-        m_keys.insert(key, action);
+        const QString tip = QString::fromUtf8(def.tooltip);
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(def.icon), tip, tip,
+                                         [this](const QString& k) { runKey(k); }));
     }
 
     // The labels in the small type of the designed window, reaching up to

@@ -5,6 +5,7 @@
 #include "PictureSlots.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 #include "frmEditFavorit.h"
@@ -186,11 +187,9 @@ void frmFavoritenVerwaltung::buildToolbar()
     };
     for (const Tool& tool : tools) {
         const QString key = QString::fromLatin1(tool.key);
-        QAction* action = m_toolbar->addAction(style()->standardIcon(tool.icon), QString());
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(tool.tip));
-        connect(action, &QAction::triggered, this, [this, key] { runKey(key); });
-        m_keys.insert(key, action);
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon), QString(),
+                                         QString::fromUtf8(tool.tip),
+                                         [this](const QString& k) { runKey(k); }));
     }
 }
 

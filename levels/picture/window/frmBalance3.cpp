@@ -18,6 +18,7 @@
 #include "SlotGridLayout.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
@@ -167,14 +168,10 @@ void frmBalance3::buildToolbar()
     for (const Button& b : buttons) {
         if (b.separatorBefore)
             m_toolbar->addSeparator();
-        const QString key = QString::fromLatin1(b.key);
         const QString tip = QString::fromUtf8(b.tooltip);
-        QAction* action = m_toolbar->addAction(s->standardIcon(b.icon), tip);
-        action->setObjectName(key);
-        action->setData(key);
-        action->setToolTip(tip);
-        action->setEnabled(b.enabled);
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+        addToolbarKey(m_toolbar, QString::fromLatin1(b.key), s->standardIcon(b.icon), tip, tip,
+                      [this](const QString& key) { toolbarButtonClick(key); })
+            ->setEnabled(b.enabled);
     }
 }
 

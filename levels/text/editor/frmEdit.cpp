@@ -7,6 +7,7 @@
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -208,12 +209,9 @@ void frmEdit::buildToolbar()
     m_toolbar->setFixedHeight(qMax(twips(this, 420), 26));
     for (const KeyDef& def : kKeys) {
         const QString key = QString::fromLatin1(def.key);
-        QAction* action =
-            m_toolbar->addAction(EditorIcons::icon(key), QString::fromUtf8(def.tooltip));
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(def.tooltip));
-        connect(action, &QAction::triggered, this, [this, key] { runKey(key); });
-        m_keys.insert(key, action);
+        const QString tip = QString::fromUtf8(def.tooltip);
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, EditorIcons::icon(key), tip, tip,
+                                         [this](const QString& k) { runKey(k); }));
         // Two groups of keys apart: storing, editing, colours, closing.
         if (key == QLatin1String("saveexit") || key == QLatin1String("paste") ||
             key == QLatin1String("textcolorwhite"))

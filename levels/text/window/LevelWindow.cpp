@@ -16,6 +16,7 @@
 #include "RunPanel.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "VbColor.h"
 #include "WindowHelpers.h"
@@ -184,12 +185,8 @@ void LevelWindow::buildToolbar()
     for (const Button& b : buttons) {
         if (b.separatorBefore)
             m_toolbar->addSeparator();
-        const QString key = QString::fromLatin1(b.key);
-        QAction* action = m_toolbar->addAction(s->standardIcon(b.icon), b.tooltip);
-        action->setObjectName(key);
-        action->setData(key);
-        action->setToolTip(b.tooltip);
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+        addToolbarKey(m_toolbar, QString::fromLatin1(b.key), s->standardIcon(b.icon), b.tooltip,
+                      b.tooltip, [this](const QString& key) { toolbarButtonClick(key); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Prompt.h"
 #include "RuleText.h"
 #include "TextUtil.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "UserLocale.h"
 #include "VbTimer.h"
@@ -162,11 +163,8 @@ void frmBalanceTimer::buildToolbar()
     for (const Button& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
         const QString tip = QString::fromUtf8(b.tooltip);
-        QAction* action = m_toolbar->addAction(style()->standardIcon(b.icon), tip);
-        action->setObjectName(key);
-        action->setData(key);
-        action->setToolTip(tip);
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+        QAction* action = addToolbarKey(m_toolbar, key, style()->standardIcon(b.icon), tip, tip,
+                                        [this](const QString& k) { toolbarButtonClick(k); });
         if (key == u"close")
             m_close = action;
     }

@@ -5,6 +5,7 @@
 #include "Prompt.h"
 #include "RecurringStatus.h"
 #include "RuleText.h"
+#include "ToolbarKey.h"
 #include "Twips.h"
 #include "VbTimer.h"
 #include "WindowHelpers.h"
@@ -109,12 +110,8 @@ void frmBalanceTimer2::buildToolbar()
         {"close", QStringLiteral("Schließen"), QStyle::SP_DialogCloseButton},
     };
     for (const Button& b : buttons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* action = m_toolbar->addAction(s->standardIcon(b.icon), b.tooltip);
-        action->setObjectName(key);
-        action->setData(key);
-        action->setToolTip(b.tooltip);
-        connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+        addToolbarKey(m_toolbar, QString::fromLatin1(b.key), s->standardIcon(b.icon), b.tooltip,
+                      b.tooltip, [this](const QString& key) { toolbarButtonClick(key); });
     }
 }
 
