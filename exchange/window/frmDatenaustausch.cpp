@@ -251,12 +251,14 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     // Design places inside the page (the tab strip taken off the tops).
     place(page.exportFrame, 45, 315 - kTabStrip, 10140, kExportFrameHeight);
     place(page.lvwExport, 105, 255, 3375, 2580);
-    place(page.lblPath, 3555, 270, 735, 225);
-    place(page.txtPath, 4440, 240, 5160, 285);
+    // The fields start a little right of their designed place, so that
+    // "Dateiname:" shows whole in the program's font.
+    place(page.lblPath, 3525, 270, 735, 225);
+    place(page.txtPath, 4530, 240, 5070, 285);
     place(page.cmdSearch, 9660, 225, 420, 330);
-    place(page.lblFile, 3555, 600, 975, 225);
-    place(page.txtFile, 4440, 570, 2160, 285);
-    place(page.cmdExport, 4440, 900, kButtonWidth, 330);
+    place(page.lblFile, 3525, 600, 1005, 225);
+    place(page.txtFile, 4530, 570, 2070, 285);
+    place(page.cmdExport, 4530, 900, kButtonWidth, 330);
     place(page.importFrame, 60, 3270 - kTabStrip, 10110, 4155);
     place(page.lblImport, 150, 315, 585, 225);
     place(page.txtImport, 690, 285, 6360, 285);
