@@ -473,7 +473,7 @@ void CodeCreatorPanel::cmdEditQuelle1_Click()
         }
         chooser->setAdressenFeld(quelle1Text());
         chooser->setControlName(QStringLiteral("Quelle1"));
-        chooser->setCallingForm(window());
+        chooser->setCallingForm(m_opener);
         chooser->showModal();
         // The chooser unloads itself when it closes; one that stays is let go.
         if (created)

@@ -4,6 +4,7 @@
 #include "VbTimer.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -32,6 +33,10 @@ public:
 
     // The list "Kopieren" appends to.
     void setAnalysis(AnalysisPanel* analysis) { m_analysis = analysis; }
+    // The window that holds the panel: "Bearbe&iten" hands it to the output
+    // chooser, which writes the accepted text back through it. Inside the main
+    // window the panel's window() is the main window, never the BE 7 window.
+    void setOpener(QWidget* opener) { m_opener = opener; }
     // Where the drawn digits come from (tests set a fixed source).
     void setDigitSource(CodeCreator::DigitSource source) { m_digitSource = std::move(source); }
 
@@ -86,6 +91,7 @@ private:
     CodeCreator m_creator;
     CodeCreator::DigitSource m_digitSource;
     AnalysisPanel* m_analysis = nullptr;
+    QPointer<QWidget> m_opener;
     bool m_settingText = false;
 
     QPlainTextEdit* m_quelle1 = nullptr;

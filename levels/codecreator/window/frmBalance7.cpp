@@ -60,6 +60,7 @@ void frmBalance7::placeCodeCreator()
 
     m_codeCreator = new CodeCreatorPanel(right);
     m_codeCreator->setAnalysis(analysisPanel());
+    m_codeCreator->setOpener(this);
     right->addWidget(m_codeCreator);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 1);

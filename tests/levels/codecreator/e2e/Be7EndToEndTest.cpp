@@ -2,17 +2,20 @@
 // the menu beside a BE 2 and a second BE 7, both sources typed, Code 3 drawn,
 // "Potenz 3", "Kopieren" and "&Speichern" (its input box a real modal dialog
 // over the window), the new object in every open window, an endless run that
-// keeps the sender going until "Sto&pp".
+// keeps the sender going until "Sto&pp". Then what only the main window
+// shows: "Bearbe&iten" beside source 1 hands the text through the chooser.
 #include "CodeCreatorPanel.h"
 #include "CodeCreatorWindows.h"
 #include "Database.h"
 #include "Globals.h"
 #include "LevelWindow.h"
 #include "ListTexts.h"
+#include "ModalPoll.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
 #include "TestFolder.h"
+#include "TextToCode.h"
 #include "TextWindows.h"
 #include "UserLocale.h"
 #include "WindowRegistry.h"
@@ -32,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +114,11 @@ protected:
         T* found = parent->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
     }
 
     test::TestFolder folder;
@@ -212,6 +221,48 @@ TEST_F(Be7EndToEnd, CodesCopiedSavedShownEverywhereAndRunEndless)
     QTest::mouseClick(child<QPushButton>(be7, "Command2"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->sender().isRunning(); }, kGenerous));
     EXPECT_TRUE(QTest::qWaitFor([field] { return field->toPlainText().isEmpty(); }, kGenerous));
+}
+
+TEST_F(Be7EndToEnd, BearbeitenBesideSource1TakesTheChoosersTextInsideTheMainWindow)
+{
+    QPointer<QWidget> be7 = openFromMenu(7);
+    ASSERT_TRUE(be7);
+    auto* quelle1 = child<QPlainTextEdit>(be7, "Quelle1");
+    ASSERT_TRUE(quelle1);
+    QTest::keyClicks(quelle1, QStringLiteral("a"));
+
+    // The chooser opens with the text; a line is added from the list, then OK.
+    QString shownInChooser;
+    bool stillOpenAfterOk = false;
+    whenModalOpens(QStringLiteral("frmAusgaenge"), [&](QWidget* chooser) {
+        auto* list = chooser->findChild<QTreeWidget*>(QStringLiteral("lvwAdressen"));
+        auto* text = chooser->findChild<QPlainTextEdit*>(QStringLiteral("txtAdressenFeld"));
+        if (!list || !text || list->topLevelItemCount() == 0) {
+            ADD_FAILURE() << "chooser controls missing";
+            chooser->close();
+            return;
+        }
+        shownInChooser = text->toPlainText();
+        list->setCurrentItem(list->topLevelItem(0)); // "Ausgänge"
+        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("cmdAdressenAdd")),
+                          Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("cmdAccept")),
+                          Qt::LeftButton);
+        // Never leave the test waiting on a dialog that refused to close.
+        stillOpenAfterOk = chooser->isVisible();
+        if (stillOpenAfterOk)
+            chooser->close();
+    });
+    QTest::mouseClick(child<QPushButton>(be7, "cmdEditQuelle1"), Qt::LeftButton);
+
+    EXPECT_EQ(shownInChooser, QStringLiteral("a"));
+    EXPECT_FALSE(stillOpenAfterOk);
+    EXPECT_EQ(prompt.texts(), QStringList{});
+    EXPECT_EQ(quelle1->toPlainText(), QStringLiteral("a\nAusgänge"));
+    EXPECT_EQ(child<QLabel>(be7, "Code1")->text(),
+              TextToCode(QStringLiteral("a\r\nAusgänge"), 7) + QStringLiteral("  "));
+    EXPECT_EQ(test::listTexts(child<QTreeWidget>(be7, "TEXT_ADRESSEN_FELD")),
+              QStringList{QStringLiteral("Ausgänge")});
 }
 
 } // namespace
