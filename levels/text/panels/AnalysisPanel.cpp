@@ -176,7 +176,9 @@ void AnalysisPanel::save()
         ILevelWindow* caller = m_host ? m_host->hostLevelWindow() : nullptr;
 
         if (AnalysisStore::findShared(name)) {
-            if (MsgBox(QStringLiteral("Wollen Sie '") + name + QStringLiteral("' überschreiben?"),
+            // The question names the object that would go, as it is stored.
+            if (MsgBox(QStringLiteral("Wollen Sie '") + storedName +
+                           QStringLiteral("' überschreiben?"),
                        MsgButtons::YesNo, MsgIcon::Question,
                        QStringLiteral("Achtung")) != MsgResult::Yes)
                 return;

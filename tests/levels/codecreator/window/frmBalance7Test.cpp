@@ -169,7 +169,7 @@ TEST_F(frmBalance7Test, SaveStoresAnUpperCaseObjectOfTrimmedUpperCaseTerms)
     EXPECT_EQ(w.analysisPanel()->count(), 0);
 }
 
-TEST_F(frmBalance7Test, TheProposedNameWithoutAnAddressIsStoredAndSelectedAsBE7)
+TEST_F(frmBalance7Test, TheProposedNameWithoutAnAddressIsStoredSelectedAndAskedForAsBE7)
 {
     frmBalance7 w;
     fillAnalysis(w);
@@ -178,6 +178,17 @@ TEST_F(frmBalance7Test, TheProposedNameWithoutAnAddressIsStoredAndSelectedAsBE7)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE Datei = 'BE7'")), 1);
     EXPECT_EQ(selectedName(w), QStringLiteral("BE7"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("BE 7   BE7"));
+    EXPECT_TRUE(prompt.messages().empty());
+
+    // Saved again with the proposal: the question names the object as stored.
+    fillAnalysis(w);
+    prompt.answerInput(QStringLiteral("BE7 "));
+    prompt.answer(MsgResult::Yes);
+    button(w, "Command9")->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Wollen Sie 'BE7' überschreiben?")});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Datei WHERE Datei = 'BE7'")), 1);
+    EXPECT_EQ(termsOf(QStringLiteral("BE7")),
+              (QStringList{QString::fromUtf8("STRAßE"), QStringLiteral("AUS DEM CODE")}));
 }
 
 TEST_F(frmBalance7Test, AnExistingNameIsReplacedOnlyAfterYesAndNeverALevel5Object)
