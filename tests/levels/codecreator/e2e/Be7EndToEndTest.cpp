@@ -3,12 +3,15 @@
 // "Potenz 3", "Kopieren" and "&Speichern" (its input box a real modal dialog
 // over the window), the new object in every open window, an endless run that
 // keeps the sender going until "Sto&pp". Then what only the main window
-// shows: "Bearbe&iten" beside source 1 hands the text through the chooser.
+// shows: "Bearbe&iten" beside source 1 hands the text through the chooser, and
+// the editor and the analysis save of a BE 7 window that is not the active
+// one write their own object and leave every other one as it was.
 #include "CodeCreatorPanel.h"
 #include "CodeCreatorWindows.h"
 #include "Database.h"
 #include "Globals.h"
 #include "LevelWindow.h"
+#include "LevelWindowBroadcast.h"
 #include "ListTexts.h"
 #include "ModalPoll.h"
 #include "Schema.h"
@@ -31,9 +34,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -263,6 +269,240 @@ TEST_F(Be7EndToEnd, BearbeitenBesideSource1TakesTheChoosersTextInsideTheMainWind
               TextToCode(QStringLiteral("a\r\nAusgänge"), 7) + QStringLiteral("  "));
     EXPECT_EQ(test::listTexts(child<QTreeWidget>(be7, "TEXT_ADRESSEN_FELD")),
               QStringList{QStringLiteral("Ausgänge")});
+}
+
+// Every row of the two object tables as the database holds it: each value
+// with its storage type, texts as their bytes.
+struct StoredObjects
+{
+    QMap<qint64, QString> datei;       // DateiNr -> row
+    QMap<qint64, QString> begriffe;    // DateibegriffNr -> row
+    QMap<qint64, qint64> begriffOwner; // DateibegriffNr -> DateiNr
+};
+
+StoredObjects storedObjects()
+{
+    StoredObjects out;
+    RecordsetPtr rs;
+    EXPECT_TRUE(gcnnDB().queryNative(
+        QStringLiteral("SELECT DateiNr, quote(DateiNr) || '|' || typeof(Datei) || ':' || "
+                       "hex(Datei) || '|' || quote(ForeColor) || '|' || quote(BackColor) || '|' "
+                       "|| quote(BE) FROM Datei ORDER BY DateiNr"),
+        rs));
+    for (; rs && !rs->eof(); rs->moveNext())
+        out.datei.insert(rs->value(0).toLongLong(), rs->value(1).toString());
+    EXPECT_TRUE(gcnnDB().queryNative(
+        QStringLiteral("SELECT DateibegriffNr, DateiNr, quote(DateibegriffNr) || '|' || "
+                       "typeof(DateiBegriff) || ':' || hex(DateiBegriff) || '|' || quote(DateiNr) "
+                       "FROM Dateibegriff ORDER BY DateibegriffNr"),
+        rs));
+    for (; rs && !rs->eof(); rs->moveNext()) {
+        out.begriffe.insert(rs->value(0).toLongLong(), rs->value(2).toString());
+        out.begriffOwner.insert(rs->value(0).toLongLong(), rs->value(1).toLongLong());
+    }
+    return out;
+}
+
+// Only the objects numbered in `touched` may differ between the two states;
+// every other object row and term row stays byte for byte, and no row comes
+// or goes outside them.
+void expectOnlyTouched(const StoredObjects& before, const StoredObjects& after,
+                       const QSet<qint64>& touched, const char* step)
+{
+    SCOPED_TRACE(step);
+    for (auto it = before.datei.cbegin(); it != before.datei.cend(); ++it) {
+        if (!touched.contains(it.key())) {
+            EXPECT_EQ(after.datei.value(it.key()), it.value()) << "Datei " << it.key();
+        }
+    }
+    for (auto it = after.datei.cbegin(); it != after.datei.cend(); ++it) {
+        if (!before.datei.contains(it.key())) {
+            EXPECT_TRUE(touched.contains(it.key())) << "new Datei " << it.key();
+        }
+    }
+    for (auto it = before.begriffe.cbegin(); it != before.begriffe.cend(); ++it) {
+        if (!touched.contains(before.begriffOwner.value(it.key()))) {
+            EXPECT_EQ(after.begriffe.value(it.key()), it.value()) << "Dateibegriff " << it.key();
+        }
+    }
+    for (auto it = after.begriffe.cbegin(); it != after.begriffe.cend(); ++it) {
+        if (!before.begriffe.contains(it.key())) {
+            EXPECT_TRUE(touched.contains(after.begriffOwner.value(it.key())))
+                << "new Dateibegriff " << it.key() << " of " << after.begriffOwner.value(it.key());
+        }
+    }
+}
+
+// The numbers of the object rows that one state has and the other lacks.
+QSet<qint64> newObjects(const StoredObjects& before, const StoredObjects& after)
+{
+    QSet<qint64> out;
+    for (auto it = after.datei.cbegin(); it != after.datei.cend(); ++it) {
+        if (!before.datei.contains(it.key()))
+            out.insert(it.key());
+    }
+    return out;
+}
+
+QStringList storedTerms(qint64 dateiNr)
+{
+    QStringList out;
+    RecordsetPtr rs = OpenRecordset(
+        QStringLiteral("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY "
+                       "DateibegriffNr")
+            .arg(dateiNr));
+    for (; rs && !rs->eof(); rs->moveNext())
+        out << rs->value(0).toString();
+    return out;
+}
+
+qint64 insertObject(const QString& name, const char* level, const QStringList& terms)
+{
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor, BE) "
+                                          "VALUES ('%1', 255, 65535, %2)")
+                               .arg(name, QLatin1String(level))));
+    const qint64 dateiNr = LastInsertedKey().value_or(0);
+    for (const QString& term : terms)
+        EXPECT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('%1', %2)")
+                .arg(term)
+                .arg(dateiNr)));
+    return dateiNr;
+}
+
+QAction* toolbarKey(QWidget* window, const QString& key)
+{
+    for (QAction* a : window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
+        if (a->data().toString() == key)
+            return a;
+    }
+    ADD_FAILURE() << "no key " << key.toStdString();
+    return nullptr;
+}
+
+void selectByText(QTreeWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(0) == text) {
+            list->setCurrentItem(list->topLevelItem(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+}
+
+TEST_F(Be7EndToEnd, SavesFromAnInactiveBe7WindowWriteOnlyTheirOwnObject)
+{
+    // Apfel comes from the fixture.
+    RecordsetPtr rs =
+        OpenRecordset(QStringLiteral("SELECT DateiNr FROM Datei WHERE Datei = 'Apfel'"));
+    ASSERT_TRUE(rs);
+    const qint64 apfel = rs->value(0).toLongLong();
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('A1', %1)")
+            .arg(apfel)));
+    const qint64 birne = insertObject(QStringLiteral("Birne"), "NULL", {"B1", "B2"});
+    const qint64 entswitchen = insertObject(QStringLiteral("ENTSWITCHEN"), "5", {"E1", "E2", "E3"});
+    insertObject(QStringLiteral("ZWEITE"), "5", {"Z1"});
+    insertObject(QStringLiteral("Zeder"), "NULL", {"Z2", "Z3"});
+
+    QPointer<QWidget> be7 = openFromMenu(7);
+    QPointer<QWidget> be5 = openFromMenu(5);
+    ASSERT_TRUE(be7 && be5);
+    auto* level7 = dynamic_cast<LevelWindow*>(be7.data());
+    auto* level5 = dynamic_cast<LevelWindow*>(be5.data());
+    ASSERT_TRUE(level7 && level5);
+    // BE 5 stays the active window while BE 7's keys are pressed (as the
+    // accessibility bus presses them), and keeps showing its own object.
+    const auto be5Active = [&] {
+        // The opener takes the focus back when the editor closes: that
+        // settles first.
+        QApplication::processEvents();
+        BringToFront(be5);
+        QApplication::processEvents();
+        return window->activeChild() == be5.data();
+    };
+    const auto expectBe5ShowsEntswitchen = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(test::currentListText(level5->lvwDatei()), QStringLiteral("ENTSWITCHEN"));
+        EXPECT_EQ(test::listTexts(level5->lvwDateiBegriffe()),
+                  (QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")}));
+        EXPECT_EQ(be5->windowTitle(), QStringLiteral("BE 5   ENTSWITCHEN   Entswitchen"));
+    };
+    ASSERT_TRUE(be5Active());
+    expectBe5ShowsEntswitchen("opened");
+
+    // --- "Neue Datei" of BE 7: a new object "BE7" with one term.
+    StoredObjects before = storedObjects();
+    whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
+        auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
+        if (!box) {
+            ADD_FAILURE() << "no rtfText";
+            editor->close();
+            return;
+        }
+        QTest::keyClicks(box, QStringLiteral("neu"));
+        prompt.answerInput(QStringLiteral("BE7"));
+        editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
+    });
+    toolbarKey(be7, QStringLiteral("new"))->trigger();
+    StoredObjects after = storedObjects();
+    const QSet<qint64> created = newObjects(before, after);
+    ASSERT_EQ(created.size(), 1);
+    const qint64 be7Object = *created.cbegin();
+    EXPECT_EQ(storedTerms(be7Object), QStringList{QStringLiteral("NEU")});
+    expectOnlyTouched(before, after, created, "new");
+    EXPECT_EQ(test::currentListText(level7->lvwDatei()), QStringLiteral("BE7"));
+    expectBe5ShowsEntswitchen("new");
+
+    // --- "Datei bearbeiten" of BE 7 on Apfel; while the editor is open the
+    // lists are refreshed and BE 7's list moves on to Birne. The save writes
+    // the object the editor loaded.
+    ASSERT_TRUE(be5Active());
+    selectByText(level7->lvwDatei(), QStringLiteral("Apfel"));
+    level7->BalancelvwDateiClick();
+    before = storedObjects();
+    whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
+        auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
+        if (!box) {
+            ADD_FAILURE() << "no rtfText";
+            editor->close();
+            return;
+        }
+        RefreshDateiLists();
+        selectByText(level7->lvwDatei(), QStringLiteral("Birne"));
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, QStringLiteral("zwei"));
+        editor->findChild<QAction*>(QStringLiteral("save"))->trigger();
+        editor->findChild<QAction*>(QStringLiteral("close"))->trigger();
+    });
+    toolbarKey(be7, QStringLiteral("edit"))->trigger();
+    after = storedObjects();
+    EXPECT_EQ(storedTerms(apfel), (QStringList{QStringLiteral("A1"), QStringLiteral("ZWEI")}));
+    EXPECT_EQ(storedTerms(birne), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
+    expectOnlyTouched(before, after, {apfel}, "edit");
+    expectBe5ShowsEntswitchen("edit");
+
+    // --- The analysis save of BE 7 under its proposal, replacing "BE7".
+    ASSERT_TRUE(be5Active());
+    selectByText(level7->lvwDatei(), QStringLiteral("Zeder"));
+    level7->BalancelvwDateiClick();
+    child<QPushButton>(be7, "Command4")->click(); // "<": Z2
+    before = storedObjects();
+    prompt.clear();
+    prompt.answerInput(QStringLiteral("BE7 "));
+    prompt.answer(MsgResult::Yes);
+    child<QPushButton>(be7, "Command9")->click();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Wollen Sie 'BE7' überschreiben?")});
+    after = storedObjects();
+    const QSet<qint64> replacement = newObjects(before, after);
+    ASSERT_EQ(replacement.size(), 1);
+    EXPECT_FALSE(after.datei.contains(be7Object));
+    EXPECT_EQ(storedTerms(*replacement.cbegin()), QStringList{QStringLiteral("Z2")});
+    expectOnlyTouched(before, after, replacement + QSet<qint64>{be7Object}, "analysis");
+    expectBe5ShowsEntswitchen("analysis");
+    EXPECT_EQ(storedTerms(entswitchen),
+              (QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")}));
 }
 
 } // namespace
