@@ -402,4 +402,82 @@ TEST_F(AdminEndToEnd, SearchBoxLoadsOnlyAChosenEntry)
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }
 
+// The folder box of the restore dialog: leaving it (Tab, a click into the
+// list) completes the path and lists that folder; OK, also by Enter in the box,
+// restores only a file of the folder that the box names.
+TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
+{
+    gcnnDB().close();
+    ASSERT_TRUE(QFile::copy(folder.databasePath(), folder.file("Sicherung/20261214150000.MDB")));
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("leer")));
+    const QString empty = folder.file("leer");
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray live = bytes(folder.databasePath());
+    const QString kNone = QStringLiteral("Es sind keine Sicherungsdateien vorhanden!");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(QWidget* dialog)> leave;
+    };
+    const Case cases[] = {
+        {"Tab", [](QWidget* d) {
+             QTest::keyClick(d->findChild<QComboBox*>("cboSicherungspfad"), Qt::Key_Tab);
+         }},
+        {"click into the list", [](QWidget* d) {
+             auto* list = d->findChild<QTreeWidget*>("lvwSicherungen");
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+         }},
+    };
+    for (const Case& c : cases) {
+        prompt.clear();
+        whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
+            auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+            EXPECT_EQ(list->topLevelItemCount(), 1) << c.what;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, empty);
+            ASSERT_EQ(box->currentText(), empty) << c.what;
+            c.leave(w);
+            EXPECT_EQ(box->currentText(), empty + u'/') << c.what;
+            EXPECT_EQ(list->topLevelItemCount(), 0) << c.what;
+            w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        menu("Datenrücksicherung");
+        EXPECT_EQ(prompt.texts(), QStringList{kNone})
+            << c.what << ": " << prompt.texts().join(" | ").toStdString();
+    }
+
+    // Enter in the box presses OK while the box keeps the focus: the first
+    // press lists the folder the box names, the second finds it empty.
+    prompt.clear();
+    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
+        auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, empty);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), empty + u'/');
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        EXPECT_EQ(prompt.texts(), QStringList());
+        QTest::keyClick(box, Qt::Key_Return);
+        w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    menu("Datenrücksicherung");
+    EXPECT_EQ(prompt.texts(), QStringList{kNone}) << prompt.texts().join(" | ").toStdString();
+    EXPECT_TRUE(gcnnDB().isOpen());
+    gcnnDB().close();
+    EXPECT_EQ(bytes(folder.databasePath()), live);
+    EXPECT_FALSE(QFile::exists(folder.file("Zerin8.sik")));
+}
+
 } // namespace
