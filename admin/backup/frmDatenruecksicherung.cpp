@@ -263,6 +263,8 @@ void frmDatenruecksicherung::cmdOK_Click()
             return;
         }
         BusyCursor busy;
+        // What a backup or restore that was killed left behind.
+        s.removeLeftovers(m_listed);
         QString error;
         const RestoreOutcome outcome = restoreClosed(
             s, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
