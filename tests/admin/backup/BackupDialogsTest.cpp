@@ -151,8 +151,13 @@ TEST_F(Dialogs, BackupAndRestoreRemoveWhatAKilledRunLeft)
         std::function<void()> run;
     };
     const Case cases[] = {
-        {"backup", [&] { clock.advanceMs(1000); backUp(); }},
-        {"backup cancelled at its copy", [&] {
+        {"backup",
+         [&] {
+             clock.advanceMs(1000);
+             backUp();
+         }},
+        {"backup cancelled at its copy",
+         [&] {
              frmDatensicherung dialog;
              dialog.service().setFailureHook(
                  [](FailurePoint p) { return p == FailurePoint::CopyToBackup; });
@@ -160,7 +165,8 @@ TEST_F(Dialogs, BackupAndRestoreRemoveWhatAKilledRunLeft)
              prompt.answer(MsgResult::Cancel);
              dialog.cmdOK_Click();
          }},
-        {"restore", [&] {
+        {"restore",
+         [&] {
              frmDatenruecksicherung dialog;
              dialog.setPauseMilliseconds(10);
              select(&dialog, {valid});

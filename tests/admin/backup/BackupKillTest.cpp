@@ -54,8 +54,8 @@ QStringList temporaryFiles(const QString& dataFolder)
     QStringList out;
     const QDir data(dataFolder);
     QStringList names = data.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : QDir(data.filePath(QStringLiteral("Sicherung")))
-                                   .entryList(QDir::Files | QDir::Hidden))
+    for (const QString& name :
+         QDir(data.filePath(QStringLiteral("Sicherung"))).entryList(QDir::Files | QDir::Hidden))
         names << QStringLiteral("Sicherung/") + name;
     for (const QString& name : std::as_const(names)) {
         if (!kept.contains(name) && !backup.match(name).hasMatch())

@@ -425,10 +425,12 @@ TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
         std::function<void(QWidget* dialog)> leave;
     };
     const Case cases[] = {
-        {"Tab", [](QWidget* d) {
+        {"Tab",
+         [](QWidget* d) {
              QTest::keyClick(d->findChild<QComboBox*>("cboSicherungspfad"), Qt::Key_Tab);
          }},
-        {"click into the list", [](QWidget* d) {
+        {"click into the list",
+         [](QWidget* d) {
              auto* list = d->findChild<QTreeWidget*>("lvwSicherungen");
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
          }},
