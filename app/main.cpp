@@ -1,5 +1,6 @@
 #include "AdminWindows.h"
 #include "CodeCreatorWindows.h"
+#include "DatabaseBackup.h"
 #include "ExchangeWindows.h"
 #include "GeneratorWindows.h"
 #include "HeapTuning.h"
@@ -77,8 +78,11 @@ int main(int argc, char** argv)
     Zerin::setPrintLauncher(&report::PrintDatei);
 
     // The start-up runs for the main window; a second instance ends here
-    // without having touched anything.
-    StartupSequence startup;
+    // without having touched anything. It removes what a backup or restore that
+    // was killed left behind.
+    StartupOptions options = StartupSequence::defaultOptions();
+    options.removeLeftovers = &admin::removeLeftoverTemporaries;
+    StartupSequence startup(std::move(options));
     int rc = 0;
     {
         Zerin window;

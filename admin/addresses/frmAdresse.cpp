@@ -142,6 +142,12 @@ void frmAdresse::buildControls()
     m_patient->view()->setMinimumWidth(420);
     connect(m_patient->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { completeSearch(t); });
+    // An editable combo box on its own makes the entry that equals its text the
+    // current one, and reports it as chosen, whenever its text is finished:
+    // when its list opens or the focus leaves it. Here the box proposes whole
+    // entries as the user types, so that would load the proposal and drop the
+    // edits of the loaded address. Only a choice from the list loads.
+    disconnect(m_patient->lineEdit(), &QLineEdit::editingFinished, m_patient, nullptr);
     connect(m_patient, &QComboBox::activated, this, [this](int index) { chooseEntry(index); });
 
     m_idKunde = new QLineEdit(this);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -277,6 +278,27 @@ DatabaseBackup::DatabaseBackup(DatabaseFiles files, QString password)
 void DatabaseBackup::removeCompacted() const
 {
     removeWithCompanions(m_files.compacted);
+}
+
+void DatabaseBackup::removeLeftovers(const QString& backupFolder) const
+{
+    removeCompacted();
+    // What copyOver() writes before its rename.
+    QFile::remove(m_files.live + kTempSuffix);
+    QFile::remove(m_files.safety + kTempSuffix);
+    static const QRegularExpression stampedTemp(QStringLiteral("^[0-9]{14}\\.MDB\\.tmp$"));
+    const QDir folder(backupFolder);
+    for (const QString& name : folder.entryList({QStringLiteral("*.MDB.tmp")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        if (stampedTemp.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+void removeLeftoverTemporaries()
+{
+    DatabaseBackup(DatabaseFiles::current(), QString())
+        .removeLeftovers(gstrAppPath + QStringLiteral("Sicherung/"));
 }
 
 bool DatabaseBackup::compact(QString* error)

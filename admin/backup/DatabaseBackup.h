@@ -71,8 +71,14 @@ public:
     void setFailureHook(FailureHook hook) { m_failureHook = std::move(hook); }
 
     // Backup, step by step.
-    // Removes a compacted copy left by an earlier backup (errors are ignored).
+    // Removes the compacted copy with the files SQLite keeps beside it: before
+    // a compaction and when a backup ends (errors are ignored).
     void removeCompacted() const;
+    // Removes what a backup or restore that was killed may have left: the
+    // compacted copy, the temporary files beside the live file and the safety
+    // copy, and the temporary backups ("yyyyMMddHHmmss.MDB.tmp") in
+    // `backupFolder`. Only these names; no other file is touched.
+    void removeLeftovers(const QString& backupFolder) const;
     // Writes the compacted copy of the live file under the same password and
     // checks it: it opens with the password, its integrity check passes and
     // every table holds as many rows as in the live file.
@@ -125,6 +131,10 @@ enum class RestoreOutcome
 RestoreOutcome restoreClosed(DatabaseBackup& backup, const QString& file,
                              const std::function<bool()>& connect,
                              const std::function<void()>& disconnect, QString* error);
+
+// What an interrupted backup or restore of the program's own database may have
+// left in the data folder and its "Sicherung/" folder, removed; for the start.
+void removeLeftoverTemporaries();
 
 // The rows of every table of a database file (sqlite_sequence included), read
 // with the password; empty with a description when the file does not open.

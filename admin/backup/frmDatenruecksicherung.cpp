@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,7 +62,9 @@ frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
     m_cboSicherungspfad->setObjectName(QStringLiteral("cboSicherungspfad"));
     m_cboSicherungspfad->setEditable(true);
     m_cboSicherungspfad->setInsertPolicy(QComboBox::NoInsert);
-    m_cboSicherungspfad->lineEdit()->installEventFilter(this);
+    // The focus belongs to the combo box, which hands its focus events to its
+    // line edit directly: only the box itself shows when the focus leaves.
+    m_cboSicherungspfad->installEventFilter(this);
     m_cmdSicherungspfad = new QToolButton(this);
     m_cmdSicherungspfad->setObjectName(QStringLiteral("cmdSicherungspfad"));
     m_cmdSicherungspfad->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -180,9 +183,22 @@ void frmDatenruecksicherung::cmdSicherungspfad_Click()
     }
 }
 
+// Enter in the folder box, or a button's Alt key, presses OK or "&Löschen"
+// while the box keeps the focus, so the box may name another folder than the
+// list shows. Then the list is read for that folder and the press ends there:
+// nothing is restored or deleted that the user has not seen listed.
+bool frmDatenruecksicherung::catchUpWithFolderBox()
+{
+    const QString listed = m_listed;
+    folderChosen();
+    return m_listed != listed;
+}
+
 bool frmDatenruecksicherung::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_cboSicherungspfad->lineEdit() && event->type() == QEvent::FocusOut)
+    // Opening the box's own list is no leaving: a pick from it comes as a Click.
+    if (watched == m_cboSicherungspfad && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         folderChosen();
     if (watched == m_lvwSicherungen && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
@@ -204,6 +220,8 @@ void frmDatenruecksicherung::waitWithoutInput()
 void frmDatenruecksicherung::cmdOK_Click()
 {
     try {
+        if (catchUpWithFolderBox())
+            return;
         if (m_lvwSicherungen->topLevelItemCount() == 0) {
             MsgBox(kNoBackups, MsgButtons::OK, MsgIcon::Information);
             return;
@@ -245,6 +263,8 @@ void frmDatenruecksicherung::cmdOK_Click()
             return;
         }
         BusyCursor busy;
+        // What a backup or restore that was killed left behind.
+        s.removeLeftovers(m_listed);
         QString error;
         const RestoreOutcome outcome = restoreClosed(
             s, file, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
@@ -268,6 +288,8 @@ void frmDatenruecksicherung::cmdOK_Click()
 void frmDatenruecksicherung::cmdDelete_Click()
 {
     try {
+        if (catchUpWithFolderBox())
+            return;
         if (m_lvwSicherungen->topLevelItemCount() == 0) {
             MsgBox(kNoBackups, MsgButtons::OK, MsgIcon::Information);
             return;

@@ -38,6 +38,8 @@ protected:
 
 private:
     void waitWithoutInput();
+    // True when the list had to be read again for the folder the box names.
+    bool catchUpWithFolderBox();
 
     QComboBox* m_cboSicherungspfad = nullptr;
     QToolButton* m_cmdSicherungspfad = nullptr;

@@ -107,10 +107,13 @@ void frmDatensicherung::cmdOK_Click()
             gcnnDB().close();
             BusyCursor busy;
             DatabaseBackup& s = *m_service;
-            s.removeCompacted();
+            // Also what a backup or restore that was killed left behind.
+            s.removeLeftovers(folder);
             done = runStep([&](QString* e) { return s.compact(e); }) &&
                    runStep([&](QString* e) { return s.replaceLiveWithCompacted(e); }) &&
                    runStep([&](QString* e) { return s.copyLiveTo(folder, name, e); });
+            // A full-size copy of the database has no use once the backup ended.
+            s.removeCompacted();
             busy.release();
             if (done)
                 MsgBox(QStringLiteral("Datensicherung erfolgreich abgeschlossen."), MsgButtons::OK,

@@ -150,6 +150,8 @@ StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
         takeOverOldInstallation();
         readSettings();
         buildConnection();
+        if (m_options.removeLeftovers)
+            m_options.removeLeftovers();
         if (!connectDatabase())
             endAfterReportedFailure();
         // 12. to 14.

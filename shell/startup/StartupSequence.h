@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace zerin {
@@ -16,6 +17,10 @@ struct StartupOptions
     // Folders of an old installation whose data may be taken over, tried in
     // this order. None on Linux.
     QStringList oldInstallFolders;
+    // Removes the temporary files that an interrupted backup or restore left;
+    // run once the data folder and the database name are known, before the
+    // database opens. None by default.
+    std::function<void()> removeLeftovers = {};
 };
 
 // The program's start-up, run once before the main window is used: it refuses a

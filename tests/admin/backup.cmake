@@ -9,7 +9,7 @@ add_executable(admin_backup_kill_child ${CMAKE_CURRENT_LIST_DIR}/backup/BackupKi
 target_link_libraries(admin_backup_kill_child PRIVATE zerin_admin zerin_warnings)
 zerin_add_test(admin_backup_kill_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/backup/BackupKillTest.cpp
-    LIBS zerin_core)
+    LIBS zerin_admin)
 target_compile_definitions(admin_backup_kill_tests PRIVATE
     ZERIN_KILL_CHILD="$<TARGET_FILE:admin_backup_kill_child>")
 add_dependencies(admin_backup_kill_tests admin_backup_kill_child)

@@ -441,6 +441,30 @@ TEST_F(Startup, ARunningProgramKeepsItsSettingsFromASecondStart)
     EXPECT_NE(before, withEmptyStart);
 }
 
+// What an interrupted backup or restore left is removed at the start, once the
+// data folder and the database's name are known and before the database opens;
+// a second instance, which holds no lock, removes nothing.
+TEST_F(Startup, LeftoversAreRemovedBeforeTheDatabaseOpens)
+{
+    preset(QStringLiteral("Database"), QStringLiteral("Praxis.mdb"));
+    QStringList seen;
+    StartupOptions options{dataFolder(), {}};
+    options.removeLeftovers = [&] {
+        seen << gstrAppPath + gstrDatabase
+             << QString::fromLatin1(gcnnDB().isOpen() ? "offen" : "geschlossen");
+    };
+    m_sequence = std::make_unique<StartupSequence>(options);
+    ASSERT_EQ(m_sequence->run(host), Outcome::Completed);
+    EXPECT_EQ(seen, QStringList({folder.file(QStringLiteral("Praxis.mdb")),
+                                 QStringLiteral("geschlossen")}));
+
+    seen.clear();
+    StartupSequence second(options);
+    RecordingHost secondHost;
+    EXPECT_EQ(second.run(secondHost), Outcome::Refused);
+    EXPECT_EQ(seen, QStringList());
+}
+
 TEST_F(Startup, ADataFolderThatCannotBeMadeEndsTheStartWithItsMessage)
 {
     QFile blocker(folder.file(QStringLiteral("datei")));

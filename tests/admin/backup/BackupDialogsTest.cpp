@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zerin;
@@ -131,7 +132,65 @@ TEST_F(Dialogs, BackupWritesStampedFileAndReconnects)
     EXPECT_TRUE(gcnnDB().isOpen());
     EXPECT_EQ(surnames(), QStringList{"Erste"});
     EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files), QStringList{name});
-    EXPECT_TRUE(QFile::exists(folder.file("Zerin8.cmp")));
+    // The full-size compacted copy is gone once the backup ended.
+    EXPECT_FALSE(QFile::exists(folder.file("Zerin8.cmp")));
+}
+
+// A backup, also one that failed, and a restore remove what a killed backup or
+// restore left, and only that; a backup leaves no compacted copy behind.
+TEST_F(Dialogs, BackupAndRestoreRemoveWhatAKilledRunLeft)
+{
+    const QStringList leftovers = {"Zerin8.cmp", "Zerin8.cmp-journal", "Zerin8.mdb.tmp",
+                                   "Zerin8.sik.tmp", "Sicherung/20261214120000.MDB.tmp"};
+    const QStringList others = {"Zerin8.tmp", "Notiz.tmp", "Sicherung/Notiz.MDB.tmp",
+                                "Sicherung/2026.MDB.tmp", "Sicherung/20261214120000.mdb.tmp"};
+    const QString valid = backUp();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"backup",
+         [&] {
+             clock.advanceMs(1000);
+             backUp();
+         }},
+        {"backup cancelled at its copy",
+         [&] {
+             frmDatensicherung dialog;
+             dialog.service().setFailureHook(
+                 [](FailurePoint p) { return p == FailurePoint::CopyToBackup; });
+             prompt.answer(MsgResult::Yes);
+             prompt.answer(MsgResult::Cancel);
+             dialog.cmdOK_Click();
+         }},
+        {"restore",
+         [&] {
+             frmDatenruecksicherung dialog;
+             dialog.setPauseMilliseconds(10);
+             select(&dialog, {valid});
+             prompt.answer(MsgResult::Yes);
+             dialog.cmdOK_Click();
+             EXPECT_EQ(prompt.texts().last(), kRestored);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : leftovers + others) {
+            QFile f(folder.file(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Rest");
+        }
+        prompt.clear();
+        c.run();
+        EXPECT_TRUE(gcnnDB().isOpen());
+        for (const QString& name : leftovers)
+            EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
+        for (const QString& name : others)
+            EXPECT_TRUE(QFile::exists(folder.file(name))) << name.toStdString();
+        EXPECT_EQ(prompt.unusedAnswers(), 0);
+    }
 }
 
 TEST_F(Dialogs, BackupNoWritesNothing)

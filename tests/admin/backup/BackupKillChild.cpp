@@ -38,15 +38,20 @@ int main(int argc, char** argv)
                 .arg(key)
                 .arg(round));
         gcnnDB().close();
+        // As the backup dialog does it, under five stamped names.
         QString error;
+        service.removeLeftovers(folder);
         if (service.compact(&error) && service.replaceLiveWithCompacted(&error))
-            service.copyLiveTo(folder, QStringLiteral("%1.MDB").arg(round % 5), &error);
+            service.copyLiveTo(folder, QStringLiteral("2026121415300%1.MDB").arg(round % 5),
+                               &error);
+        service.removeCompacted();
         const QStringList backups = QDir(folder).entryList({QStringLiteral("*.MDB")}, QDir::Files);
         if (backups.isEmpty())
             continue;
         const QString chosen = folder + backups.at(int(random->bounded(qsizetype(backups.size()))));
         if (!service.isValidBackup(chosen))
             return 3; // a backup that was renamed into place is always whole
+        service.removeLeftovers(folder); // as the restore dialog does
         restoreClosed(
             service, chosen, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);
         gcnnDB().close();

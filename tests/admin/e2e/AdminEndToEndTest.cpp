@@ -21,6 +21,7 @@
 #include "frmAdresse.h"
 #include "frmDatenruecksicherung.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -76,6 +79,18 @@ QStringList surnames()
     for (; rs && !rs->eof(); rs->moveNext())
         out << textOf(rs->value(0));
     return out;
+}
+
+// Where a user clicks to open a combo box's list: its drop-down arrow.
+QPoint arrowOf(QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box)
+        .center();
 }
 
 class AdminEndToEnd : public ::testing::Test
@@ -300,6 +315,171 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
               QStringLiteral("Möchten Sie die makierte Sicherung unwiderruflich löschen?"));
     EXPECT_EQ(QDir(folder.file("Sicherung")).entryList(QDir::Files), QStringList{first});
     EXPECT_EQ(prompt.unusedAnswers(), 0);
+}
+
+// The search box of the address book loads an address only when the user
+// chooses it from the list: opening the list, or leaving the box, while it
+// proposes an entry keeps the loaded address with its unsaved edits.
+TEST_F(AdminEndToEnd, SearchBoxLoadsOnlyAChosenEntry)
+{
+    menu("Adressen");
+    auto* book = qobject_cast<admin::frmAdresse*>(
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    ASSERT_NE(book, nullptr);
+    addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
+    addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));
+    addAddress(book, QStringLiteral("Test"), QStringLiteral("Tom")); // stays loaded
+    auto* search = book->findChild<QComboBox*>(QStringLiteral("Patient"));
+    auto* key = book->findChild<QLineEdit*>(QStringLiteral("idKunde"));
+    auto* name = book->findChild<QLineEdit*>(QStringLiteral("dtZuname"));
+    auto* place = book->findChild<QLineEdit*>(QStringLiteral("dtOrt"));
+    const QString testKey = key->text();
+    // "Test" loaded, with an edit not saved.
+    const auto editTest = [&] {
+        book->fetch_Patient(testKey.toInt());
+        place->setFocus();
+        QTest::keyClick(place, Qt::Key_End);
+        typeKeys(place, QString::fromUtf8(" Süd"));
+        ASSERT_EQ(name->text(), QStringLiteral("Test"));
+        ASSERT_EQ(place->text(), QString::fromUtf8("Ulm Süd"));
+    };
+    const auto typeIntoSearch = [&](const QString& text) {
+        search->lineEdit()->setFocus();
+        search->lineEdit()->clear(); // as after a choice
+        typeKeys(search->lineEdit(), text);
+    };
+    const auto clearSearch = [&] {
+        typeIntoSearch(QStringLiteral("Za"));
+        QTest::keyClick(search->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(search->lineEdit(), Qt::Key_Backspace);
+    };
+    const auto clickArrow = [&] { QTest::mouseClick(search, Qt::LeftButton, {}, arrowOf(search)); };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> prepare;
+        QString proposed;
+        std::function<void()> act;
+    };
+    const auto typeZa = [&] { typeIntoSearch(QStringLiteral("Za")); };
+    const Case cases[] = {
+        {"arrow after Za", typeZa, QStringLiteral("Zander Anna"), clickArrow},
+        {"F4 after Za", typeZa, QStringLiteral("Zander Anna"),
+         [&] { QTest::keyClick(search->lineEdit(), Qt::Key_F4); }},
+        // An emptied box proposes the first entry.
+        {"arrow on an emptied box", clearSearch, QStringLiteral("Abel Zoe"), clickArrow},
+        {"Enter after Za", typeZa, QStringLiteral("Zander Anna"),
+         [&] { QTest::keyClick(search->lineEdit(), Qt::Key_Return); }},
+        {"Tab after Za", typeZa, QStringLiteral("Zander Anna"),
+         [&] { QTest::keyClick(search->lineEdit(), Qt::Key_Tab); }},
+    };
+    for (const Case& c : cases) {
+        editTest();
+        c.prepare();
+        ASSERT_EQ(search->lineEdit()->text(), c.proposed) << c.what;
+        c.act();
+        QApplication::processEvents();
+        EXPECT_EQ(key->text(), testKey) << c.what;
+        EXPECT_EQ(name->text(), QStringLiteral("Test")) << c.what;
+        EXPECT_EQ(place->text(), QString::fromUtf8("Ulm Süd")) << c.what;
+        search->hidePopup();
+    }
+
+    // Choosing an entry in the open list loads it; the edits are dropped.
+    editTest();
+    typeZa();
+    clickArrow();
+    QAbstractItemView* list = search->view();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex zander = list->model()->index(search->findText("Zander Anna"), 0);
+    QTest::mouseMove(list->viewport(), list->visualRect(zander).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(zander).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("Zander"));
+    EXPECT_EQ(place->text(), QStringLiteral("Ulm"));
+    EXPECT_EQ(search->currentIndex(), -1);
+    EXPECT_EQ(prompt.unusedAnswers(), 0);
+}
+
+// The folder box of the restore dialog: leaving it (Tab, a click into the
+// list) completes the path and lists that folder; OK, also by Enter in the box,
+// restores only a file of the folder that the box names.
+TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
+{
+    gcnnDB().close();
+    ASSERT_TRUE(QFile::copy(folder.databasePath(), folder.file("Sicherung/20261214150000.MDB")));
+    ASSERT_TRUE(ConnectDatabase());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("leer")));
+    const QString empty = folder.file("leer");
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray live = bytes(folder.databasePath());
+    const QString kNone = QStringLiteral("Es sind keine Sicherungsdateien vorhanden!");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(QWidget* dialog)> leave;
+    };
+    const Case cases[] = {
+        {"Tab",
+         [](QWidget* d) {
+             QTest::keyClick(d->findChild<QComboBox*>("cboSicherungspfad"), Qt::Key_Tab);
+         }},
+        {"click into the list",
+         [](QWidget* d) {
+             auto* list = d->findChild<QTreeWidget*>("lvwSicherungen");
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+         }},
+    };
+    for (const Case& c : cases) {
+        prompt.clear();
+        whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
+            auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+            EXPECT_EQ(list->topLevelItemCount(), 1) << c.what;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, empty);
+            ASSERT_EQ(box->currentText(), empty) << c.what;
+            c.leave(w);
+            EXPECT_EQ(box->currentText(), empty + u'/') << c.what;
+            EXPECT_EQ(list->topLevelItemCount(), 0) << c.what;
+            w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        menu("Datenrücksicherung");
+        EXPECT_EQ(prompt.texts(), QStringList{kNone})
+            << c.what << ": " << prompt.texts().join(" | ").toStdString();
+    }
+
+    // Enter in the box presses OK while the box keeps the focus: the first
+    // press lists the folder the box names, the second finds it empty.
+    prompt.clear();
+    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
+        auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, empty);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), empty + u'/');
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        EXPECT_EQ(prompt.texts(), QStringList());
+        QTest::keyClick(box, Qt::Key_Return);
+        w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    menu("Datenrücksicherung");
+    EXPECT_EQ(prompt.texts(), QStringList{kNone}) << prompt.texts().join(" | ").toStdString();
+    EXPECT_TRUE(gcnnDB().isOpen());
+    gcnnDB().close();
+    EXPECT_EQ(bytes(folder.databasePath()), live);
+    EXPECT_FALSE(QFile::exists(folder.file("Zerin8.sik")));
 }
 
 } // namespace
