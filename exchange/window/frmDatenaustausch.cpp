@@ -1,6 +1,7 @@
 #include "frmDatenaustausch.h"
 
 #include "AppPaths.h"
+#include "CenterForm.h"
 #include "Database.h"
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
@@ -38,13 +39,15 @@ namespace zerin {
 
 namespace {
 
-// The window's design: inner size, and what the layout adds to the inner size
-// to get the outer size it works with (the width so that the tab control fills
-// the inner width exactly).
+// The window's design: outer and inner size, and what the layout adds to the
+// inner size to get the outer size it works with (the width so that the tab
+// control fills the inner width exactly).
+constexpr int kOuterWidth = 10485;
+constexpr int kOuterHeight = 8715;
 constexpr int kInnerWidth = 10245;
 constexpr int kInnerHeight = 8340;
 constexpr int kBorderWidth = 100;
-constexpr int kBorderHeight = 8715 - kInnerHeight;
+constexpr int kBorderHeight = kOuterHeight - kInnerHeight;
 // The smallest outer size the layout works with.
 constexpr int kMinWidth = 7575;
 constexpr int kMinHeight = 7000;
@@ -289,8 +292,6 @@ void frmDatenaustausch::Form_Load()
 {
     try {
         SSTab1->setCurrentIndex(0);
-        if (QWidget* host = parentWidget(); host && host->isWindow())
-            move((host->width() - width()) / 2, (host->height() - height()) / 2 - twips(this, 700));
         init_Datei();
         init_Bild();
         const QString app = gstrAppPath;
@@ -622,6 +623,12 @@ void frmDatenaustausch::layoutControls()
     resizeTo(txtAblageBilder, listWidth - 420 - 50, -1);
     moveTo(txtAblageBilder, -1, bottom + 120);
     moveTo(lblAblageBilder, -1, bottom + 150);
+}
+
+std::optional<QRect> frmDatenaustausch::openingPlace(const QSize& frameSize) const
+{
+    const QSize outer(twips(this, kOuterWidth), twips(this, kOuterHeight));
+    return centredOnScreen(this, frameSize.expandedTo(outer), 700);
 }
 
 void frmDatenaustausch::Form_Activate()

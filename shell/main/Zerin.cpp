@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <optional>
 
 namespace zerin {
 
@@ -109,10 +110,7 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Zerin::onSubWindowActivated);
-    WindowRegistry::instance().setChildHost([this](QWidget* child) {
-        QMdiSubWindow* frame = m_mdi->addSubWindow(child);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-    });
+    WindowRegistry::instance().setChildHost([this](QWidget* child) { hostChild(child); });
 
     m_sender = new SerialSender(this);
     connect(m_sender, &SerialSender::echo, this,
@@ -139,6 +137,43 @@ Zerin::~Zerin()
     WindowRegistry::instance().setChildHost(nullptr);
     if (gfrmMain == this)
         gfrmMain = nullptr;
+}
+
+void Zerin::hostChild(QWidget* child)
+{
+    // The size the window gave itself, or that its layout asks for, before a
+    // frame takes it: a window laid out by hand has no size hint, and the
+    // work area would shrink its frame to a bare title bar.
+    QSize own = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+    own = own.expandedTo(child->minimumSizeHint()).expandedTo(child->minimumSize());
+    // Made inside the work area, the frame knows its title bar and borders.
+    auto* frame = new QMdiSubWindow(m_mdi->viewport());
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(child);
+    const QSize frameSize = own.grownBy(frame->contentsMargins());
+    std::optional<QRect> place;
+    if (const auto* form = dynamic_cast<const IMdiChild*>(child))
+        place = form->openingPlace(frameSize);
+    const QSize smallest = frame->minimumSizeHint();
+    // Added at its size, the frame is placed by the work area among the
+    // windows already open.
+    frame->resize(frameSize.expandedTo(smallest));
+    m_mdi->addSubWindow(frame);
+    QRect at = frame->geometry();
+    if (place) {
+        // A window that must be larger than the place it asks for keeps the
+        // place's centre.
+        const QSize size = place->size().expandedTo(smallest);
+        at = QRect(QPoint(), size);
+        at.moveCenter(place->center());
+        if (size == place->size())
+            at.moveTopLeft(place->topLeft());
+    }
+    // Wholly inside the work area where it fits, its title bar never above it.
+    const QSize area = m_mdi->viewport()->size();
+    at.moveLeft(qMax(0, qMin(at.left(), area.width() - at.width())));
+    at.moveTop(qMax(0, qMin(at.top(), area.height() - at.height())));
+    frame->setGeometry(at);
 }
 
 void Zerin::buildMenus()

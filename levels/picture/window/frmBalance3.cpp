@@ -35,7 +35,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -350,18 +349,12 @@ void frmBalance3::Form_Load()
 
 QRect frmBalance3::defaultPlace() const
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = s ? s->size() : QSize(1024, 768);
-    const int w = twips(this, 13800);
-    const int h = twips(this, 9500);
-    return QRect((screenSize.width() - w) / 2, (screenSize.height() - h) / 2 - twips(this, 1000), w,
-                 h);
+    return centredOnScreen(this, QSize(twips(this, 13800), twips(this, 9500)), 1000);
 }
 
-bool frmBalance3::event(QEvent* e)
+std::optional<QRect> frmBalance3::openingPlace(const QSize& /*frameSize*/) const
 {
-    placeFrameWhenParented(this, e, m_placed, [this] { return defaultPlace(); });
-    return QWidget::event(e);
+    return defaultPlace();
 }
 
 void frmBalance3::Form_Activate()

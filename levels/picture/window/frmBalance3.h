@@ -60,6 +60,8 @@ public:
     // IMdiChild
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // The restored place, where a maximised window returns when restored.
+    std::optional<QRect> openingPlace(const QSize& frameSize) const override;
 
     // IPanelHost
     QWidget* hostWidget() override { return this; }
@@ -96,7 +98,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,7 +146,6 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_sortKey = 0;
     bool m_unloaded = false;
-    bool m_placed = false;
 };
 
 } // namespace zerin

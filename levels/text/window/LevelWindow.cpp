@@ -33,8 +33,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <functional>
-#include <QScreen>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStyle>
@@ -42,6 +40,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <functional>
 
 namespace zerin {
 
@@ -396,19 +395,15 @@ void LevelWindow::Form_Load()
 
 QRect LevelWindow::defaultPlace() const
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = s ? s->size() : QSize(1024, 768);
-    const int w = twips(this, m_config.restoredWidthTwips);
-    const int h = twips(this, m_config.restoredHeightTwips);
-    return QRect((screenSize.width() - w) / 2,
-                 (screenSize.height() - h) / 2 - twips(this, m_config.restoredTopOffsetTwips), w,
-                 h);
+    return centredOnScreen(
+        this,
+        QSize(twips(this, m_config.restoredWidthTwips), twips(this, m_config.restoredHeightTwips)),
+        m_config.restoredTopOffsetTwips);
 }
 
-bool LevelWindow::event(QEvent* e)
+std::optional<QRect> LevelWindow::openingPlace(const QSize& /*frameSize*/) const
 {
-    placeFrameWhenParented(this, e, m_placed, [this] { return defaultPlace(); });
-    return QWidget::event(e);
+    return defaultPlace();
 }
 
 void LevelWindow::Form_Activate()

@@ -97,6 +97,8 @@ public:
     // IMdiChild
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // The restored place, where a maximised window returns when restored.
+    std::optional<QRect> openingPlace(const QSize& frameSize) const override;
 
     // IPanelHost
     QWidget* hostWidget() override { return this; }
@@ -154,7 +156,6 @@ protected:
     virtual void Form_Unload();
 
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -195,7 +196,6 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_sortKey = 0;
     bool m_unloaded = false;
-    bool m_placed = false;
 
     // What the field shows, so it is written only when it changes.
     QString m_shownText;
