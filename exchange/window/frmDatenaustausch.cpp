@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "CenterForm.h"
 #include "Database.h"
+#include "DesignFit.h"
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
 #include "Globals.h"
@@ -107,7 +108,7 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QStri
         if (columns[i].second == 0)
             list->setColumnHidden(i, true);
         else
-            list->setColumnWidth(i, twips(list, columns[i].second));
+            setColumnTwips(list, i, columns[i].second);
     }
     if (rightAligned23) {
         list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -272,6 +273,8 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     place(page.lvwBegriffe, 3600, 705, 6435, listHeight);
     if (pictures) {
         place(lblAblageBilder, 2490, 3360, 1095, 225);
+        // The label ends where its field begins, however long it is here.
+        widenToTextKeepingRightEdge(lblAblageBilder);
         place(txtAblageBilder, 3615, 3330, 5940, 285);
         place(cmdAblageBilder, 9600, 3300, 420, 330);
     }
@@ -623,6 +626,11 @@ void frmDatenaustausch::layoutControls()
     resizeTo(txtAblageBilder, listWidth - 420 - 50, -1);
     moveTo(txtAblageBilder, -1, bottom + 120);
     moveTo(lblAblageBilder, -1, bottom + 150);
+    // The frames' caption is taller here than in the design.
+    for (Page* p : pages) {
+        fitIntoFrame(p->exportFrame);
+        fitIntoFrame(p->importFrame);
+    }
 }
 
 std::optional<QRect> frmDatenaustausch::openingPlace(const QSize& frameSize) const

@@ -5,6 +5,7 @@
 #include "AnalysisPanel.h"
 #include "AnimationControl.h"
 #include "CenterForm.h"
+#include "DesignFit.h"
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelRuleText.h"
@@ -195,7 +196,7 @@ QTreeWidget* LevelWindow::makeList(const QString& name, const QString& header, i
     list->setObjectName(name);
     list->setColumnCount(1);
     list->setHeaderLabels({header});
-    list->setColumnWidth(0, twips(this, widthTwips));
+    setColumnTwips(list, 0, widthTwips);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true); // the whole row shows the selection
