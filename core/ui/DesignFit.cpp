@@ -1,11 +1,13 @@
 #include "DesignFit.h"
 
+#include "RuleText.h"
 #include "Twips.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
@@ -42,6 +44,15 @@ void widenToTextKeepingRightEdge(QLabel* label)
     const int right = label->geometry().right();
     widenToText(label);
     label->move(right + 1 - label->width(), label->y());
+}
+
+void greyPanel(QWidget* panel)
+{
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, kPanelGrey);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
 }
 
 void fitIntoFrame(QGroupBox* frame)

@@ -3,6 +3,7 @@
 class QGroupBox;
 class QLabel;
 class QTreeView;
+class QWidget;
 
 namespace zerin {
 
@@ -31,5 +32,10 @@ void widenToTextKeepingRightEdge(QLabel* label);
 // there. A control on the border line itself (top 0, beside the caption)
 // stays.
 void fitIntoFrame(QGroupBox* frame);
+
+// The panel grey of the designed windows as a widget's background, with the
+// captions of its disabled controls in the darker grey that stays readable
+// on it (the style's own disabled grey is the panel grey itself).
+void greyPanel(QWidget* panel);
 
 } // namespace zerin

@@ -294,7 +294,21 @@ void Zerin::buildStatusBar()
         panel->setContentsMargins(4, 0, 4, 0);
         m_panels[i] = panel;
     }
-    m_panels[0]->setFixedWidth(twips(this, 800));
+    // Panel 1 shows the echo of the sent stream (ten characters of the
+    // enciphered text: digits and the letters A to F) and the data exchange's
+    // progress ("Übernahme Datei: " or "Übernahme Bild: " and the count):
+    // wide enough for the widest of them in this font, at least 800 twips.
+    QStringList panel1Texts{QStringLiteral("Übernahme Datei: 99999"),
+                            QStringLiteral("Übernahme Bild: 99999")};
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        panel1Texts << QString(10, c);
+    int panel1Width = twips(this, 800);
+    for (const QString& sample : std::as_const(panel1Texts)) {
+        m_panels[0]->setText(sample);
+        panel1Width = qMax(panel1Width, m_panels[0]->sizeHint().width());
+    }
+    m_panels[0]->clear();
+    m_panels[0]->setFixedWidth(panel1Width);
     m_panels[1]->setMinimumWidth(twips(this, 1440));
     // Wide enough for the longest clock text of the user's locale.
     const QString widest =

@@ -54,7 +54,6 @@ const QString kLayoutValue = QStringLiteral("BE3: ActSizer");
 const QString kSlotPrefix = QStringLiteral("DATEI_BILD_OBJEKT_");
 const QString kFieldPrefix = QStringLiteral("BILD_OBJEKT_");
 constexpr int kKeyRole = Qt::UserRole;
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 // Picture objects sort by their name in German order, letter case aside, as
 // the database orders them.
@@ -77,14 +76,6 @@ public:
 void showError(const std::exception& e)
 {
     MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
-void greyPanel(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kGrey);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // Shows the hourglass while a list is refilled, and the normal pointer again

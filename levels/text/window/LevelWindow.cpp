@@ -51,9 +51,6 @@ const QString kRegApp = QStringLiteral("ZERIN");
 const QString kRegSection = QStringLiteral("Settings");
 constexpr int kKeyRole = Qt::UserRole;
 
-// Grey of the window and its panels (&HC0C0C0).
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-
 // File-list entries sort by their text in German order, letter case aside, as
 // the database orders them.
 class FileItem final : public QTreeWidgetItem
@@ -97,14 +94,6 @@ public:
 private:
     QTreeWidget* m_list;
 };
-
-void greyPanel(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kGrey);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
