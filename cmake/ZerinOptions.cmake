@@ -14,14 +14,18 @@ if(CCACHE_PROGRAM)
 endif()
 
 # Adds a GoogleTest executable whose cases CTest runs one by one under the
-# offscreen platform.
+# offscreen platform (PLATFORM: the platform with its options, e.g. a screen of
+# a given size; offscreen's own 800 x 600 screen by default).
 function(zerin_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_PLATFORM)
+        set(ARG_PLATFORM offscreen)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zerin_test_support ${ARG_LIBS} GTest::gtest zerin_warnings)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};LC_ALL=C.UTF-8"
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
