@@ -21,7 +21,9 @@ function(zerin_add_test name)
     target_link_libraries(${name} PRIVATE zerin_test_support ${ARG_LIBS} GTest::gtest zerin_warnings)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        # One variable per property: the discovery script hands a list value to
+        # CTest as separate arguments, and all but its first element would be lost.
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
