@@ -495,6 +495,8 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
         m_lvwDatei->addTopLevelItems(added);
         if (m_sortedByUser)
             m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        // The shown object may stand elsewhere now, or be gone.
+        followShownObject();
         const int count = m_lvwDatei->topLevelItemCount();
         if (count == 0)
             return;
@@ -520,6 +522,22 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
         }
     } catch (const std::exception& e) {
         showError(e);
+    }
+}
+
+void frmBalance3::followShownObject()
+{
+    // A position alone would go on naming the place after the list's entries
+    // have moved: a click on the object now standing there, or the reset to the
+    // first entry, would then keep the slots of another object on show.
+    glngActDatei3 = 0;
+    if (m_shownBildNr == 0)
+        return;
+    for (int i = 0; i < m_lvwDatei->topLevelItemCount(); ++i) {
+        if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toInt() == m_shownBildNr) {
+            glngActDatei3 = i + 1;
+            return;
+        }
     }
 }
 
@@ -559,6 +577,7 @@ void frmBalance3::sortList(int column)
     m_sortKey = key;
     m_sortedByUser = true;
     m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+    followShownObject();
     m_lvwDatei->header()->setSortIndicatorShown(true);
     m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
 }
@@ -613,6 +632,8 @@ void frmBalance3::ClearBildObjekte()
 void frmBalance3::init_Bilderbegriff(qint32 BildNr)
 {
     ClearDateiBildObjekte();
+    m_shownBildNr = BildNr;
+    followShownObject();
     const PictureSlotRead read = PictureSlotReader::read(BildNr);
     if (read.failure) {
         MsgBox(*read.failure);

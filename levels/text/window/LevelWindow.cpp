@@ -629,6 +629,8 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         }
     }
 
+    // The shown object may stand elsewhere now, or be gone.
+    followShownObject();
     const int count = int(items.size());
     if (count == 0)
         return;
@@ -646,10 +648,28 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
     }
 }
 
+void LevelWindow::followShownObject()
+{
+    // A position alone would go on naming the place after the list's entries
+    // have moved: a click on the object now standing there, or the reset to the
+    // first entry, would then keep the terms of another object on show.
+    glngActDatei = 0;
+    if (m_shownDateiNr == 0)
+        return;
+    for (int i = 0; i < m_lvwDatei->topLevelItemCount(); ++i) {
+        if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toInt() == m_shownDateiNr) {
+            glngActDatei = i + 1;
+            return;
+        }
+    }
+}
+
 void LevelWindow::init_Dateibegriff(qint32 dateiNr)
 {
     try {
         m_lvwDateiBegriffe->clear();
+        m_shownDateiNr = dateiNr;
+        followShownObject();
         if (const auto colors = FileListStore::loadColors(dateiNr)) {
             m_termColors.foreColor = colors->foreColor;
             m_termColors.backColor = colors->backColor;
@@ -776,6 +796,7 @@ void LevelWindow::sortFileList(int column)
         m_sortKey = key;
         m_sortedByUser = true;
         m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        followShownObject();
         m_lvwDatei->header()->setSortIndicatorShown(true);
         m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
     } catch (const std::exception& e) {
