@@ -131,12 +131,23 @@ QString StartupSequence::sectionFor(const QString& computerName)
 StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
 {
     try {
-        // 1. One instance per data folder; a second one touches nothing.
+        // 1. One instance per data folder; a second one touches nothing. The
+        // lock lives in the folder, so the first start makes the folder first.
+        if (!QDir().mkpath(m_options.dataFolder))
+            fail(QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.")
+                     .arg(nativePath(m_options.dataFolder)));
         m_lock = std::make_unique<SingleInstanceLock>(m_options.dataFolder);
         if (!m_lock->tryLock()) {
-            MsgBox(QStringLiteral("Zerin ist bereits gestartet!"), MsgButtons::OK,
-                   MsgIcon::Information);
-            return Outcome::Refused;
+            if (m_lock->heldElsewhere()) {
+                MsgBox(QStringLiteral("Zerin ist bereits gestartet!"), MsgButtons::OK,
+                       MsgIcon::Information);
+                return Outcome::Refused;
+            }
+            // A folder that takes no file (read-only, or its medium is) cannot
+            // have its database or settings written by this start nor by a
+            // second one, so it is opened all the same.
+            qWarning().noquote() << "no single-instance lock in" << m_options.dataFolder
+                                 << "(the folder takes no file)";
         }
         // 2. to 5.
         m_strBeschreibung = BuildDescription();
