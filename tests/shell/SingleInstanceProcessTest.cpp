@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/file.h>
@@ -82,8 +82,8 @@ void startHelper(Helper& helper, const HelperStart& how)
 {
     QProcess* process = helper.process.get();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZERIN_LOCK_HELPER"), how.stay ? QStringLiteral("stay")
-                                                            : QStringLiteral("start"));
+    env.insert(QStringLiteral("ZERIN_LOCK_HELPER"),
+               how.stay ? QStringLiteral("stay") : QStringLiteral("start"));
     env.insert(QStringLiteral("ZERIN_HOME"), how.folder);
     if (how.runtimeFolder.isEmpty())
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -148,8 +148,7 @@ TEST(SingleInstanceHelper, Run)
     gcnnDB().close();
 }
 
-const QString kRefused =
-    QStringLiteral("OUTCOME %1").arg(int(StartupSequence::Outcome::Refused));
+const QString kRefused = QStringLiteral("OUTCOME %1").arg(int(StartupSequence::Outcome::Refused));
 const QString kRefusedBox = QStringLiteral("BOX Zerin ist bereits gestartet!");
 
 TEST(SingleInstance, ASecondProcessIsRefusedAndAKilledFirstOneDoesNotBlock)
@@ -184,7 +183,12 @@ TEST(SingleInstance, ASecondProcessIsRefusedAndAKilledFirstOneDoesNotBlock)
 // path `makeSecondWay` gives, from the same session or from another one (with a
 // runtime folder of its own), or by mounting `real` onto that path. It must be
 // refused and touch nothing.
-enum class Reach { SameSession, OtherSession, BindMount };
+enum class Reach
+{
+    SameSession,
+    OtherSession,
+    BindMount
+};
 void expectRefusedThrough(const QString& base, const QString& real,
                           const std::function<QString()>& makeSecondWay, Reach reach)
 {
@@ -198,11 +202,11 @@ void expectRefusedThrough(const QString& base, const QString& real,
     ASSERT_FALSE(before.isEmpty());
 
     Helper second;
-    startHelper(second, {secondWay, false,
-                         reach == Reach::OtherSession
-                             ? makeRuntimeFolder(base + QStringLiteral("/lauf2"))
-                             : session,
-                         reach == Reach::BindMount ? real : QString()});
+    startHelper(second,
+                {secondWay, false,
+                 reach == Reach::OtherSession ? makeRuntimeFolder(base + QStringLiteral("/lauf2"))
+                                              : session,
+                 reach == Reach::BindMount ? real : QString()});
     const QString out = second.finish();
     if (reach == Reach::BindMount && out.contains(QLatin1String("NOBIND")))
         GTEST_SKIP() << "this system allows no bind mount";
@@ -246,7 +250,8 @@ TEST(SingleInstance, EveryWayToTheFolderMeetsTheRunningProgram)
         ASSERT_TRUE(dir.isValid());
         const QString base = dir.path();
         const QString real = base + QStringLiteral("/Zerin");
-        expectRefusedThrough(base, real, [&] { return way.make(base, real); }, way.reach);
+        expectRefusedThrough(
+            base, real, [&] { return way.make(base, real); }, way.reach);
     }
 }
 
@@ -259,7 +264,8 @@ TEST(SingleInstance, AFolderMountedTwiceIsOneInstance)
     const QString mountPoint = base + QStringLiteral("/Zerin2");
     ASSERT_TRUE(QDir().mkpath(mountPoint));
     // The second start mounts the folder onto the empty one and starts there.
-    expectRefusedThrough(base, real, [&] { return mountPoint; }, Reach::BindMount);
+    expectRefusedThrough(
+        base, real, [&] { return mountPoint; }, Reach::BindMount);
 }
 
 // The contents of a lock file as the lock writes them: process number, program,
@@ -285,10 +291,9 @@ TEST(SingleInstance, ALockNobodyHoldsIsLeftOverWhateverItsOwner)
         QByteArray contents;
     };
     const Owner owners[] = {
-        {"this process",
-         lockContents(QCoreApplication::applicationPid(), self,
-                      QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
-                      QSysInfo::bootUniqueId())},
+        {"this process", lockContents(QCoreApplication::applicationPid(), self,
+                                      QSysInfo::machineHostName().toUtf8(),
+                                      QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId())},
         {"another computer",
          lockContents(4711, "zerin", "anderer-rechner", "0123456789abcdef0123456789abcdef",
                       "fedcba98-7654-3210-fedc-ba9876543210")},
