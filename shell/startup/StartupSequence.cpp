@@ -5,6 +5,7 @@
 #include "CheckStartBE.h"
 #include "Clock.h"
 #include "Database.h"
+#include "DatabaseLocation.h"
 #include "DescriptionText.h"
 #include "Globals.h"
 #include "IStartupHost.h"
@@ -124,8 +125,7 @@ QStringList StartupSequence::defaultOldInstallFolders()
 
 QString StartupSequence::sectionFor(const QString& computerName)
 {
-    const QString name = computerName.trimmed();
-    return name.isEmpty() ? QStringLiteral("(local)") : name;
+    return iniSectionFor(computerName);
 }
 
 StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
@@ -302,12 +302,9 @@ void StartupSequence::takeOverOldInstallation()
 void StartupSequence::readSettings()
 {
     QString value = readKey(QStringLiteral("Database"));
-    if (isBlank(value)) {
-        gstrDatabase = QStringLiteral("Zerin8.mdb");
+    gstrDatabase = databaseNameFor(value);
+    if (isBlank(value))
         writeKey(QStringLiteral("Database"), gstrDatabase);
-    } else {
-        gstrDatabase = value;
-    }
 
     // For this key only the truly empty text counts as empty.
     value = readKey(QStringLiteral("Balancierungsleiste"));
@@ -351,9 +348,8 @@ void StartupSequence::buildConnection()
 {
     gstrCompactPassword.clear();
     // The password is a setting of this computer that the program never writes.
-    const QString password = readKey(QStringLiteral("DatabasePassword"));
-    gstrConnect = ConnectInfo{joinPath(gstrAppPath, gstrDatabase),
-                              password.isEmpty() ? kDefaultDatabasePassword : password};
+    gstrConnect =
+        connectInfoFor(gstrAppPath, gstrDatabase, readKey(QStringLiteral("DatabasePassword")));
 }
 
 bool StartupSequence::connectDatabase()
