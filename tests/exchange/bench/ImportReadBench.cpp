@@ -168,7 +168,7 @@ int runChild(const QString& mode, const QString& path)
         ExchangeImport import(ExchangeKind::Datei);
         import.read(path);
         r.ms = timer.elapsed();
-        r.objects = qint64(import.objects().size());
+        r.objects = qint64(import.objectCount());
         r.keptKb = statusKb("VmRSS") - before;
     } else {
         QTemporaryDir dir;
