@@ -59,13 +59,17 @@ DeclaredColumn declaredColumn(const QXmlStreamReader& xml, int order)
 
 QString tooLarge()
 {
-    return QStringLiteral("Die Datei ist größer als %1 MB.").arg(AdoXmlReader::kMaxBytes / (1024 * 1024));
+    return QStringLiteral("Die Datei ist größer als %1 MB.")
+        .arg(AdoXmlReader::kMaxBytes / (1024 * 1024));
 }
 
 class Parser
 {
 public:
-    Parser(const QByteArray& data, AdoRowSink& sink) : m_xml(data), m_sink(sink) { m_xml.setNamespaceProcessing(true); }
+    Parser(const QByteArray& data, AdoRowSink& sink) : m_xml(data), m_sink(sink)
+    {
+        m_xml.setNamespaceProcessing(true);
+    }
     Parser(QIODevice* device, AdoRowSink& sink)
         : m_xml(device), m_sink(sink), m_device(device), m_start(device->pos())
     {

@@ -72,8 +72,8 @@ bool findExchangeColumns(ExchangeKind kind, const QStringList& columns, Exchange
     return true;
 }
 
-bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row, qsizetype line,
-                      QString* error)
+bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row,
+                      qsizetype line, QString* error)
 {
     struct NumberColumn
     {

@@ -44,8 +44,8 @@ bool findExchangeColumns(ExchangeKind kind, const QStringList& columns, Exchange
 
 // The second half, on one row while the file is read: its number columns hold
 // whole numbers. `line` counts the rows from 1 for the description.
-bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row, qsizetype line,
-                      QString* error);
+bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row,
+                      qsizetype line, QString* error);
 
 // A whole number in the file's form (decimal digits, an optional sign).
 std::optional<qint32> exchangeInt(const ExchangeValue& value);

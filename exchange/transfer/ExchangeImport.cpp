@@ -53,8 +53,8 @@ void ExchangeImport::read(const QString& path)
     // another object's rows.
     m_listed = m_rows->firstRepeatedRun();
     if (m_listed < m_rows->runCount())
-        MsgBox(QStringLiteral("Der Schlüssel ist in der Auflistung nicht eindeutig."), MsgButtons::OK,
-               MsgIcon::Critical);
+        MsgBox(QStringLiteral("Der Schlüssel ist in der Auflistung nicht eindeutig."),
+               MsgButtons::OK, MsgIcon::Critical);
 }
 
 ImportedObject ExchangeImport::object(size_t index) const
@@ -136,10 +136,12 @@ bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& im
         const std::optional<qint32> type = m_rows->type(i);
         if (type == 1)
             text = ImportBildFile(cache, text, importPath, store);
-        if (!ExecuteSQL(QStringLiteral("Insert into Bildbegriff (BildNr, BildBegriff, BildTyp, sort) VALUES (") +
-                        QString::number(target) + QStringLiteral(", ") + SqlQuote(text) +
-                        QStringLiteral(", ") + numberOrNull(type) + QStringLiteral(", ") +
-                        numberOrNull(m_rows->sort(i)) + QLatin1Char(')')))
+        if (!ExecuteSQL(
+                QStringLiteral(
+                    "Insert into Bildbegriff (BildNr, BildBegriff, BildTyp, sort) VALUES (") +
+                QString::number(target) + QStringLiteral(", ") + SqlQuote(text) +
+                QStringLiteral(", ") + numberOrNull(type) + QStringLiteral(", ") +
+                numberOrNull(m_rows->sort(i)) + QLatin1Char(')')))
             return false;
     }
     return true;

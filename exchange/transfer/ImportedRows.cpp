@@ -52,8 +52,10 @@ bool ImportedRows::row(ExchangeRowView values, QString* error)
     // Only a change from the row before starts a new object of the list.
     if (m_runs.empty() || number != m_lastNumber) {
         m_lastNumber = number.toString();
-        Run run{*exchangeInt(ExchangeValueView(number)), quint32(m_values.size() - 1),
-                keep(at(values, m_at.name)), {}, {}};
+        Run run;
+        run.number = *exchangeInt(ExchangeValueView(number));
+        run.firstRow = quint32(m_values.size() - 1);
+        run.name = keep(at(values, m_at.name));
         run.sub2 = files ? keep(at(values, m_at.fore)) : value;
         run.sub3 = keep(at(values, files ? m_at.back : m_at.type));
         m_runs.push_back(run);
@@ -82,7 +84,8 @@ size_t ImportedRows::endOfRun(size_t run) const
 
 std::vector<size_t> ImportedRows::rowsOf(qint32 number) const
 {
-    const auto from = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::pair(number, quint32(0)));
+    const auto from =
+        std::lower_bound(m_byNumber.begin(), m_byNumber.end(), std::pair(number, quint32(0)));
     std::vector<size_t> rows;
     for (auto it = from; it != m_byNumber.end() && it->first == number; ++it) {
         for (size_t r = m_runs[it->second].firstRow; r < endOfRun(it->second); ++r)

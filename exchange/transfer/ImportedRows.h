@@ -62,8 +62,8 @@ private:
     };
     struct Run
     {
-        qint32 number;
-        quint32 firstRow;
+        qint32 number = 0;
+        quint32 firstRow = 0;
         Text name;
         Text sub2;
         Text sub3;
@@ -89,7 +89,8 @@ private:
     std::deque<Text> m_values;
     std::deque<SlotNumbers> m_slots; // picture objects only
     std::deque<Run> m_runs;
-    std::vector<std::pair<qint32, quint32>> m_byNumber; // number and run, sorted: runs by number in file order
+    std::vector<std::pair<qint32, quint32>>
+        m_byNumber; // number and run, sorted: runs by number in file order
     size_t m_firstRepeated = 0;
 };
 

@@ -113,9 +113,8 @@ template <typename Row> qint64 writeFile(const QString& path, Row row)
 
 qint64 writeManyObjects(const QString& path)
 {
-    return writeFile(path, [](qint64 i) {
-        return "<z:row DateiNr=\"" + QByteArray::number(i + 1) + "\"/>";
-    });
+    return writeFile(
+        path, [](qint64 i) { return "<z:row DateiNr=\"" + QByteArray::number(i + 1) + "\"/>"; });
 }
 
 // One object whose terms have 1 to `longest` characters.
@@ -261,19 +260,23 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         const qint64 size = QFile(c.path).size();
         const double limit = 3.0 * double(size) / kMB + 100;
-        std::printf("\n%s: file %.1f MB, %lld rows; %d runs each (median time, highest peak)\n", c.name,
-                    double(size) / kMB, c.rows, runs);
-        const Result bare = measure(app.applicationFilePath(), QStringLiteral("bare"), c.path, runs);
-        const Result read = measure(app.applicationFilePath(), QStringLiteral("read"), c.path, runs);
-        const Result window = measure(app.applicationFilePath(), QStringLiteral("window"), c.path, runs);
+        std::printf("\n%s: file %.1f MB, %lld rows; %d runs each (median time, highest peak)\n",
+                    c.name, double(size) / kMB, c.rows, runs);
+        const Result bare =
+            measure(app.applicationFilePath(), QStringLiteral("bare"), c.path, runs);
+        const Result read =
+            measure(app.applicationFilePath(), QStringLiteral("read"), c.path, runs);
+        const Result window =
+            measure(app.applicationFilePath(), QStringLiteral("window"), c.path, runs);
         std::printf("  bare XML pass   %7lld ms  peak %8.1f MB\n", bare.ms, mb(bare.peakKb));
         std::printf("  read            %7lld ms  peak %8.1f MB  kept %8.1f MB  %lld objects  "
                     "(limit %.1f MB: %s)\n",
                     read.ms, mb(read.peakKb), mb(read.keptKb), read.objects, limit,
                     mb(read.peakKb) <= limit ? "within" : "OVER");
-        std::printf("  window          %7lld ms  peak %8.1f MB  kept %8.1f MB  %lld list rows, %lld rows "
-                    "in all\n",
-                    window.ms, mb(window.peakKb), mb(window.keptKb), window.objects, window.items);
+        std::printf(
+            "  window          %7lld ms  peak %8.1f MB  kept %8.1f MB  %lld list rows, %lld rows "
+            "in all\n",
+            window.ms, mb(window.peakKb), mb(window.keptKb), window.objects, window.items);
         withinLimit = withinLimit && mb(read.peakKb) <= limit;
     }
     std::printf("\nread %s the limit of 3 x file size + 100 MB\n", withinLimit ? "within" : "OVER");

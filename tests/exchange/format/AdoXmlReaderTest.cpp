@@ -215,13 +215,15 @@ public:
 
 QByteArray manyRows(int count)
 {
-    QByteArray bytes = "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-                       "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-                       "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-                       "<s:AttributeType name='a'/><s:AttributeType name='b'/></s:ElementType></s:Schema>"
-                       "<rs:data>";
+    QByteArray bytes =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+        "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+        "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
+        "<s:AttributeType name='a'/><s:AttributeType name='b'/></s:ElementType></s:Schema>"
+        "<rs:data>";
     for (int i = 0; i < count; ++i)
-        bytes += "<z:row a='" + QByteArray::number(i) + "' B='Zeile " + QByteArray::number(i) + "'/>";
+        bytes +=
+            "<z:row a='" + QByteArray::number(i) + "' B='Zeile " + QByteArray::number(i) + "'/>";
     return bytes + "</rs:data></xml>";
 }
 
