@@ -320,7 +320,9 @@ CheckResult checkEntry(const EntryForm& form)
     if (form.haeufigkeitProTag != 2 && leadingNumber(form.gesamtZeit) == 0)
         return {7, QStringLiteral("Geben Sie unter 'Balancierungsdauer' eine Gesamtzeit <> 0 ein!"),
                 QStringLiteral("txtGesamtZeit")};
-    if (form.haeufigkeitProTag == 0 && secondsOfDay(form.einmal) + runLengthSeconds(form) > 86400)
+    // Compared as the time left until midnight: a run length near the end of
+    // the range of its seconds must not overflow the sum.
+    if (form.haeufigkeitProTag == 0 && runLengthSeconds(form) > 86400 - secondsOfDay(form.einmal))
         return {8,
                 QStringLiteral("Die Balancierungsdauer überschreitet 23:59:59. Sie können nicht "
                                "über Mitternacht balancieren!"),

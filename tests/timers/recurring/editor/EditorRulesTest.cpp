@@ -288,6 +288,10 @@ TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
         {7, [](EntryForm& f) { f.gesamtZeit = "0,5"; }},
         {7, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "0"; }},
         {8, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "61"; f.zeitEinheit = 1; }},
+        // A run length too long for any count of seconds still runs past midnight.
+        {8, [](EntryForm& f) { f.gesamtZeit = "99999999999999999999"; }},
+        {8, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = QString(400, u'9'); f.zeitEinheit = 2; }},
+        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "99999999999999999999"; }},
         {9, [](EntryForm& f) { f.enddatum = 0; f.endeDatumText = "04.03.2024"; }},
         {10, [](EntryForm& f) { f.enddatum = 0; f.endeZeit = QTime(14, 8, 59); }},
         {11, [](EntryForm& f) { f.candidate.reset(); }},
@@ -295,6 +299,7 @@ TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
         {0, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = 0; f.gesamtZeit = "60"; }},
         {0, [](EntryForm& f) { f.haeufigkeitProTag = 2; f.gesamtZeit = "0"; }},
         {0, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "1"; f.zeitEinheit = 2; }},
+        {0, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = "-99999999999999999999"; }},
         {0, [](EntryForm& f) { f.enddatum = 0; }},
         {0, [](EntryForm& f) { f.timerId = 7; f.candidate.reset(); }},
         {0, [](EntryForm& f) { f.textAddressCount = 0; f.pictureAddressCount = 1; }},
