@@ -113,12 +113,20 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QStri
     return list;
 }
 
-QTreeWidgetItem* checkItem(QTreeWidget* list, const QString& key, const QStringList& texts)
+// An unticked item with its key, not yet in a list.
+QTreeWidgetItem* checkItem(const QString& key, const QStringList& texts)
 {
-    auto* item = new QTreeWidgetItem(list, QStringList(QString()) + texts);
+    auto* item = new QTreeWidgetItem(QStringList(QString()) + texts);
     item->setData(0, Qt::UserRole, key);
     item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
     item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+QTreeWidgetItem* checkItem(QTreeWidget* list, const QString& key, const QStringList& texts)
+{
+    QTreeWidgetItem* item = checkItem(key, texts);
+    list->addTopLevelItem(item);
     return item;
 }
 
@@ -424,8 +432,15 @@ void frmDatenaustausch::readImport(Page& page, ExchangeImport& import)
     page.lvwBegriffe->clear();
     repaint();
     import.read(path);
-    for (const ImportedObject& o : import.objects())
-        checkItem(page.lvwImp, o.key, {o.name, o.sub2, o.sub3});
+    // A file may carry millions of objects: the list takes them in one go
+    // rather than one insertion each.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(import.objectCount()));
+    for (size_t i = 0; i < import.objectCount(); ++i) {
+        const ImportedObject o = import.object(i);
+        items << checkItem(o.key, {o.name, o.sub2, o.sub3});
+    }
+    page.lvwImp->addTopLevelItems(items);
     normalPointer();
     setStatus(QString());
     if (page.lvwImp->topLevelItemCount() > 0)
@@ -451,8 +466,10 @@ void frmDatenaustausch::showTerms(Page& page, const ExchangeImport& import)
     page.lvwBegriffe->clear();
     if (!current)
         return;
+    QList<QTreeWidgetItem*> items;
     for (const QString& term : import.terms(keyNumber(current)))
-        new QTreeWidgetItem(page.lvwBegriffe, QStringList(term));
+        items << new QTreeWidgetItem(QStringList(term));
+    page.lvwBegriffe->addTopLevelItems(items);
 }
 
 bool frmDatenaustausch::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,8 @@
 #include "UserLocale.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 using namespace zerin;
 
@@ -39,6 +41,13 @@ TEST(CheckZeitGrenzenTest, RepairsIntervalRunLengthAndUnitsInItsOrder)
         {{"1", 1, "0", 0}, {"1", 1, "0", 0}},
         {{"1", 1, "abc", 0}, {"1", 1, "abc", 0}},
         {{"2.5", 1, "1.5", 2}, {"2.5", 1, "1.5", 2}},
+        // The unit's limits hold for a number of any length.
+        {{"99999999999999999999", 1, "5", 0}, {"23", 1, "5", 0}},
+        {{QString(400, u'9'), 1, "5", 0}, {"23", 1, "5", 0}},
+        {{QString(400, u'9'), 0, "5", 0}, {"1439", 0, "5", 0}},
+        {{"1", 1, QString(400, u'9'), 0}, {"1", 1, "86399", 0}},
+        {{"1", 1, QString(400, u'9'), 2}, {"1", 1, "23", 2}},
+        {{"-" + QString(400, u'9'), 1, "5", 0}, {"-" + QString(400, u'9'), 1, "5", 0}},
     };
     for (const auto& c : cases) {
         TimeLimits limits = c.in;
@@ -90,6 +99,100 @@ TEST(SpinTest, TheIntervalSpinStopsOneStepShortOfADay)
         EXPECT_EQ(intervalSpinUp(c.in), c.up) << c.in.text.toStdString();
         EXPECT_EQ(intervalSpinDown(c.in), c.down) << c.in.text.toStdString();
     }
+}
+
+TEST(SpinTest, StepsAreExactInPlainDigitsAndStopWithAnOverflowBeyondACount)
+{
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const QString fourHundred = QStringLiteral("1") + QString(400, u'0');
+    const QString zeros = QString(30, u'0');
+    const QString overflow = QStringLiteral("!");
+    const QString unchanged; // null
+    const struct
+    {
+        QString text;
+        QString up;
+        QString down;
+    } cases[] = {
+        // Typed digits of any length: no exponent, no rounding, and beyond the
+        // range of a count the step reports an overflow.
+        {twenty, overflow, overflow},
+        {fourHundred, overflow, overflow},
+        {u'-' + twenty, overflow, unchanged},
+        {"2147483646", "2147483647", "2147483645"},
+        {"2147483647", overflow, "2147483646"},
+        {"2147483648", overflow, "2147483647"},
+        {"2147483646.5", overflow, "2147483645.5"},
+        {"-2147483647", "-2147483646", unchanged},
+        {"-2147483649", "-2147483648", unchanged},
+        {"-2147483650", overflow, unchanged},
+        {"0000000000000000000000000007", "8", "6"},
+        {"1." + zeros + u'1', "2." + zeros + u'1', "0." + zeros + u'1'},
+        // Fractions step exactly, also across zero.
+        {"-0.99999", "0.00001", unchanged},
+        {"-0.25", "0.75", unchanged},
+        {"-1.25", "-0.25", unchanged},
+        {"-1", "0", unchanged},
+        {"-0", "1", unchanged},
+        {"2.50", "3.5", "1.5"},
+        {".5", "1.5", unchanged},
+        {"7.", "8", "6"},
+        // A comma or an exponent ends the number, whatever the locale.
+        {"1,5", "2", unchanged},
+        {"1e5", "2", unchanged},
+        {"3E+20", "4", "2"},
+    };
+    for (const auto& c : cases) {
+        for (const bool up : {true, false}) {
+            const QString& expected = up ? c.up : c.down;
+            const std::string name = c.text.left(40).toStdString() + (up ? " up" : " down");
+            if (expected == overflow) {
+                try {
+                    (void)(up ? spinUp(c.text) : spinDown(c.text));
+                    ADD_FAILURE() << name << ": no overflow";
+                } catch (const std::overflow_error& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
+                }
+                continue;
+            }
+            std::optional<QString> result;
+            EXPECT_NO_THROW(result = up ? spinUp(c.text) : spinDown(c.text)) << name;
+            EXPECT_EQ(result, expected.isNull() ? std::nullopt : std::optional<QString>(expected))
+                << name;
+        }
+    }
+}
+
+TEST(SpinTest, TheIntervalSpinKeepsItsUnitLimitsForTextsOfAnyLength)
+{
+    const QString twenty = QStringLiteral("99999999999999999999");
+    // Up stays above the unit's limit, and down from there overflows.
+    for (int unit : {0, 1}) {
+        EXPECT_EQ(intervalSpinUp({twenty, unit}), (IntervalSpin{twenty, unit}));
+        EXPECT_THROW(intervalSpinDown({twenty, unit}), std::overflow_error);
+    }
+    EXPECT_THROW(intervalSpinUp({QStringLiteral("-") + twenty, 1}), std::overflow_error);
+    EXPECT_EQ(intervalSpinUp({QStringLiteral("22.5"), 1}), (IntervalSpin{"23.5", 1}));
+    EXPECT_EQ(intervalSpinUp({QStringLiteral("-0.5"), 0}), (IntervalSpin{"0.5", 0}));
+    EXPECT_EQ(intervalSpinDown({QStringLiteral("1439.5"), 0}), (IntervalSpin{"1438.5", 0}));
+}
+
+TEST(NumberTextTest, ReadingAndWritingKnowNoExponent)
+{
+    const QString fourHundred = QStringLiteral("1") + QString(400, u'0');
+    EXPECT_EQ(leadingNumber(fourHundred), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber(QStringLiteral(" -") + fourHundred),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("99999999999999999999")), 1e20);
+    EXPECT_EQ(leadingNumber(QStringLiteral("3E+20")), 3.0);
+
+    EXPECT_EQ(plainNumber(1e20), QStringLiteral("100000000000000000000"));
+    EXPECT_EQ(plainNumber(-3), QStringLiteral("-3"));
+    EXPECT_EQ(plainNumber(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(plainNumber(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(plainNumber(0.00001), QStringLiteral("0.00001"));
+    EXPECT_EQ(plainNumber(1.0 / 3), QStringLiteral("0.333333333333333"));
 }
 
 TEST(LeaveRuleTest, ADailyCountBelowOneBecomesOne)
@@ -266,6 +369,13 @@ TEST_F(EntryChecksTest, TheStatementWritesEveryColumnAsStored)
     f = valid();
     f.jaehrlichJahreAlle = "x1";
     EXPECT_FALSE(updateStatement(f, 1));
+    // Nor does one holding a number beyond any the database holds.
+    for (QString EntryForm::*box :
+         {&EntryForm::woechentlichWochenAlle, &EntryForm::monatlichTageAmMonateAlle}) {
+        f = valid();
+        f.*box = QString(400, u'9');
+        EXPECT_FALSE(updateStatement(f, 1));
+    }
 }
 
 } // namespace

@@ -429,6 +429,74 @@ TEST_F(EditorTest, SpinControlsAndLeaveRulesWorkOnTheirOwnBox)
     EXPECT_EQ(box("txtTaeglichTageAlle")->text(), "1");
 }
 
+TEST_F(EditorTest, ASpinBeyondACountReportsAnOverflowAndKeepsTheTypedNumber)
+{
+    open(2);
+    opt("optHaeufigkeitProTag", 1)->click(); // enables the interval
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const struct
+    {
+        const char* box;
+        const char* spin;
+        MsgIcon icon;
+        int monatlich; // the monthly option that enables the box
+    } controls[] = {
+        {"txtTaeglichTageAlle", "UpDoTaeglich", MsgIcon::None, 0},
+        {"txtWoechentlichWochenAlle", "UpDown3", MsgIcon::Critical, 0},
+        {"txtMonatlichTageAlle", "UpDoMonatlichTageAlle", MsgIcon::Critical, 0},
+        {"txtMonatlichMonateAlle", "UpDoMonatlichMonateAlle", MsgIcon::Critical, 0},
+        {"txtMonatlichTageAmMonateAlle", "UpDoMonatlichTageAmMonateAlle", MsgIcon::Critical, 1},
+        {"txtJaehrlichTageAlle", "UpDown1", MsgIcon::None, 0},
+        {"txtJaehrlichMonateAlle", "UpDown2", MsgIcon::None, 0},
+        {"txtJaehrlichJahreAlle", "UpDown4", MsgIcon::None, 0},
+        {"txtHaeufigkeitProTagJede", "UpDoHaeufigkeitProTagJede", MsgIcon::None, 0},
+    };
+    for (const auto& control : controls) {
+        opt("optMonatlich", control.monatlich)->click();
+        auto* spin = c<UpDown>(control.spin);
+        ASSERT_TRUE(spin->isEnabled()) << control.spin;
+        // Up on the interval stays above the unit's limit without a word; the
+        // other counts have no upper limit but the range of a count.
+        const bool interval =
+            QLatin1String(control.spin) == QLatin1String("UpDoHaeufigkeitProTagJede");
+        for (QToolButton* arrow : {spin->upButton(), spin->downButton()}) {
+            prompt.clear();
+            box(control.box)->setText(twenty);
+            arrow->click();
+            EXPECT_EQ(box(control.box)->text(), twenty) << control.spin;
+            if (interval && arrow == spin->upButton()) {
+                EXPECT_TRUE(prompt.messages().empty()) << control.spin;
+                continue;
+            }
+            ASSERT_EQ(prompt.messages().size(), 1u) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].text, QStringLiteral("Überlauf")) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].icon, control.icon) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK) << control.spin;
+        }
+        // The largest count is still reached by the arrow, in plain digits.
+        prompt.clear();
+        box(control.box)->setText(interval ? QStringLiteral("21.5") : QStringLiteral("2147483646"));
+        spin->upButton()->click();
+        EXPECT_EQ(box(control.box)->text(),
+                  interval ? QStringLiteral("22.5") : QStringLiteral("2147483647"))
+            << control.spin;
+        EXPECT_TRUE(prompt.messages().empty()) << control.spin;
+    }
+
+    // Leaving the interval or the run length applies the unit's limits to a
+    // number of any length.
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    box("txtHaeufigkeitProTagJede")->setText(QString(400, u'9'));
+    box("txtGesamtZeit")->setText(QString(400, u'9'));
+    box("txtHaeufigkeitProTagJede")->setFocus();
+    box("txtGesamtZeit")->setFocus();
+    EXPECT_EQ(box("txtHaeufigkeitProTagJede")->text(), QStringLiteral("23"));
+    box("txtTaeglichTageAlle")->setFocus();
+    EXPECT_EQ(box("txtGesamtZeit")->text(), QStringLiteral("86399"));
+}
+
 TEST_F(EditorTest, TheDayPickerReadsAndWritesTheSingleDaysBox)
 {
     const struct
