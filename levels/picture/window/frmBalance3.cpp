@@ -15,6 +15,7 @@
 #include "Registry.h"
 #include "ReportLaunchers.h"
 #include "RuleText.h"
+#include "RunService.h"
 #include "SlotGridLayout.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
@@ -390,8 +391,7 @@ void frmBalance3::Form_Unload()
     if (gfrmMain)
         gfrmMain->UpdateMenuState(nullptr);
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(&m_run);
     // A closed window ticks no more.
     m_run.runTimer().setInterval(0);
     m_run.countdownTimer().setInterval(0);

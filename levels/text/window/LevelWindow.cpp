@@ -13,6 +13,7 @@
 #include "Registry.h"
 #include "ReportLaunchers.h"
 #include "RuleText.h"
+#include "RunService.h"
 #include "RunPanel.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
@@ -445,8 +446,7 @@ void LevelWindow::Form_Unload()
     if (gfrmMain)
         gfrmMain->UpdateMenuState(nullptr);
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(startflagRun());
     // A closed window ticks no more.
     m_run.displayTimer().setInterval(0);
     m_run.secondsTimer().setInterval(0);

@@ -151,9 +151,12 @@ protected:
     virtual QString captionFor(const std::optional<QString>& selectedText) const;
     // The idle reset when another window becomes the active one.
     virtual void resetWhenIdle();
-    // Unloading: layout saved, menus updated, the run ended, the sender asked
-    // to stop.
+    // Unloading: layout saved, menus updated, the run ended (the sender stops
+    // when no other run is running).
     virtual void Form_Unload();
+    // The run that Startflag belongs to; the run service knows it by this
+    // object.
+    virtual const QObject* startflagRun() const { return &m_run; }
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
