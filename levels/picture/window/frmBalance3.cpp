@@ -484,13 +484,22 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
             delete m_lvwDatei->takeTopLevelItem(m_lvwDatei->topLevelItemCount() - 1);
         QList<QTreeWidgetItem*> added;
         for (int i = 0; i < rows.size(); ++i) {
+            const BildRow& row = rows.at(i);
             QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
             if (!item) {
                 item = new BildItem;
                 added.append(item);
+                item->setText(0, row.name);
+                item->setData(0, kKeyRole, row.bildNr);
+            } else {
+                // An entry that already shows the row is left alone: setting
+                // the same values again changes nothing but costs the list its
+                // bookkeeping for every entry.
+                if (item->text(0) != row.name)
+                    item->setText(0, row.name);
+                if (item->data(0, kKeyRole) != QVariant(row.bildNr))
+                    item->setData(0, kKeyRole, row.bildNr);
             }
-            item->setText(0, rows.at(i).name);
-            item->setData(0, kKeyRole, rows.at(i).bildNr);
         }
         m_lvwDatei->addTopLevelItems(added);
         if (m_sortedByUser)

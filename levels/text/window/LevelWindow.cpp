@@ -608,10 +608,18 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         if (!item) {
             item = new FileItem;
             added.append(item);
+            item->setText(0, row.name);
+            // The number stands for the key "12K"; the key text is made when read.
+            item->setData(0, kKeyRole, row.dateiNr);
+        } else {
+            // An entry that already shows the row is left alone: setting the
+            // same values again changes nothing but costs the list its
+            // bookkeeping for every entry.
+            if (item->text(0) != row.name)
+                item->setText(0, row.name);
+            if (item->data(0, kKeyRole) != QVariant(row.dateiNr))
+                item->setData(0, kKeyRole, row.dateiNr);
         }
-        item->setText(0, row.name);
-        // The number stands for the key "12K"; the key text is made when read.
-        item->setData(0, kKeyRole, row.dateiNr);
         items.append(item);
         if (!byName && !strWaehleDatei.isEmpty() && row.name == strWaehleDatei)
             byName = item;
