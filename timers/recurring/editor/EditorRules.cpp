@@ -33,7 +33,9 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-std::optional<TypedNumber> typedNumber(const QString& text)
+// The number a text begins with; `end`, when given, receives the position
+// after its last character.
+std::optional<TypedNumber> typedNumber(const QString& text, qsizetype* end = nullptr)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == u' ')
@@ -55,6 +57,8 @@ std::optional<TypedNumber> typedNumber(const QString& text)
     }
     if (!anyDigit)
         return std::nullopt;
+    if (end)
+        *end = i;
     qsizetype lead = 0;
     while (lead < n.whole.size() && n.whole.at(lead) == u'0')
         ++lead;
@@ -162,6 +166,44 @@ QString stepped(const TypedNumber& n, int step)
     if (!fraction.isEmpty())
         out += u'.' + fraction;
     return out;
+}
+
+// The typed number as a count column stores it: its exact digits, never an
+// exponent. A number beyond the 32-bit range of the columns is the overflow
+// of its conversion.
+QString countText(const TypedNumber& n)
+{
+    if (compareTyped(n, kCountMax) > 0 || compareTyped(n, kCountMin) < 0)
+        throwOverflow();
+    if (n.isZero())
+        return QStringLiteral("0");
+    QString out = n.negative ? QStringLiteral("-") : QString();
+    out += n.whole.isEmpty() ? QStringLiteral("0") : n.whole;
+    if (!n.fraction.isEmpty())
+        out += u'.' + n.fraction;
+    return out;
+}
+
+// A number box as the save writes it into its column. The box is read as its
+// arrows and its leave rule read it (a "." before the fraction, whatever the
+// user's locale), but the whole text must be that one number, blanks around
+// it allowed; any other text is no number, and no value for the column. An
+// empty box gives 0 with emptyAsZero, else Null; 0 gives Null with zeroAsNull.
+std::optional<QString> boxSqlNumber(const QString& text, bool emptyAsZero, bool zeroAsNull)
+{
+    if (text.isEmpty())
+        return emptyAsZero ? QStringLiteral("0") : QStringLiteral("Null");
+    qsizetype end = 0;
+    const std::optional<TypedNumber> n = typedNumber(text, &end);
+    if (!n)
+        return std::nullopt;
+    for (qsizetype i = end; i < text.size(); ++i) {
+        if (text.at(i) != u' ')
+            return std::nullopt;
+    }
+    if (n->isZero())
+        return zeroAsNull ? QStringLiteral("Null") : QStringLiteral("0");
+    return countText(*n);
 }
 
 QString listIndex(int index)
@@ -320,7 +362,9 @@ CheckResult checkEntry(const EntryForm& form)
     if (form.haeufigkeitProTag != 2 && leadingNumber(form.gesamtZeit) == 0)
         return {7, QStringLiteral("Geben Sie unter 'Balancierungsdauer' eine Gesamtzeit <> 0 ein!"),
                 QStringLiteral("txtGesamtZeit")};
-    if (form.haeufigkeitProTag == 0 && secondsOfDay(form.einmal) + runLengthSeconds(form) > 86400)
+    // Compared as the time left until midnight: a run length near the end of
+    // the range of its seconds must not overflow the sum.
+    if (form.haeufigkeitProTag == 0 && runLengthSeconds(form) > 86400 - secondsOfDay(form.einmal))
         return {8,
                 QStringLiteral("Die Balancierungsdauer überschreitet 23:59:59. Sie können nicht "
                                "über Mitternacht balancieren!"),
@@ -394,21 +438,19 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
         return std::nullopt;
 
     // A number box holding no number would leave its column without a value;
-    // such a statement is not run at all.
+    // such a statement is not run at all. A number beyond a count stops the
+    // building at once with the overflow of its conversion.
     bool allNumbers = true;
     auto number = [&](const QString& text, bool emptyAsZero, bool zeroAsNull) {
-        const QString n = SqlNumber(text, emptyAsZero, zeroAsNull);
-        if (n.isEmpty())
+        const std::optional<QString> n = boxSqlNumber(text, emptyAsZero, zeroAsNull);
+        if (!n)
             allNumbers = false;
-        return n;
+        return n.value_or(QString());
     };
-    // A leading number too large for any number the database holds stops the
-    // statement like a text that is no number.
+    // The two boxes written from their leading number ("12K" gives 12, a
+    // text without one 0), as their arrows read them.
     auto leading = [&](const QString& text) {
-        const double value = leadingNumber(text);
-        if (!std::isfinite(value))
-            allNumbers = false;
-        return plainNumber(value);
+        return countText(typedNumber(text).value_or(TypedNumber{}));
     };
 
     QString s = QStringLiteral("Update ");

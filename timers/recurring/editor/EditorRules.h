@@ -126,6 +126,10 @@ qint64 intervalSeconds(const EntryForm& form);
 // The UPDATE of the entry's row, or no statement when a number box holds a
 // text that is no number (the statement would have nothing after its "=") or
 // a date box no date. Without a selected candidate the stored object stays.
+// Every number box is read as its arrows and leave rule read it (a "." before
+// the fraction, whatever the user's locale) and written in plain digits; a
+// box whose number lies beyond the range of a count throws
+// std::overflow_error "Überlauf", for the save to report.
 std::optional<QString> updateStatement(const EntryForm& form, qint32 key);
 
 // A date box's text as a date (the user's short-date pattern and the usual

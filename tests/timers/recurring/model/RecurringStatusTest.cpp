@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zerin;
 
 namespace {
@@ -346,8 +348,15 @@ TEST(RecurringRunLength, InSecondsByItsUnit)
         std::optional<qint64> amount, unit;
         qint64 seconds;
     };
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
     const Row rows[] = {{90, 0, 90},  {90, std::nullopt, 90}, {5, 1, 300},
-                        {2, 2, 7200}, {std::nullopt, 1, 0},  {5, 3, 0}};
+                        {2, 2, 7200}, {std::nullopt, 1, 0},  {5, 3, 0},
+                        // What an earlier editor stored as 1e20 reads as the
+                        // largest number: its seconds stay the largest.
+                        {kMost, 0, kMost}, {kMost, 1, kMost}, {kMost / 60 + 1, 1, kMost},
+                        {kMost / 3600, 2, kMost / 3600 * 3600}, {kMost / 3600 + 1, 2, kMost},
+                        {kLeast, 2, kLeast}};
     for (const Row& r : rows) {
         RecurringEntry e;
         e.gesamtZeit = r.amount;
