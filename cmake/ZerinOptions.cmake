@@ -14,19 +14,45 @@ if(CCACHE_PROGRAM)
 endif()
 
 # Adds a GoogleTest executable whose cases CTest runs one by one under the
-# offscreen platform (PLATFORM: the platform with its options, e.g. a screen of
-# a given size; offscreen's own 800 x 600 screen by default).
+# offscreen platform.
+#   PLATFORM the platform with its options, e.g. a screen of a given size
+#            (offscreen's own 800 x 600 screen by default).
+#   GRABS    gtest filter patterns of the cases that only write pictures for a
+#            person to look at (they skip unless ZERIN_GRAB_DIR names a folder);
+#            they carry the label "grab", which the everyday run leaves out, so
+#            a skip there still means a test could not run.
+#   HELPERS  gtest filter patterns of the cases that are no tests but the second
+#            process another case of the program starts; CTest never runs them.
 function(zerin_add_test name)
-    cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS;GRABS;HELPERS" ${ARGN})
     if(NOT ARG_PLATFORM)
         set(ARG_PLATFORM offscreen)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zerin_test_support ${ARG_LIBS} GTest::gtest zerin_warnings)
+    # One variable per property: the discovery script hands a list value to
+    # CTest as separate arguments, and all but its first element would be lost.
+    set(_environment ENVIRONMENT QT_QPA_PLATFORM=${ARG_PLATFORM} ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8)
+    set(_left_out ${ARG_GRABS} ${ARG_HELPERS})
+    set(_filter)
+    if(_left_out)
+        list(JOIN _left_out ":" _patterns)
+        set(_filter TEST_FILTER "-${_patterns}")
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM};LC_ALL=C.UTF-8"
+        ${_filter}
+        PROPERTIES ${_environment}
         DISCOVERY_TIMEOUT 60)
+    if(ARG_GRABS)
+        list(JOIN ARG_GRABS ":" _patterns)
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            TEST_FILTER "${_patterns}"
+            TEST_LIST ${name}_GRABS
+            PROPERTIES ${_environment} LABELS grab
+            DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # The library of one subsystem folder: its registration file <registration>.cpp

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Zerin developer entry point.
 #   scripts/dev.sh run    install what is missing, build, start the program
-#   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh test   install what is missing, build, run every test but the
+#                         picture-taking ones (ctest -L grab runs those)
 # Both steps are idempotent and quick when everything is already in place.
 set -euo pipefail
 
@@ -70,7 +71,7 @@ case "$cmd" in
         fi
         export QT_QPA_PLATFORM=offscreen
         cd "$dir"
-        ctest --output-on-failure -j "$(jobs)" --timeout 300
+        ctest --output-on-failure -j "$(jobs)" --timeout 300 -LE grab
         ;;
     *)
         echo "usage: scripts/dev.sh run|test" >&2

@@ -6,7 +6,8 @@ zerin_add_test(exchange_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/window/frmDatenaustauschTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/ExchangeGrabs.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/ExchangeEndToEndTest.cpp
-    LIBS zerin_exchange zerin_shell zerin_levels_text Qt6::Test)
+    LIBS zerin_exchange zerin_shell zerin_levels_text Qt6::Test
+    GRABS ExchangeGrabs.*)
 target_include_directories(exchange_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
     ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
 target_compile_definitions(exchange_window_tests PRIVATE

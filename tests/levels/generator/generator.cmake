@@ -15,7 +15,8 @@ zerin_add_test(levels_generator_video_tests
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorVideosShippedTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorGrabs.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorEndToEndTest.cpp
-    LIBS zerin_levels_generator zerin_shell Qt6::Test)
+    LIBS zerin_levels_generator zerin_shell Qt6::Test
+    GRABS GeneratorGrabs.*)
 target_include_directories(levels_generator_video_tests PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/levels/text/window)
 

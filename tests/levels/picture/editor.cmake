@@ -8,6 +8,7 @@ zerin_add_test(levels_picture_editor_tests
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.h
         ${PROJECT_SOURCE_DIR}/tests/imagebox/TestPictures.cpp
         ${PROJECT_SOURCE_DIR}/tests/imagebox/TestPictures.h
-    LIBS zerin_levels_picture)
+    LIBS zerin_levels_picture
+    GRABS PictureDialogGrabs.*)
 target_include_directories(levels_picture_editor_tests PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/imagebox ${CMAKE_CURRENT_LIST_DIR}/favourites)

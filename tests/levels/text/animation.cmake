@@ -7,4 +7,5 @@ zerin_add_test(levels_text_animation_tests
         ${CMAKE_CURRENT_LIST_DIR}/animation/AnimationGrabs.cpp
         ${CMAKE_CURRENT_LIST_DIR}/animation/AviClipTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/animation/ClipMaker.h
-    LIBS zerin_levels_text zerin_shell)
+    LIBS zerin_levels_text zerin_shell
+    GRABS AnimationGrabs.*)

@@ -8,7 +8,8 @@ zerin_add_test(levels_text_be1_tests
         ${CMAKE_CURRENT_LIST_DIR}/be1/frmBalance1Test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/be1/Be1Be5EndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/be1/Be1Be5Grabs.cpp
-    LIBS zerin_levels_text zerin_shell Qt6::Test)
+    LIBS zerin_levels_text zerin_shell Qt6::Test
+    GRABS Be1Be5Grabs.*)
 target_include_directories(levels_text_be1_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
 
 # The ticker's cost per tick and per rebuild of its run text.

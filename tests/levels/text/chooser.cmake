@@ -3,4 +3,5 @@ zerin_add_test(levels_text_chooser_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/chooser/AusgaengeTextTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/chooser/frmAusgaengeTest.cpp
-    LIBS zerin_levels_text)
+    LIBS zerin_levels_text
+    GRABS Chooser.Grab)

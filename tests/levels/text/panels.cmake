@@ -7,4 +7,5 @@ zerin_add_test(levels_text_panels_tests
         ${CMAKE_CURRENT_LIST_DIR}/panels/AddressTabsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/AnalysisPanelTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/panels/PanelGrabTest.cpp
-    LIBS zerin_levels_text)
+    LIBS zerin_levels_text
+    GRABS PanelGrab.*)

@@ -8,7 +8,8 @@ zerin_add_test(levels_text_window_tests
         ${CMAKE_CURRENT_LIST_DIR}/window/LevelConfigurationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/MdiActivationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/window/WindowGrabs.cpp
-    LIBS zerin_levels_text zerin_shell Qt6::Test)
+    LIBS zerin_levels_text zerin_shell Qt6::Test
+    GRABS WindowGrabs.*)
 
 # init_Datei_BE over 10,000 file objects against a bare list fill.
 find_package(benchmark REQUIRED)

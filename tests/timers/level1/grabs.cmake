@@ -4,4 +4,5 @@ zerin_add_test(timers_level1_grabs_tests
         ${CMAKE_CURRENT_LIST_DIR}/core/Be1TimerDb.h
         ${CMAKE_CURRENT_LIST_DIR}/core/FakeBalance1.h
         ${CMAKE_CURRENT_LIST_DIR}/grabs/Be1TimerGrabs.cpp
-    LIBS zerin_timers_level1 Qt6::Test)
+    LIBS zerin_timers_level1 Qt6::Test
+    GRABS Be1TimerGrabs.*)

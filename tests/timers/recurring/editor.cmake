@@ -5,7 +5,8 @@ zerin_add_test(timers_recurring_editor_rules_tests
 # The recurring-entry editor and the day picker as windows over a test database.
 zerin_add_test(timers_recurring_editor_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/frmBalanceTimer2EditTest.cpp
-    LIBS zerin_timers_recurring Qt6::Test)
+    LIBS zerin_timers_recurring Qt6::Test
+    GRABS EditorTest.Grabs)
 # The editor through the real main window and its timer lists.
 zerin_add_test(timers_recurring_editor_e2e_tests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/EditorEndToEndTest.cpp
