@@ -135,6 +135,10 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
     cmdAdressenAdd->setObjectName(QStringLiteral("cmdAdressenAdd"));
     cmdAdressenAdd->setIcon(addArrowIcon());
     cmdAdressenAdd->setIconSize(QSize(16, 16));
+    // A picture without a caption: the tooltip and a screen reader say what
+    // it does.
+    cmdAdressenAdd->setToolTip(QStringLiteral("Adresse hinzufügen"));
+    cmdAdressenAdd->setAccessibleName(QStringLiteral("Adresse hinzufügen"));
     cmdAdressenAdd->setGeometry(twips(this, 3405), twips(this, 3840), twips(this, 1170),
                                 twips(this, 330));
 

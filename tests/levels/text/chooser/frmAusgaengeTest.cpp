@@ -8,6 +8,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -185,6 +186,11 @@ TEST_F(Chooser, WindowControlsAndTexts)
     EXPECT_EQ(button(d, "cmdCancel")->text(), QStringLiteral("&Abbrechen"));
     EXPECT_TRUE(button(d, "cmdAdressenAdd")->text().isEmpty());
     EXPECT_FALSE(button(d, "cmdAdressenAdd")->icon().isNull());
+    // The picture button tells sighted and blind users alike what it does.
+    EXPECT_EQ(button(d, "cmdAdressenAdd")->toolTip(), QStringLiteral("Adresse hinzufügen"));
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(button(d, "cmdAdressenAdd"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(QAccessible::Name), QStringLiteral("Adresse hinzufügen"));
 
     QTreeWidget* l = list(d);
     const QTreeWidgetItem* header = l->headerItem();
