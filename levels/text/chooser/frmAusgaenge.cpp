@@ -2,6 +2,7 @@
 
 #include "AusgaengeAddresses.h"
 #include "CenterForm.h"
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -95,8 +96,7 @@ void showError(const std::exception& e)
 } // namespace
 
 frmAusgaenge::frmAusgaenge(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, dialogFlags(DialogBorder::Sizable))
 {
     setObjectName(QStringLiteral("frmAusgaenge"));
     registerWindow(this, QStringLiteral("frmAusgaenge"));
@@ -173,8 +173,8 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
 void frmAusgaenge::setCallingForm(QWidget* opener)
 {
     frmCallingForm = opener;
-    if (opener && !parentWidget())
-        setParent(opener, windowFlags());
+    if (!parentWidget())
+        setDialogOwner(this, opener);
 }
 
 void frmAusgaenge::showModal()

@@ -1,6 +1,7 @@
 #include "frmAusgaenge.h"
 
 #include "Database.h"
+#include "DialogFrameChecks.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
@@ -175,12 +176,8 @@ TEST_F(Chooser, WindowControlsAndTexts)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Ausgänge"));
     EXPECT_TRUE(d->isModal());
     EXPECT_TRUE(WindowRegistry::instance().isLoaded(QStringLiteral("frmAusgaenge")));
-    const Qt::WindowFlags flags = d->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // Sizable: no fixed size.
-    EXPECT_NE(d->minimumSize(), d->maximumSize());
+    // Sizable, without minimise and maximise buttons.
+    test::expectDialogFrame(d, false);
 
     EXPECT_EQ(button(d, "cmdAccept")->text(), QStringLiteral("OK"));
     EXPECT_EQ(button(d, "cmdCancel")->text(), QStringLiteral("&Abbrechen"));
