@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace zerin {
@@ -141,6 +142,9 @@ public:
     virtual void init_Dateibegriff_Caption() = 0;
     // LockBalance1 (locked) and its reverse from the timer's "St&opp".
     virtual void setTimerLock(bool locked) = 0;
+    // The window's run as the run service knows it: the timer begins it there
+    // when it starts a job and ends it there when it is switched off.
+    virtual const QObject* tickerRun() const = 0;
 };
 
 // The BE 1 timer window frmBalanceTimer as the BE 1 window reaches it.
@@ -215,8 +219,9 @@ public:
     virtual QWidget* widget() = 0;
     // The active child window, nullptr when there is none.
     virtual QWidget* activeChild() const = 0;
-    // The serial sender: a level window starts it when its run begins and asks
-    // it to stop when its run ends (it stops only when no level window runs).
+    // The serial sender. It follows the run service (RunService): the level
+    // runs begin and end there, not here. SendStart starts the sender (opening
+    // the port when it is closed); SendStop stops it when no run is running.
     virtual void SendStart() = 0;
     virtual void SendStop() = 0;
     // Gives the serial port the stored settings and handshaking.

@@ -3,6 +3,7 @@
 list(APPEND ZERIN_EXCHANGE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/transfer/PictureCopies.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/PictureCopies.h
     ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeExport.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeExport.h
+    ${CMAKE_CURRENT_LIST_DIR}/transfer/ImportedRows.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ImportedRows.h
     ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeImport.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeImport.h
     ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeTakeOver.cpp ${CMAKE_CURRENT_LIST_DIR}/transfer/ExchangeTakeOver.h)
 list(APPEND ZERIN_EXCHANGE_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/transfer)

@@ -31,6 +31,9 @@ void field(ReportSection& s, const char* name, const QRect& rect, const ReportFo
     c.rect = rect;
     c.dataField = c.name;
     c.font = font;
+    // A value of an address, the remark too, goes on over as many lines as it
+    // needs and moves the rows below it down.
+    c.canGrow = true;
     s.add(c);
 }
 

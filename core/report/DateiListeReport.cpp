@@ -42,6 +42,9 @@ Report rptZerinReportDatei()
     date.rect = {7370, 0, 1701, 425};
     date.text = QStringLiteral("Datum");
     date.font = {QStringLiteral("Arial"), 10};
+    // The print date and time take two lines of the narrow label: the date
+    // above the time.
+    date.canGrow = true;
     r.reportHeader.add(date);
 
     r.detail.height = 240;
@@ -53,6 +56,8 @@ Report rptZerinReportDatei()
     daten.font = {QStringLiteral("Arial"), 10};
     daten.foreColor = Qt::black;
     daten.backColor = Qt::white;
+    // A name or term longer than the line goes on over the next lines.
+    daten.canGrow = true;
     r.detail.add(daten);
     return r;
 }

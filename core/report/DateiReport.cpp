@@ -15,6 +15,8 @@ Report rptZerinReport()
     heading->kind = ControlKind::Field;
     heading->rect = {0, 0, 6945, 567};
     heading->text = QStringLiteral("Überschrift");
+    // The object's name is printed whole, however long.
+    heading->canGrow = true;
     return r;
 }
 

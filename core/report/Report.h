@@ -47,6 +47,11 @@ struct ReportControl
     int lineWidth = 15; // twips, for lines
     QImage picture;     // for images; none leaves only the back colour
     bool visible = true;
+    // A text that may grow takes every line it needs: its box grows downwards,
+    // what stands below it in its section moves down, and the section grows
+    // with it. A text that may not grow shows the whole lines its box holds,
+    // at least one, the last ending in "…" when text is left over.
+    bool canGrow = false;
 };
 
 // Controls as a design lists them: a label with its text, a field bound to a

@@ -57,12 +57,26 @@ DeclaredColumn declaredColumn(const QXmlStreamReader& xml, int order)
     return c;
 }
 
+QString tooLarge()
+{
+    return QStringLiteral("Die Datei ist größer als %1 MB.")
+        .arg(AdoXmlReader::kMaxBytes / (1024 * 1024));
+}
+
 class Parser
 {
 public:
-    explicit Parser(const QByteArray& data) : m_xml(data) { m_xml.setNamespaceProcessing(true); }
+    Parser(const QByteArray& data, AdoRowSink& sink) : m_xml(data), m_sink(sink)
+    {
+        m_xml.setNamespaceProcessing(true);
+    }
+    Parser(QIODevice* device, AdoRowSink& sink)
+        : m_xml(device), m_sink(sink), m_device(device), m_start(device->pos())
+    {
+        m_xml.setNamespaceProcessing(true);
+    }
 
-    bool run(ExchangeRowSet& out, QString& error)
+    bool run(QString& error)
     {
         bool sawRoot = false;
         while (!m_xml.atEnd()) {
@@ -83,12 +97,16 @@ public:
             }
             if (isElement(m_xml, ado::kSchemaNs, QLatin1StringView("Schema"))) {
                 readSchema();
-                buildColumns(out);
+                buildColumns();
             } else if (isElement(m_xml, ado::kRowsetNs, QLatin1StringView("data"))) {
-                readData(out);
+                readData();
             } else {
                 m_xml.skipCurrentElement();
             }
+        }
+        if (!m_failure.isEmpty()) {
+            error = m_failure;
+            return false;
         }
         if (m_xml.hasError()) {
             error = QStringLiteral("Die XML-Datei ist fehlerhaft (Zeile %1, Spalte %2): %3")
@@ -109,6 +127,13 @@ public:
     }
 
 private:
+    // Ends the read with a description of our own.
+    void fail(const QString& description)
+    {
+        m_failure = description;
+        m_xml.raiseError(description);
+    }
+
     void readSchema()
     {
         m_sawSchema = true;
@@ -140,8 +165,10 @@ private:
         }
     }
 
-    void buildColumns(ExchangeRowSet& out)
+    void buildColumns()
     {
+        if (m_xml.hasError())
+            return;
         std::vector<DeclaredColumn> all = m_columns;
         for (const QString& ref : m_references) {
             if (m_shared.contains(ref))
@@ -154,49 +181,115 @@ private:
             const int nb = b.number > 0 ? b.number : 1 << 30;
             return na != nb ? na < nb : a.order < b.order;
         });
-        out.columns.clear();
-        m_attributeOrder.clear();
-        m_columnCount = all.size();
+        QStringList names;
+        m_attributes.clear();
         for (const DeclaredColumn& c : all) {
-            m_attributeOrder.emplace_back(c.attribute, int(out.columns.size()));
-            out.columns << c.name;
+            m_attributes.push_back(c.attribute);
+            names << c.name;
         }
+        // Two attribute names that differ only in case: the first column
+        // takes the value, so every search starts at the first column.
+        m_distinctAttributes = true;
+        for (size_t i = 0; i < m_attributes.size(); ++i) {
+            for (size_t j = i + 1; j < m_attributes.size(); ++j) {
+                if (m_attributes[i].compare(m_attributes[j], Qt::CaseInsensitive) == 0)
+                    m_distinctAttributes = false;
+            }
+        }
+        QString error;
+        if (!m_sink.columns(names, &error))
+            fail(error);
     }
 
-    ExchangeRow readRowValues(ExchangeRow row)
+    // The column of an attribute name without regard to case, -1 for none. A
+    // row names its columns in the schema's order, leaving out NULLs, so the
+    // search starts after the column found last.
+    int columnOf(QStringView name)
     {
-        row.resize(m_columnCount);
-        const QXmlStreamAttributes attributes = m_xml.attributes();
+        const int count = int(m_attributes.size());
+        const int from = m_distinctAttributes ? m_next : 0;
+        for (int k = 0; k < count; ++k) {
+            const int c = (from + k) % count;
+            if (name.compare(m_attributes[size_t(c)], Qt::CaseInsensitive) == 0) {
+                m_next = (c + 1) % count;
+                return c;
+            }
+        }
+        return -1;
+    }
+
+    // The row's values as views into its attributes, which the caller keeps.
+    void viewRow(const QXmlStreamAttributes& attributes)
+    {
+        m_views.assign(m_attributes.size(), std::nullopt);
+        m_next = 0;
         for (const QXmlStreamAttribute& a : attributes) {
             if (!a.namespaceUri().isEmpty())
                 continue;
-            // A row names few columns: comparing in place is cheaper than a
-            // lower-case copy of every attribute name for a hash.
-            for (const auto& [attribute, column] : m_attributeOrder) {
-                if (a.name().compare(attribute, Qt::CaseInsensitive) == 0) {
-                    row[size_t(column)] = a.value().toString();
-                    break;
-                }
-            }
+            const int column = columnOf(a.name());
+            if (column >= 0)
+                m_views[size_t(column)] = a.value();
         }
-        m_xml.skipCurrentElement();
-        return row;
     }
 
-    void readData(ExchangeRowSet& out)
+    // A row of our own: `base` overlaid with the values the element gives.
+    ExchangeRow ownRow(ExchangeRow base)
+    {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        viewRow(attributes);
+        base.resize(m_views.size());
+        for (size_t c = 0; c < m_views.size(); ++c) {
+            if (m_views[c])
+                base[c] = m_views[c]->toString();
+        }
+        m_xml.skipCurrentElement();
+        return base;
+    }
+
+    void deliver()
+    {
+        QString error;
+        if (!m_sink.row(m_views, &error)) {
+            fail(error);
+            return;
+        }
+        // A device that grows while it is read still stops at the limit.
+        if (m_device && m_device->pos() - m_start > AdoXmlReader::kMaxBytes)
+            fail(tooLarge());
+    }
+
+    void takeRow()
+    {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        viewRow(attributes);
+        deliver();
+        m_xml.skipCurrentElement();
+    }
+
+    void takeRow(const ExchangeRow& row)
+    {
+        m_views.assign(row.size(), std::nullopt);
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (row[c])
+                m_views[c] = QStringView(*row[c]);
+        }
+        deliver();
+    }
+
+    void readData()
     {
         while (m_xml.readNextStartElement()) {
             if (isRow(m_xml)) {
-                out.rows.push_back(readRowValues({}));
+                takeRow();
             } else if (isElement(m_xml, ado::kRowsetNs, QLatin1StringView("insert"))) {
                 while (m_xml.readNextStartElement()) {
                     if (isRow(m_xml))
-                        out.rows.push_back(readRowValues({}));
+                        takeRow();
                     else
                         m_xml.skipCurrentElement();
                 }
             } else if (isElement(m_xml, ado::kRowsetNs, QLatin1StringView("update"))) {
-                readUpdate(out);
+                readUpdate();
             } else {
                 // rs:delete and anything unknown: rows that are no longer there.
                 m_xml.skipCurrentElement();
@@ -204,7 +297,7 @@ private:
         }
     }
 
-    void readUpdate(ExchangeRowSet& out)
+    void readUpdate()
     {
         std::optional<ExchangeRow> original;
         std::optional<ExchangeRow> changed;
@@ -212,49 +305,94 @@ private:
             if (isElement(m_xml, ado::kRowsetNs, QLatin1StringView("original"))) {
                 while (m_xml.readNextStartElement()) {
                     if (isRow(m_xml) && !original)
-                        original = readRowValues({});
+                        original = ownRow({});
                     else
                         m_xml.skipCurrentElement();
                 }
             } else if (isRow(m_xml)) {
                 // The new values, all of them or only those that changed.
-                changed = readRowValues(original.value_or(ExchangeRow{}));
+                changed = ownRow(original.value_or(ExchangeRow{}));
             } else {
                 m_xml.skipCurrentElement();
             }
         }
+        if (m_xml.hasError())
+            return;
         if (changed)
-            out.rows.push_back(std::move(*changed));
+            takeRow(*changed);
         else if (original)
-            out.rows.push_back(std::move(*original));
+            takeRow(*original);
     }
 
     QXmlStreamReader m_xml;
+    AdoRowSink& m_sink;
+    QIODevice* m_device = nullptr;
+    qint64 m_start = 0;
+    QString m_failure;
     bool m_sawSchema = false;
     std::vector<DeclaredColumn> m_columns;
     QHash<QString, DeclaredColumn> m_shared;
     QStringList m_references;
-    std::vector<std::pair<QString, int>> m_attributeOrder; // attribute name, column
-    size_t m_columnCount = 0;
+    std::vector<QString> m_attributes; // the attribute name of each column
+    bool m_distinctAttributes = true;
+    int m_next = 0;
+    std::vector<ExchangeValueView> m_views; // the row being handed on
+};
+
+// Keeps every row, as the file gives it.
+class RowSetSink final : public AdoRowSink
+{
+public:
+    explicit RowSetSink(ExchangeRowSet& rows) : m_rows(rows) {}
+    bool columns(const QStringList& names, QString*) override
+    {
+        m_rows.columns = names;
+        return true;
+    }
+    bool row(ExchangeRowView values, QString*) override
+    {
+        ExchangeRow row(values.size());
+        for (size_t c = 0; c < values.size(); ++c) {
+            if (values[c])
+                row[c] = values[c]->toString();
+        }
+        m_rows.rows.push_back(std::move(row));
+        return true;
+    }
+
+private:
+    ExchangeRowSet& m_rows;
 };
 
 } // namespace
 
-bool AdoXmlReader::read(QIODevice* device)
+bool AdoXmlReader::read(QIODevice* device, AdoRowSink& sink)
 {
-    m_rows = {};
     m_error.clear();
     if (!device || !device->isReadable()) {
         m_error = device ? device->errorString() : QString();
         return false;
     }
-    const QByteArray data = device->read(kMaxBytes + 1);
-    if (data.size() > kMaxBytes) {
-        m_error = QStringLiteral("Die Datei ist größer als %1 MB.").arg(kMaxBytes / (1024 * 1024));
+    if (device->isSequential()) {
+        const QByteArray data = device->read(kMaxBytes + 1);
+        if (data.size() > kMaxBytes) {
+            m_error = tooLarge();
+            return false;
+        }
+        return Parser(data, sink).run(m_error);
+    }
+    if (device->size() - device->pos() > kMaxBytes) {
+        m_error = tooLarge();
         return false;
     }
-    Parser parser(data);
-    if (!parser.run(m_rows, m_error)) {
+    return Parser(device, sink).run(m_error);
+}
+
+bool AdoXmlReader::read(QIODevice* device)
+{
+    m_rows = {};
+    RowSetSink sink(m_rows);
+    if (!read(device, sink)) {
         m_rows = {};
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdoRowSink.h"
 #include "ExchangeRowSet.h"
 
 #include <QString>
@@ -16,11 +17,19 @@ namespace zerin {
 //
 // The file comes from outside: a document type declaration (and so every
 // entity declaration) is refused, and so is a file larger than the limit.
+//
+// The rows go to a sink as they are read: the file is not held in memory, only
+// the few kilobytes the XML reader works on (a sequential device, whose size
+// is not known before, is held up to the limit).
 class AdoXmlReader
 {
 public:
     static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
 
+    // Hands the columns and then every row to `sink`; false with the reader's
+    // or the sink's description when the file cannot be read or is refused.
+    bool read(QIODevice* device, AdoRowSink& sink);
+    // The same into rowSet().
     bool read(QIODevice* device);
     const ExchangeRowSet& rowSet() const { return m_rows; }
     ExchangeRowSet takeRowSet() { return std::move(m_rows); }

@@ -1,5 +1,7 @@
 #include "ExchangeKind.h"
 
+#include <algorithm>
+
 namespace zerin {
 
 const QString kInvalidExchangeFileMessage =
@@ -26,7 +28,7 @@ const QList<ExchangeColumn>& exchangeColumns(ExchangeKind kind)
     return kind == ExchangeKind::Datei ? datei : bild;
 }
 
-std::optional<qint32> exchangeInt(const ExchangeValue& value)
+std::optional<qint32> exchangeInt(const ExchangeValueView& value)
 {
     if (!value)
         return std::nullopt;
@@ -35,50 +37,91 @@ std::optional<qint32> exchangeInt(const ExchangeValue& value)
     return ok ? std::optional<qint32>(n) : std::nullopt;
 }
 
-bool checkExchangeRows(ExchangeKind kind, const ExchangeRowSet& rows, ExchangeColumnsAt* at,
-                       QString* error)
+std::optional<qint32> exchangeInt(const ExchangeValue& value)
 {
-    const QList<ExchangeColumn>& columns = exchangeColumns(kind);
+    return value ? exchangeInt(ExchangeValueView(*value)) : std::nullopt;
+}
+
+bool findExchangeColumns(ExchangeKind kind, const QStringList& columns, ExchangeColumnsAt* at,
+                         QString* error)
+{
     std::vector<int> places;
-    for (const ExchangeColumn& c : columns) {
-        const int place = rows.column(c.name);
-        if (place < 0) {
+    for (const ExchangeColumn& c : exchangeColumns(kind)) {
+        const auto found = std::find_if(columns.begin(), columns.end(), [&c](const QString& name) {
+            return name.compare(c.name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == columns.end()) {
             *error = QStringLiteral("Die Spalte '%1' fehlt.").arg(c.name);
             return false;
         }
-        places.push_back(place);
+        places.push_back(int(found - columns.begin()));
     }
-    ExchangeColumnsAt found;
-    found.number = places[0];
-    found.name = places[1];
+    ExchangeColumnsAt& f = *at;
+    f = {};
+    f.number = places[0];
+    f.name = places[1];
     if (kind == ExchangeKind::Datei) {
-        found.fore = places[2];
-        found.back = places[3];
-        found.value = places[4];
+        f.fore = places[2];
+        f.back = places[3];
+        f.value = places[4];
     } else {
-        found.value = places[2];
-        found.type = places[3];
-        found.sort = places[4];
+        f.value = places[2];
+        f.type = places[3];
+        f.sort = places[4];
     }
+    return true;
+}
+
+bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row,
+                      qsizetype line, QString* error)
+{
+    struct NumberColumn
+    {
+        int place;
+        int column;  // in exchangeColumns(kind)
+        bool key;    // always needed
+        bool colour; // an empty colour is no colour, as in the database
+    };
+    const bool files = kind == ExchangeKind::Datei;
+    const NumberColumn numbers[] = {
+        {at.number, 0, true, false},
+        {files ? at.fore : at.type, files ? 2 : 3, false, files},
+        {files ? at.back : at.sort, files ? 3 : 4, false, files},
+    };
+    const QList<ExchangeColumn>& columns = exchangeColumns(kind);
+    for (const NumberColumn& n : numbers) {
+        const ExchangeValueView v =
+            n.place >= 0 && size_t(n.place) < row.size() ? row[size_t(n.place)] : std::nullopt;
+        if (n.colour && v && v->isEmpty())
+            continue;
+        // The other numbers may be left out (NULL), but what is given must be
+        // a whole number.
+        if ((v || n.key) && !exchangeInt(v)) {
+            *error = QStringLiteral("Zeile %1: '%2' ist in der Spalte '%3' keine ganze Zahl.")
+                         .arg(line)
+                         .arg(v.value_or(QStringView()).toString(), columns.at(n.column).name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkExchangeRows(ExchangeKind kind, const ExchangeRowSet& rows, ExchangeColumnsAt* at,
+                       QString* error)
+{
+    ExchangeColumnsAt found;
+    if (!findExchangeColumns(kind, rows.columns, &found, error))
+        return false;
+    std::vector<ExchangeValueView> views;
     for (size_t r = 0; r < rows.rows.size(); ++r) {
         const ExchangeRow& row = rows.rows[r];
-        for (int i = 0; i < columns.size(); ++i) {
-            if (columns.at(i).type != ExchangeColumn::Type::Int)
-                continue;
-            const ExchangeValue& v = rows.value(row, places[size_t(i)]);
-            // The object number is always needed; the other numbers may be left
-            // out (NULL), but what is given must be a whole number.
-            // An empty colour is no colour, as in the database.
-            const bool colour = places[size_t(i)] == found.fore || places[size_t(i)] == found.back;
-            if (colour && v && v->isEmpty())
-                continue;
-            if ((v || columns.at(i).key) && !exchangeInt(v)) {
-                *error = QStringLiteral("Zeile %1: '%2' ist in der Spalte '%3' keine ganze Zahl.")
-                             .arg(r + 1)
-                             .arg(v.value_or(QString()), columns.at(i).name);
-                return false;
-            }
+        views.assign(row.size(), std::nullopt);
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (row[c])
+                views[c] = QStringView(*row[c]);
         }
+        if (!checkExchangeRow(kind, found, views, qsizetype(r + 1), error))
+            return false;
     }
     if (at)
         *at = found;

@@ -37,7 +37,18 @@ extern const QString kInvalidExchangeFileMessage;
 bool checkExchangeRows(ExchangeKind kind, const ExchangeRowSet& rows, ExchangeColumnsAt* at,
                        QString* error);
 
+// The first half of that check, on the columns alone: the places of the kind's
+// columns among `columns`; false with a description when one is missing.
+bool findExchangeColumns(ExchangeKind kind, const QStringList& columns, ExchangeColumnsAt* at,
+                         QString* error);
+
+// The second half, on one row while the file is read: its number columns hold
+// whole numbers. `line` counts the rows from 1 for the description.
+bool checkExchangeRow(ExchangeKind kind, const ExchangeColumnsAt& at, ExchangeRowView row,
+                      qsizetype line, QString* error);
+
 // A whole number in the file's form (decimal digits, an optional sign).
 std::optional<qint32> exchangeInt(const ExchangeValue& value);
+std::optional<qint32> exchangeInt(const ExchangeValueView& value);
 
 } // namespace zerin

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace zerin {
@@ -11,6 +13,11 @@ namespace zerin {
 // leaves out), an empty text is an empty text.
 using ExchangeValue = std::optional<QString>;
 using ExchangeRow = std::vector<ExchangeValue>;
+
+// The same as the reader hands a row on while it reads: views that last only
+// as long as the row is being taken.
+using ExchangeValueView = std::optional<QStringView>;
+using ExchangeRowView = std::span<const ExchangeValueView>;
 
 // The rows of an exchange file as they stand after the save: columns in their
 // order, every row with one value per column.

@@ -8,15 +8,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace zerin {
 
 namespace {
 
-QString numberOrNull(const ExchangeValue& value)
+QString numberOrNull(std::optional<qint32> n)
 {
-    const std::optional<qint32> n = exchangeInt(value);
     return n ? QString::number(*n) : QStringLiteral("Null");
 }
 
@@ -24,11 +22,8 @@ QString numberOrNull(const ExchangeValue& value)
 
 void ExchangeImport::read(const QString& path)
 {
-    m_rows = {};
-    m_objects.clear();
-    m_rowsOf.clear();
-    m_read = false;
-    m_at = {};
+    m_rows.reset();
+    m_listed = 0;
     if (m_kind == ExchangeKind::Bild && !QFileInfo(path).isFile()) {
         MsgBox(QStringLiteral("Die XML-Datei konnte nicht gefunden werden!"), MsgButtons::OK,
                MsgIcon::Critical);
@@ -40,62 +35,67 @@ void ExchangeImport::read(const QString& path)
                MsgButtons::OK, MsgIcon::Critical);
         return;
     }
+    m_rows.emplace(m_kind);
     AdoXmlReader reader;
-    QString why;
-    ExchangeColumnsAt at;
-    if (!reader.read(&file) || !checkExchangeRows(m_kind, reader.rowSet(), &at, &why)) {
+    if (!reader.read(&file, *m_rows)) {
+        m_rows.reset();
         MsgBox(kInvalidExchangeFileMessage, MsgButtons::OK, MsgIcon::Critical);
         return;
     }
-    m_rows = reader.takeRowSet();
-    m_at = at;
-    m_read = true;
-    for (size_t i = 0; i < m_rows.rows.size(); ++i)
-        m_rowsOf[exchangeInt(m_rows.value(m_rows.rows[i], m_at.number)).value_or(0)].push_back(i);
-    if (m_rows.rows.empty()) {
+    m_rows->finish();
+    if (m_rows->rowCount() == 0) {
         if (m_kind == ExchangeKind::Datei)
             MsgBox(QStringLiteral("Die Datei enthält keine Datensätze."), MsgButtons::OK,
                    MsgIcon::Critical);
         return;
     }
-    QSet<QString> keys;
-    QString last;
-    for (const ExchangeRow& row : m_rows.rows) {
-        const QString number = m_rows.value(row, m_at.number).value_or(QString());
-        if (number == last)
-            continue;
-        last = number;
-        ImportedObject object;
-        object.number = exchangeInt(m_rows.value(row, m_at.number)).value_or(0);
-        object.key = QString::number(object.number) + QLatin1Char('K');
-        if (keys.contains(object.key)) {
-            MsgBox(QStringLiteral("Der Schlüssel ist in der Auflistung nicht eindeutig."),
-                   MsgButtons::OK, MsgIcon::Critical);
-            return;
-        }
-        keys.insert(object.key);
-        // A value the file leaves out (a colour the database held none of) is
-        // listed as an empty text.
-        object.name = m_rows.value(row, m_at.name).value_or(QString());
-        const bool files = m_kind == ExchangeKind::Datei;
-        object.sub2 = m_rows.value(row, files ? m_at.fore : m_at.value).value_or(QString());
-        object.sub3 = m_rows.value(row, files ? m_at.back : m_at.type).value_or(QString());
-        m_objects.push_back(std::move(object));
-    }
+    // The list takes the objects up to the first that comes again after
+    // another object's rows.
+    m_listed = m_rows->firstRepeatedRun();
+    if (m_listed < m_rows->runCount())
+        MsgBox(QStringLiteral("Der Schlüssel ist in der Auflistung nicht eindeutig."),
+               MsgButtons::OK, MsgIcon::Critical);
 }
 
-const std::vector<size_t>& ExchangeImport::rowsOf(qint32 number) const
+ImportedObject ExchangeImport::object(size_t index) const
 {
-    static const std::vector<size_t> none;
-    const auto it = m_rowsOf.constFind(number);
-    return it == m_rowsOf.constEnd() ? none : *it;
+    ImportedObject object;
+    object.number = m_rows->runNumber(index);
+    object.key = QString::number(object.number) + QLatin1Char('K');
+    // A value the file leaves out (a colour the database held none of) is
+    // listed as an empty text.
+    object.name = m_rows->runName(index);
+    object.sub2 = m_rows->runSub2(index);
+    object.sub3 = m_rows->runSub3(index);
+    return object;
+}
+
+std::vector<ImportedObject> ExchangeImport::objects() const
+{
+    std::vector<ImportedObject> out;
+    out.reserve(m_listed);
+    for (size_t i = 0; i < m_listed; ++i)
+        out.push_back(object(i));
+    return out;
+}
+
+std::vector<size_t> ExchangeImport::rowsOf(qint32 number) const
+{
+    return m_rows ? m_rows->rowsOf(number) : std::vector<size_t>{};
+}
+
+QString ExchangeImport::term(size_t row) const
+{
+    return m_rows->value(row).value_or(QString());
 }
 
 QStringList ExchangeImport::terms(qint32 number) const
 {
     QStringList out;
-    for (size_t i : rowsOf(number))
-        out << m_rows.value(m_rows.rows[i], m_at.value).value_or(QString());
+    const std::vector<size_t> rows = rowsOf(number);
+    out.reserve(qsizetype(rows.size()));
+    for (size_t i : rows)
+        out << term(i);
     return out;
 }
 
@@ -115,7 +115,7 @@ bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
         return ok;
     };
     for (size_t i : rowsOf(number)) {
-        const ExchangeValue& term = m_rows.value(m_rows.rows[i], m_at.value);
+        const std::optional<QString> term = m_rows->value(i);
         if (!term)
             continue;
         sql += (inStatement == 0 ? head : QStringLiteral(", (") + QString::number(target) + QStringLiteral(", ")) +
@@ -131,21 +131,22 @@ bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& im
 {
     // The copies of one object: a picture in two of its slots is copied once.
     CopyCache cache;
-    if (!m_read)
+    if (!m_rows)
         return true;
-    const std::vector<size_t>& rows = rowsOf(number);
+    const std::vector<size_t> rows = rowsOf(number);
     if (!ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ") + QString::number(target)))
         return false;
     for (size_t i : rows) {
-        const ExchangeRow& row = m_rows.rows[i];
-        QString text = m_rows.value(row, m_at.value).value_or(QString());
-        const ExchangeValue& type = m_rows.value(row, m_at.type);
-        if (exchangeInt(type) == 1)
+        QString text = m_rows->value(i).value_or(QString());
+        const std::optional<qint32> type = m_rows->type(i);
+        if (type == 1)
             text = ImportBildFile(cache, text, importPath, store);
-        if (!ExecuteSQL(QStringLiteral("Insert into Bildbegriff (BildNr, BildBegriff, BildTyp, sort) VALUES (") +
-                        QString::number(target) + QStringLiteral(", ") + SqlQuote(text) +
-                        QStringLiteral(", ") + numberOrNull(type) + QStringLiteral(", ") +
-                        numberOrNull(m_rows.value(row, m_at.sort)) + QLatin1Char(')')))
+        if (!ExecuteSQL(
+                QStringLiteral(
+                    "Insert into Bildbegriff (BildNr, BildBegriff, BildTyp, sort) VALUES (") +
+                QString::number(target) + QStringLiteral(", ") + SqlQuote(text) +
+                QStringLiteral(", ") + numberOrNull(type) + QStringLiteral(", ") +
+                numberOrNull(m_rows->sort(i)) + QLatin1Char(')')))
             return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ExchangeKind.h"
-#include "ExchangeRowSet.h"
+#include "ImportedRows.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace zerin {
@@ -21,7 +21,9 @@ struct ImportedObject
 };
 
 // The last exchange file of one kind that was read: its rows, held without any
-// connection, and the objects it carries.
+// connection, and the objects it carries. The file is read as a stream into
+// compact rows (ImportedRows); the list's texts are made when they are asked
+// for.
 class ExchangeImport
 {
 public:
@@ -36,13 +38,20 @@ public:
     void read(const QString& path);
 
     // True once a file was read into the row set.
-    bool isRead() const { return m_read; }
-    const ExchangeRowSet& rows() const { return m_rows; }
-    const std::vector<ImportedObject>& objects() const { return m_objects; }
+    bool isRead() const { return m_rows.has_value(); }
+    // The objects the import list shows, in file order.
+    size_t objectCount() const { return m_listed; }
+    ImportedObject object(size_t index) const;
+    // All of them at once (for a file of few objects).
+    std::vector<ImportedObject> objects() const;
 
     // The terms or slot values of one object in file order (an absent value as
     // an empty text).
     QStringList terms(qint32 number) const;
+    // The same one at a time, for a list that makes its texts as it shows
+    // them: the object's rows in file order, and the text of one of them.
+    std::vector<size_t> rowsOf(qint32 number) const;
+    QString term(size_t row) const;
 
     // Writes the terms of one object as terms of the file object `target`. A
     // term the file leaves out (the single row of an object without terms) is
@@ -56,15 +65,9 @@ public:
                      const QString& store) const;
 
 private:
-    const std::vector<size_t>& rowsOf(qint32 number) const;
-
     ExchangeKind m_kind;
-    ExchangeRowSet m_rows;
-    ExchangeColumnsAt m_at;
-    std::vector<ImportedObject> m_objects;
-    // The rows of each object number in file order: the filter on the number.
-    QHash<qint32, std::vector<size_t>> m_rowsOf;
-    bool m_read = false;
+    std::optional<ImportedRows> m_rows; // none until a file was read
+    size_t m_listed = 0;                // the runs of m_rows the list shows
 };
 
 } // namespace zerin

@@ -6,6 +6,8 @@
 #include "ExchangeTakeOver.h"
 #include "FileDialogFilter.h"
 #include "Globals.h"
+#include "ImportListModel.h"
+#include "ImportTermsModel.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace zerin {
@@ -77,10 +80,10 @@ void setStatus(const QString& text)
     }
 }
 
-QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns,
-                      bool rightAligned23)
+// The set-up that all six lists share, once their columns are there; a column
+// of width 0 holds values without showing them.
+void setUpList(QTreeView* list, const char* name, const QList<int>& widths)
 {
-    auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -95,23 +98,41 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QStri
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     list->setPalette(palette);
-    QStringList labels;
-    for (const auto& c : columns)
-        labels << c.first;
-    list->setHeaderLabels(labels);
     list->header()->setSectionsClickable(true);
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].second == 0)
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths[i] == 0)
             list->setColumnHidden(i, true);
         else
-            list->setColumnWidth(i, twips(list, columns[i].second));
+            list->setColumnWidth(i, twips(list, widths[i]));
     }
-    if (rightAligned23) {
-        list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        list->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// An export list: its items come from the database, a few hundred at most.
+QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns)
+{
+    auto* list = new QTreeWidget(parent);
+    QStringList labels;
+    QList<int> widths;
+    for (const auto& c : columns) {
+        labels << c.first;
+        widths << c.second;
     }
+    list->setHeaderLabels(labels);
+    setUpList(list, name, widths);
+    return list;
+}
+
+// An import or term list: it shows the read rows through its model, which
+// gives the columns' captions.
+QTreeView* makeView(QWidget* parent, const char* name, QAbstractItemModel* model,
+                    const QList<int>& widths)
+{
+    auto* list = new QTreeView(parent);
+    model->setParent(list);
+    list->setModel(model);
+    setUpList(list, name, widths);
     return list;
 }
 
@@ -183,7 +204,7 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     };
     page.exportFrame = new QGroupBox(QStringLiteral("Datenexport"), host);
     page.lvwExport = makeList(page.exportFrame, pictures ? "lvwBild" : "lvwDatei",
-                              {{"X", 350}, {"Dateien", 2590}}, false);
+                              {{"X", 350}, {"Dateien", 2590}});
     page.lblPath = new QLabel(QStringLiteral("Pfad:"), page.exportFrame);
     page.txtPath = new QLineEdit(page.exportFrame);
     page.txtPath->setObjectName(name("txtPathName", "txtBildPathName"));
@@ -204,10 +225,13 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     page.cmdImportPath->setObjectName(name("cmd_ImportPfad", "cmd_BildImportPfad"));
     page.cmdEinlesen = new QPushButton(QStringLiteral("&Importieren"), page.importFrame);
     page.cmdEinlesen->setObjectName(name("cmdEinlesen", "cmdBildEinlesen"));
-    page.lvwImp = makeList(page.importFrame, pictures ? "lvwImpBild" : "lvwImpDatei",
-                           {{"X", 350}, {"Datei", 3000}, {"ForeColor", 0}, {"BackColor", 0}}, true);
-    page.lvwBegriffe = makeList(page.importFrame, pictures ? "lvwBildBegriffe" : "lvwDateiBegriffe",
-                                {{"Datei-Objekte", 8000}}, false);
+    const ExchangeImport& import = pictures ? m_importBild : m_importDatei;
+    page.impRows = new ImportListModel(import);
+    page.lvwImp = makeView(page.importFrame, pictures ? "lvwImpBild" : "lvwImpDatei", page.impRows,
+                           {350, 3000, 0, 0});
+    page.termRows = new ImportTermsModel(import);
+    page.lvwBegriffe = makeView(page.importFrame, pictures ? "lvwBildBegriffe" : "lvwDateiBegriffe",
+                                page.termRows, {8000});
     page.strip = new QWidget(page.importFrame);
     page.cmdTake = new QPushButton(QStringLiteral("Ü&bernahme"), page.strip);
     page.cmdTake->setObjectName(name("cmdImport", "cmdBildImport"));
@@ -233,21 +257,21 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     connect(page.cmdImportPath, &QPushButton::clicked, this, [this, p] { chooseImportFile(p->txtImport); });
     connect(page.lvwExport->header(), &QHeaderView::sectionClicked, this,
             [this, p](int section) { exportColumnClick(*p, section + 1); });
-    connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [this, p](int section) {
-        if (section == 0)
-            tickAll(p->lvwImp);
+    connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [p](int section) {
+        if (section == ImportListModel::ColumnX)
+            p->impRows->tickAll();
     });
     page.lvwImp->installEventFilter(this);
     if (pictures) {
         connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildExport_Click);
         connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildImport_Click);
-        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpBild_Click);
+        connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpBild_Click);
     } else {
         connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdExport_Click);
         connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdImport_Click);
-        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpDatei_Click);
+        connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpDatei_Click);
     }
 
     // Design places inside the page (the tab strip taken off the tops).
@@ -280,6 +304,15 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     // The caption is longer in this font than in the design's: never cut it.
     page.chkInsert->resize(std::max(page.chkInsert->width(), page.chkInsert->sizeHint().width()),
                            page.chkInsert->height());
+}
+
+frmDatenaustausch::~frmDatenaustausch()
+{
+    // The lists' models read the imports, which go before the lists do.
+    for (Page* p : {&m_files, &m_pictures}) {
+        p->termRows->clear();
+        p->impRows->clear();
+    }
 }
 
 void frmDatenaustausch::place(QWidget* w, int left, int top, int width, int height)
@@ -422,39 +455,40 @@ void frmDatenaustausch::readImport(Page& page, ExchangeImport& import)
         return;
     }
     hourglass();
-    page.lvwImp->clear();
-    page.lvwBegriffe->clear();
+    // Both lists let go of the rows before the read replaces them.
+    page.impRows->clear();
+    page.termRows->clear();
     repaint();
     import.read(path);
-    for (const ImportedObject& o : import.objects())
-        checkItem(page.lvwImp, o.key, {o.name, o.sub2, o.sub3});
+    // A file may carry millions of objects: the list shows the read rows as
+    // they are and makes a row's texts only when it shows them.
+    page.impRows->showObjects();
     normalPointer();
     setStatus(QString());
-    if (page.lvwImp->topLevelItemCount() > 0)
-        page.lvwImp->setCurrentItem(page.lvwImp->topLevelItem(0));
-    showTerms(page, import);
+    if (page.impRows->rowCount() > 0)
+        page.lvwImp->setCurrentIndex(page.impRows->index(0, ImportListModel::ColumnX));
+    showTerms(page);
 }
 
 void frmDatenaustausch::lvwImpDatei_Click()
 {
-    showTerms(m_files, m_importDatei);
+    showTerms(m_files);
 }
 
 void frmDatenaustausch::lvwImpBild_Click()
 {
-    showTerms(m_pictures, m_importBild);
+    showTerms(m_pictures);
 }
 
-void frmDatenaustausch::showTerms(Page& page, const ExchangeImport& import)
+void frmDatenaustausch::showTerms(Page& page)
 {
-    if (page.lvwImp->topLevelItemCount() == 0)
+    if (page.impRows->rowCount() == 0)
         return;
-    QTreeWidgetItem* current = page.lvwImp->currentItem();
-    page.lvwBegriffe->clear();
-    if (!current)
+    const QModelIndex current = page.lvwImp->currentIndex();
+    page.termRows->clear();
+    if (!current.isValid())
         return;
-    for (const QString& term : import.terms(keyNumber(current)))
-        new QTreeWidgetItem(page.lvwBegriffe, QStringList(term));
+    page.termRows->showObject(page.impRows->object(current.row()).number);
 }
 
 bool frmDatenaustausch::eventFilter(QObject* watched, QEvent* event)
@@ -502,7 +536,8 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
         setStatus(QString());
         normalPointer();
     });
-    if (page.lvwImp->topLevelItemCount() == 0)
+    ImportListModel* const rows = page.impRows;
+    if (rows->rowCount() == 0)
         return;
     // One transaction for the press, each object a unit of its own in it, so
     // the disk is written once and not once per object.
@@ -513,25 +548,24 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
         return;
     }
     int counter = 0;
-    QList<QTreeWidgetItem*> taken;
-    for (int i = 0; i < page.lvwImp->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = page.lvwImp->topLevelItem(i);
-        if (item->checkState(0) != Qt::Checked)
+    QList<int> taken;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        if (!rows->isTicked(i))
             continue;
         ++counter;
         setStatus((pictures ? QStringLiteral("Übernahme Bild: ") : QStringLiteral("Übernahme Datei: ")) +
                   QString::number(counter));
-        const TakeOverRow row{keyNumber(item), item->text(1), item->text(2), item->text(3)};
+        const ImportedObject o = rows->object(i);
         // A row whose object could not be written keeps its tick.
-        if (takeOverObject(press, row)) {
-            item->setCheckState(0, Qt::Unchecked);
-            taken << item;
+        if (takeOverObject(press, {o.number, o.name, o.sub2, o.sub3})) {
+            rows->setTicked(i, false);
+            taken << i;
         }
     }
     if (!batch.commit(&error)) {
         // Nothing of the press was stored: every row keeps its tick.
-        for (QTreeWidgetItem* item : std::as_const(taken))
-            item->setCheckState(0, Qt::Checked);
+        for (int i : std::as_const(taken))
+            rows->setTicked(i, true);
         showError(error.description);
         return;
     }
@@ -625,7 +659,7 @@ void frmDatenaustausch::layoutControls()
     }
     // The picture store row follows the term list's new bottom at once.
     const double px = perPixel;
-    QTreeWidget* list = m_pictures.lvwBegriffe;
+    const QTreeView* list = m_pictures.lvwBegriffe;
     const int listLeft = int(list->x() * px);
     const int listWidth = int(list->width() * px);
     const int bottom = int((list->y() + list->height()) * px);

@@ -6,6 +6,7 @@
 #include "MdiTiling.h"
 #include "MenuState.h"
 #include "Prompt.h"
+#include "RunService.h"
 #include "Schema.h"
 #include "SerialSender.h"
 #include "ToolbarIcons.h"
@@ -115,6 +116,7 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     });
 
     m_sender = new SerialSender(this);
+    m_sender->followRuns(RunService::instance());
     connect(m_sender, &SerialSender::echo, this,
             [this](const QString& echo) { setStatusPanelText(1, echo); });
 
@@ -340,7 +342,8 @@ void Zerin::SendStart()
 
 void Zerin::SendStop()
 {
-    m_sender->SendStop();
+    if (!RunService::instance().anyRunning())
+        m_sender->SendStop();
 }
 
 void Zerin::ApplyComSettings()

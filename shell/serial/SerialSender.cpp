@@ -1,7 +1,5 @@
 #include "SerialSender.h"
 
-#include "LevelWindowBroadcast.h"
-
 #include "Clock.h"
 #include "CommSettings.h"
 #include "Cp1252.h"
@@ -10,10 +8,10 @@
 #include "Prompt.h"
 #include "QtSerialPortDevice.h"
 #include "RandomSource.h"
+#include "RunService.h"
 #include "TextCipher.h"
 #include "TextUtil.h"
 #include "WindowInterfaces.h"
-#include "WindowRegistry.h"
 
 #include <QApplication>
 #include <exception>
@@ -126,6 +124,12 @@ int SerialSender::commPort() const
     return MSComm1->commPort();
 }
 
+void SerialSender::followRuns(RunService& runs)
+{
+    connect(&runs, &RunService::runStarted, this, &SerialSender::SendStart);
+    connect(&runs, &RunService::noneRunning, this, &SerialSender::SendStop);
+}
+
 void SerialSender::SendStart()
 {
     if (!MSComm1->isOpen())
@@ -135,15 +139,6 @@ void SerialSender::SendStart()
 
 void SerialSender::SendStop()
 {
-    // Every open level window counts, several of one level too.
-    WindowRegistry& registry = WindowRegistry::instance();
-    for (QWidget* window : registry.windows()) {
-        if (levelOfForm(registry.formName(window)) == 0)
-            continue;
-        const auto* level = dynamic_cast<const ILevelWindow*>(window);
-        if (level && level->Startflag() != 0)
-            return;
-    }
     Timer1Com.setInterval(0);
     setEcho(QString());
 }

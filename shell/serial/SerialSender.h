@@ -8,12 +8,13 @@
 namespace zerin {
 
 class RandomSource;
+class RunService;
 class SerialPortDevice;
 
-// The serial transmitter of the main window: while at least one level window
+// The serial transmitter of the main window: while at least one level run
 // runs, it streams the enciphered description text through the serial port,
 // one character per 7 ms tick, each pass under a new key and followed by one
-// space.
+// space. It knows no window: it follows the run service.
 class SerialSender final : public QObject
 {
     Q_OBJECT
@@ -33,9 +34,13 @@ public:
     // The plain text every pass enciphers (built once at start-up).
     void setDescription(const QString& strBeschreibung);
 
+    // From now on every run that begins starts the sender and an end that
+    // leaves no run running stops it.
+    void followRuns(RunService& runs);
+
     // Opens the port when it is closed and starts the tick.
     void SendStart();
-    // Stops the tick when no level window has its Startflag set any more.
+    // Stops the tick and empties the echo; the port stays open.
     void SendStop();
     // Opens the stored port, or closes it.
     void SetComPortOpen(bool open);

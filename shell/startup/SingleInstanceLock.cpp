@@ -1,63 +1,22 @@
 #include "SingleInstanceLock.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include "AppPaths.h"
+
+#include <QCoreApplication>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QSysInfo>
 
 namespace zerin {
 
-namespace {
-
-// One name for one folder, however it is reached: through a symbolic link, a
-// relative path or "..". A folder that does not exist yet (the first start) is
-// named from its nearest existing parent resolved through its links, with the
-// missing part appended, which is the path it will have once it is made.
-QString canonicalFolderPath(const QString& folder)
+QString SingleInstanceLock::lockFileName()
 {
-    const QString existing = QFileInfo(folder).canonicalFilePath();
-    if (!existing.isEmpty())
-        return existing;
-    QString probe = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    QStringList missing;
-    for (;;) {
-        const QString canonical = QFileInfo(probe).canonicalFilePath();
-        if (!canonical.isEmpty()) {
-            missing.prepend(canonical);
-            return QDir::cleanPath(missing.join(u'/'));
-        }
-        const QFileInfo info(probe);
-        const QString parent = info.path();
-        if (parent == probe) // nothing of it can be resolved
-            return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-        missing.prepend(info.fileName());
-        probe = parent;
-    }
-}
-
-} // namespace
-
-QString SingleInstanceLock::lockFilePathFor(const QString& dataFolder)
-{
-    // The user's runtime folder when the session has one, else the temporary
-    // folder (asking QStandardPaths without one only adds a warning).
-    QString folder;
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QString key = canonicalFolderPath(dataFolder);
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
-    return QDir(folder).filePath(QStringLiteral("Zerin-") +
-                                 QString::fromLatin1(hash.toHex().left(16)) +
-                                 QStringLiteral(".lock"));
+    return QStringLiteral(".zerin-instance.lock");
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString& dataFolder)
-    : m_path(lockFilePathFor(dataFolder)), m_lock(std::make_unique<QLockFile>(m_path))
+    : m_path(joinPath(dataFolder, lockFileName())), m_lock(std::make_unique<QLockFile>(m_path))
 {
-    // Only a lock whose process has ended is stale, however old it is.
+    // Only a lock whose program has ended is stale, however old it is.
     m_lock->setStaleLockTime(0);
 }
 
@@ -65,9 +24,36 @@ SingleInstanceLock::~SingleInstanceLock() = default;
 
 bool SingleInstanceLock::tryLock()
 {
-    if (m_lock->isLocked())
+    m_heldElsewhere = false;
+    if (m_lock->isLocked() || m_lock->tryLock(0))
         return true;
-    return m_lock->tryLock(0);
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return false;
+    // The running owner of a lock holds the file locked as long as it runs, so
+    // a lock file that nobody holds is left over, whatever it names.
+    if (ownerCannotBeJudgedByItsProcess() && m_lock->removeStaleLockFile() && m_lock->tryLock(0))
+        return true;
+    m_heldElsewhere = true;
+    return false;
+}
+
+// QLockFile judges a lock by the process it names: one that ended, or a
+// restart of the computer, leaves a lock that is removed. It cannot judge a
+// lock that names this very process (a sandbox that starts the program with the
+// same process number every time) or a process of another computer (a data
+// folder copied, or reached over the network, while the program ran there);
+// those would count for ever. For them it is asked only whether a running
+// program holds the file. A lock of another process of this computer is left
+// to QLockFile, which never takes one that is being made.
+bool SingleInstanceLock::ownerCannotBeJudgedByItsProcess() const
+{
+    qint64 pid = 0;
+    QString computer;
+    QString program;
+    if (!m_lock->getLockInfo(&pid, &computer, &program))
+        return false;
+    return pid == QCoreApplication::applicationPid() ||
+           (!computer.isEmpty() && computer != QSysInfo::machineHostName());
 }
 
 bool SingleInstanceLock::isLocked() const

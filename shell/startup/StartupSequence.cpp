@@ -5,6 +5,7 @@
 #include "CheckStartBE.h"
 #include "Clock.h"
 #include "Database.h"
+#include "DatabaseLocation.h"
 #include "DescriptionText.h"
 #include "Globals.h"
 #include "IStartupHost.h"
@@ -124,19 +125,29 @@ QStringList StartupSequence::defaultOldInstallFolders()
 
 QString StartupSequence::sectionFor(const QString& computerName)
 {
-    const QString name = computerName.trimmed();
-    return name.isEmpty() ? QStringLiteral("(local)") : name;
+    return iniSectionFor(computerName);
 }
 
 StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
 {
     try {
-        // 1. One instance per data folder; a second one touches nothing.
+        // 1. One instance per data folder; a second one touches nothing. The
+        // lock lives in the folder, so the first start makes the folder first.
+        if (!QDir().mkpath(m_options.dataFolder))
+            fail(QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.")
+                     .arg(nativePath(m_options.dataFolder)));
         m_lock = std::make_unique<SingleInstanceLock>(m_options.dataFolder);
         if (!m_lock->tryLock()) {
-            MsgBox(QStringLiteral("Zerin ist bereits gestartet!"), MsgButtons::OK,
-                   MsgIcon::Information);
-            return Outcome::Refused;
+            if (m_lock->heldElsewhere()) {
+                MsgBox(QStringLiteral("Zerin ist bereits gestartet!"), MsgButtons::OK,
+                       MsgIcon::Information);
+                return Outcome::Refused;
+            }
+            // A folder that takes no file (read-only, or its medium is) cannot
+            // have its database or settings written by this start nor by a
+            // second one, so it is opened all the same.
+            qWarning().noquote() << "no single-instance lock in" << m_options.dataFolder
+                                 << "(the folder takes no file)";
         }
         // 2. to 5.
         m_strBeschreibung = BuildDescription();
@@ -293,12 +304,9 @@ void StartupSequence::takeOverOldInstallation()
 void StartupSequence::readSettings()
 {
     QString value = readKey(QStringLiteral("Database"));
-    if (isBlank(value)) {
-        gstrDatabase = QStringLiteral("Zerin8.mdb");
+    gstrDatabase = databaseNameFor(value);
+    if (isBlank(value))
         writeKey(QStringLiteral("Database"), gstrDatabase);
-    } else {
-        gstrDatabase = value;
-    }
 
     // For this key only the truly empty text counts as empty.
     value = readKey(QStringLiteral("Balancierungsleiste"));
@@ -342,9 +350,8 @@ void StartupSequence::buildConnection()
 {
     gstrCompactPassword.clear();
     // The password is a setting of this computer that the program never writes.
-    const QString password = readKey(QStringLiteral("DatabasePassword"));
-    gstrConnect = ConnectInfo{joinPath(gstrAppPath, gstrDatabase),
-                              password.isEmpty() ? kDefaultDatabasePassword : password};
+    gstrConnect =
+        connectInfoFor(gstrAppPath, gstrDatabase, readKey(QStringLiteral("DatabasePassword")));
 }
 
 bool StartupSequence::connectDatabase()

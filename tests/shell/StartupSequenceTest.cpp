@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Database.h"
 #include "Globals.h"
+#include "HeldToFileModes.h"
 #include "IniFile.h"
 #include "PracticePictures.h"
 #include "Registry.h"
@@ -463,6 +464,43 @@ TEST_F(Startup, LeftoversAreRemovedBeforeTheDatabaseOpens)
     RecordingHost secondHost;
     EXPECT_EQ(second.run(secondHost), Outcome::Refused);
     EXPECT_EQ(seen, QStringList());
+}
+
+TEST_F(Startup, TheLockIsAHiddenFileOfTheDataFolderWhileTheProgramRuns)
+{
+    const QString lockFile = folder.file(SingleInstanceLock::lockFileName());
+    ASSERT_EQ(start(folder.file(QStringLiteral("neu/Zerin"))), Outcome::Completed);
+    const QString newFolder = folder.file(QStringLiteral("neu/Zerin/"));
+    const QFileInfo lock(newFolder + SingleInstanceLock::lockFileName());
+    EXPECT_TRUE(lock.isFile());
+    EXPECT_TRUE(lock.isHidden());
+    // What lists the folder's files for the user does not see it.
+    EXPECT_FALSE(QDir(newFolder).entryList(QDir::Files).contains(lock.fileName()));
+    m_sequence.reset(); // the program ends
+    EXPECT_FALSE(QFileInfo::exists(lock.filePath()));
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+}
+
+TEST_F(Startup, AReadOnlyDataFolderOpensWithoutALock)
+{
+    ASSERT_EQ(start(), Outcome::Completed);
+    m_sequence.reset();
+    gcnnDB().close();
+    const auto rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    // Where the folder's modes bind: root could write into any folder.
+    const auto seen = zerin::test::runHeldToFileModes([this] {
+        QByteArray out = restart() == Outcome::Completed ? "completed" : "not completed";
+        if (QFileInfo::exists(folder.file(SingleInstanceLock::lockFileName())))
+            out += " locked";
+        for (const MsgRequest& box : prompt.messages())
+            out += "\nbox: " + box.text.toUtf8();
+        return out;
+    });
+    QFile::setPermissions(dataFolder(), rwx);
+    ASSERT_TRUE(seen) << "the child process failed";
+    EXPECT_EQ(seen->split('\n').value(0).toStdString(), "completed") << seen->toStdString();
+    EXPECT_FALSE(seen->contains("Zerin ist bereits gestartet!")) << seen->toStdString();
 }
 
 TEST_F(Startup, ADataFolderThatCannotBeMadeEndsTheStartWithItsMessage)

@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PreviewIcons.h"
 #include "Prompt.h"
 #include "Twips.h"
 
@@ -91,14 +92,18 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    // The fourteen tools in their places; 1, 3, 7 and 11 are separators.
+    // The fourteen tools in their places; 1, 3, 7 and 11 are separators. A
+    // tool that is switched off shows its picture greyed.
     const auto tool = [&](const char* name, const QString& text, const QString& tip,
-                          QStyle::StandardPixmap icon) {
-        auto* action = toolBar->addAction(style()->standardIcon(icon), text);
+                          const QIcon& icon) {
+        auto* action = toolBar->addAction(PreviewIcons::withGreyedDisabled(icon), text);
         action->setObjectName(QLatin1String(name));
         action->setToolTip(tip);
         m_tools.append(action);
         return action;
+    };
+    const auto standard = [this](QStyle::StandardPixmap icon) {
+        return style()->standardIcon(icon);
     };
     const auto separator = [&] {
         toolBar->addSeparator();
@@ -107,16 +112,14 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
 
     // The table of contents is switched off: these reports have none.
     QAction* contents = tool("toolInhaltsverzeichnis", {}, QStringLiteral("Inhaltsverzeichnis"),
-                             QStyle::SP_FileDialogListView);
+                             standard(QStyle::SP_FileDialogListView));
     contents->setEnabled(false);
     separator();
     QAction* printTool = tool("toolDrucken", QStringLiteral("Drucken"), QStringLiteral("Drucken"),
-                              QStyle::SP_DialogSaveButton);
+                              PreviewIcons::print());
     separator();
-    QAction* smaller =
-        tool("toolKleiner", {}, QStringLiteral("Kleiner"), QStyle::SP_TitleBarMinButton);
-    QAction* larger =
-        tool("toolGroesser", {}, QStringLiteral("Größer"), QStyle::SP_TitleBarMaxButton);
+    QAction* smaller = tool("toolKleiner", {}, QStringLiteral("Kleiner"), PreviewIcons::zoomOut());
+    QAction* larger = tool("toolGroesser", {}, QStringLiteral("Größer"), PreviewIcons::zoomIn());
 
     m_zoomBox = new QComboBox(toolBar);
     m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
@@ -128,10 +131,10 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     zoomTool->setToolTip(QStringLiteral("Zoom"));
     m_tools.append(zoomTool);
     separator();
-    QAction* previous =
-        tool("toolVorherigeSeite", {}, QStringLiteral("Vorherige Seite"), QStyle::SP_ArrowLeft);
-    QAction* next =
-        tool("toolNaechsteSeite", {}, QStringLiteral("Nächste Seite"), QStyle::SP_ArrowRight);
+    QAction* previous = tool("toolVorherigeSeite", {}, QStringLiteral("Vorherige Seite"),
+                             standard(QStyle::SP_ArrowLeft));
+    QAction* next = tool("toolNaechsteSeite", {}, QStringLiteral("Nächste Seite"),
+                         standard(QStyle::SP_ArrowRight));
 
     m_pageBox = new QSpinBox(toolBar);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
@@ -144,9 +147,9 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     m_tools.append(pageTool);
     separator();
     QAction* backTool = tool("toolZurueck", QStringLiteral("Zurück"), QStringLiteral("Zurück"),
-                             QStyle::SP_ArrowBack);
+                             standard(QStyle::SP_ArrowBack));
     QAction* forwardTool = tool("toolVorwaerts", QStringLiteral("Vorwärts"),
-                                QStringLiteral("Vorwärts"), QStyle::SP_ArrowForward);
+                                QStringLiteral("Vorwärts"), standard(QStyle::SP_ArrowForward));
 
     m_view = new ReportPageView(m_renderer, m_report, this);
     m_scroll = new QScrollArea(this);

@@ -5,6 +5,7 @@
 #include "FavouriteThumbnail.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
+#include "Reporter.h"
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -67,6 +69,27 @@ QString cellText(const QTableWidget* grid, int row, int column)
     const QTableWidgetItem* item = grid->item(row, column);
     return item ? item->text() : QString();
 }
+
+// Holds back the image box's report of a picture it cannot show for as long
+// as it lives, and tells whether one came.
+class HeldBackBoxReport
+{
+public:
+    HeldBackBoxReport()
+        : m_previous(
+              ostrapic::setReporter([this](const QString&, const QString&) { m_reported = true; }))
+    {
+    }
+    ~HeldBackBoxReport() { ostrapic::setReporter(std::move(m_previous)); }
+    HeldBackBoxReport(const HeldBackBoxReport&) = delete;
+    HeldBackBoxReport& operator=(const HeldBackBoxReport&) = delete;
+
+    bool reported() const { return m_reported; }
+
+private:
+    bool m_reported = false;
+    ostrapic::Reporter m_previous;
+};
 
 } // namespace
 
@@ -230,6 +253,8 @@ QTableWidget* frmFavoritenVerwaltung::makeGrid(const QString& name)
             grid->setCurrentCell(row, kColParking);
         }
     });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, grid](const QModelIndex& current) { highlightMoved(grid, current.row()); });
     return grid;
 }
 
@@ -273,6 +298,8 @@ bool frmFavoritenVerwaltung::begin(const QString& ModulName, const QString& Modu
     ClearGrids();
     FillGrids(std::nullopt);
 
+    // The rows are placed here, and the detail area is filled here.
+    const QScopedValueRollback byCode(m_rowsByCode, true);
     if (m_lngWahlZeile == -1) {
         if (m_lngTyp == kFavouritePicture) {
             setTab(0);
@@ -303,6 +330,9 @@ bool frmFavoritenVerwaltung::begin(const QString& ModulName, const QString& Modu
             setTab(0);
         }
         m_txtFavoritID->clear();
+        // The detail area shows the slot's own value, so no favourite is
+        // highlighted: keys and Delete start from nothing.
+        clearHighlights();
     } else if (m_lngTyp == kFavouritePicture) {
         setTab(0);
         if (m_flgBilder->rowCount() > 0)
@@ -339,6 +369,7 @@ bool frmFavoritenVerwaltung::OpenFavoritenRecordset()
 
 void frmFavoritenVerwaltung::ClearGrids()
 {
+    const QScopedValueRollback byCode(m_rowsByCode, true);
     m_flgBilder->clearContents();
     m_flgBilder->setRowCount(0);
     m_flgFarben->clearContents();
@@ -349,6 +380,7 @@ void frmFavoritenVerwaltung::FillGrids(std::optional<qint32> onlyId)
 {
     m_lngWahlZeile = -1;
     const WaitCursor wait;
+    const QScopedValueRollback byCode(m_rowsByCode, true);
     if (!m_rsFavoriten)
         OpenFavoritenRecordset();
     if (!m_rsFavoriten)
@@ -420,7 +452,7 @@ const FavouriteRow* frmFavoritenVerwaltung::favourite(qint32 id) const
     return nullptr;
 }
 
-void frmFavoritenVerwaltung::gridClick(QTableWidget* grid)
+void frmFavoritenVerwaltung::gridClick(QTableWidget* grid, bool quiet)
 {
     if (!m_rsFavoriten)
         OpenFavoritenRecordset();
@@ -439,10 +471,51 @@ void frmFavoritenVerwaltung::gridClick(QTableWidget* grid)
         m_box->putBackGroundColor(row->value);
         m_box->putPicturePath(QString());
     }
-    m_box->Show_Image();
+    if (quiet) {
+        const HeldBackBoxReport held;
+        m_box->Show_Image();
+        // The dark shadow marks a picture that cannot be shown, as in the grid.
+        if (held.reported())
+            m_box->putBackGroundColor(QString::fromLatin1(kMissingPictureColour));
+    } else {
+        m_box->Show_Image();
+    }
     m_txtBildName->setText(row->value);
     m_txtFavoritID->setText(QString::number(id));
     m_lblBildTyp->setText(QString::number(row->type));
+}
+
+void frmFavoritenVerwaltung::highlightMoved(QTableWidget* grid, int row)
+{
+    // A drag shows its row at the release; the operations show their own.
+    if (m_rowsByCode || m_mouseHeld || row < 0 || grid != shownGrid())
+        return;
+    // The row that became current is the highlighted one.
+    if (!grid->selectionModel()->isSelected(grid->model()->index(row, kColParking))) {
+        const QScopedValueRollback byCode(m_rowsByCode, true);
+        grid->selectRow(row);
+    }
+    // Moving through the list brings no message per picture that cannot be
+    // shown.
+    gridClick(grid, true);
+}
+
+void frmFavoritenVerwaltung::clearHighlights()
+{
+    const QScopedValueRollback byCode(m_rowsByCode, true);
+    for (QTableWidget* grid : {m_flgBilder, m_flgFarben}) {
+        grid->clearSelection();
+        grid->setCurrentIndex(QModelIndex());
+    }
+}
+
+int frmFavoritenVerwaltung::highlightedRow() const
+{
+    const QTableWidget* grid = shownGrid();
+    const int r = grid->currentRow();
+    if (r < 0 || !grid->selectionModel()->isSelected(grid->model()->index(r, kColParking)))
+        return -1;
+    return r;
 }
 
 QTableWidget* frmFavoritenVerwaltung::shownGrid() const
@@ -464,8 +537,16 @@ void frmFavoritenVerwaltung::SSAuswahl_Click()
     if (m_blnTabSperre)
         return;
     QTableWidget* grid = shownGrid();
-    if (grid->rowCount() > 0)
-        grid->setCurrentCell(0, kColParking);
+    if (grid->rowCount() > 0) {
+        {
+            const QScopedValueRollback byCode(m_rowsByCode, true);
+            grid->setCurrentCell(0, kColParking);
+        }
+        // The detail area shows the favourite now highlighted, unless the
+        // code that changed the tab fills it itself.
+        if (!m_rowsByCode)
+            gridClick(grid, true);
+    }
     grid->setUpdatesEnabled(true);
 }
 
@@ -554,6 +635,18 @@ void frmFavoritenVerwaltung::EditFavoritEntry()
     OpenFavoritenRecordset();
     ClearGrids();
     FillGrids(std::nullopt);
+    // The highlight goes back to the edited favourite, which the detail area
+    // shows; the refill left it on the last rows.
+    clearHighlights();
+    if (QTableWidget* grid = gridOfType(type)) {
+        const QScopedValueRollback byCode(m_rowsByCode, true);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (numberOf(cellText(grid, r, kColId)) == id) {
+                grid->setCurrentCell(r, kColParking);
+                break;
+            }
+        }
+    }
     m_txtBildBeschreibung->setPlainText(description);
     m_txtBildName->setText(value);
     m_lblBildTyp->setText(QString::number(type));
@@ -563,40 +656,36 @@ void frmFavoritenVerwaltung::EditFavoritEntry()
 
 void frmFavoritenVerwaltung::DeleteFavorit()
 {
-    const qint32 id = numberOf(m_txtFavoritID->text());
+    // The highlighted favourite goes, which is the one the detail area shows;
+    // the question names it.
+    QTableWidget* grid = shownGrid();
+    const int r = highlightedRow();
+    const qint32 id = r >= 0 ? numberOf(cellText(grid, r, kColId)) : 0;
     if (id == 0) {
         MsgBox(QStringLiteral("Sie müssen einen Favoriten auswählen!"), MsgButtons::OK,
                MsgIcon::Exclamation);
         return;
     }
-    if (MsgBox(QStringLiteral("Sind Sie sicher, dass sie den Favoriten löschen möchten?"),
+    const QString description = vbTrim(cellText(grid, r, kColDescription));
+    const QString name = description.isEmpty() ? cellText(grid, r, kColValue) : description;
+    if (MsgBox(QStringLiteral("Sind Sie sicher, dass sie den Favoriten '%1' löschen möchten?")
+                   .arg(name),
                MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     // A favourite that is still stored stays listed.
     if (!FavouriteStore::remove(id))
         return;
     OpenFavoritenRecordset();
-    QTableWidget* grid = vbTrim(m_lblBildTyp->text()) == QLatin1String("1") ? m_flgBilder
-                                                                            : m_flgFarben;
-    // The row that goes is the deleted favourite's, wherever the highlight is.
-    int deleted = -1;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        if (numberOf(cellText(grid, r, kColId)) == id) {
-            deleted = r;
-            break;
-        }
-    }
-    int next = 0;
-    if (deleted >= 0) {
+    {
+        const QScopedValueRollback byCode(m_rowsByCode, true);
         if (grid->rowCount() == 1) {
             grid->setRowCount(0);
         } else {
-            grid->removeRow(deleted);
-            next = deleted > 0 ? deleted - 1 : 0;
+            grid->removeRow(r);
+            grid->setCurrentCell(r > 0 ? r - 1 : 0, kColParking);
         }
     }
     if (grid->rowCount() > 0) {
-        grid->setCurrentCell(next, kColParking);
         gridClick(grid);
         grid->setFocus();
     } else {
@@ -638,13 +727,16 @@ void frmFavoritenVerwaltung::moveFavourite(int step)
         return;
     grid->item(r, kColSort)->setText(QString::number(sNeighbour));
     grid->item(n, kColSort)->setText(QString::number(s));
-    for (int c = 0; c < kColumnCount; ++c) {
-        QTableWidgetItem* moving = grid->takeItem(r, c);
-        QTableWidgetItem* other = grid->takeItem(n, c);
-        grid->setItem(n, c, moving);
-        grid->setItem(r, c, other);
+    {
+        const QScopedValueRollback byCode(m_rowsByCode, true);
+        for (int c = 0; c < kColumnCount; ++c) {
+            QTableWidgetItem* moving = grid->takeItem(r, c);
+            QTableWidgetItem* other = grid->takeItem(n, c);
+            grid->setItem(n, c, moving);
+            grid->setItem(r, c, other);
+        }
+        grid->setCurrentCell(n, kColParking);
     }
-    grid->setCurrentCell(n, kColParking);
     gridClick(grid);
 }
 
@@ -704,8 +796,12 @@ bool frmFavoritenVerwaltung::eventFilter(QObject* watched, QEvent* event)
                 }
                 return true;
             }
+            case QEvent::MouseButtonPress:
+                m_mouseHeld = true;
+                break;
             case QEvent::MouseButtonRelease:
                 // The detail follows the end of a click or of a drag.
+                m_mouseHeld = false;
                 gridClick(grid);
                 break;
             case QEvent::MouseButtonDblClick:
@@ -714,6 +810,9 @@ bool frmFavoritenVerwaltung::eventFilter(QObject* watched, QEvent* event)
             default:
                 break;
             }
+        } else if (watched == grid && event->type() == QEvent::KeyPress) {
+            // A key moves the highlight on its own, and the detail with it.
+            m_mouseHeld = false;
         } else if (watched == grid && event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Insert)

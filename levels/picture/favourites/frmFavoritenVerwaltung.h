@@ -83,7 +83,17 @@ private:
     // Appends the favourites (all, or the one of `onlyId`) to the grids.
     void FillGrids(std::optional<qint32> onlyId);
     void appendRow(QTableWidget* grid, const FavouriteRow& row);
-    void gridClick(QTableWidget* grid);
+    // The Click handling: shows the favourite of the grid's current row in
+    // the detail area. `quiet` holds back the image box's message about a
+    // picture it cannot show and paints the box in the dark shadow instead.
+    void gridClick(QTableWidget* grid, bool quiet = false);
+    // The highlight moved (keys, or code outside the operations): the detail
+    // area follows it.
+    void highlightMoved(QTableWidget* grid, int row);
+    // Leaves no row highlighted in either grid.
+    void clearHighlights();
+    // The highlighted row of the shown grid, -1 for none.
+    int highlightedRow() const;
     const FavouriteRow* favourite(qint32 id) const;
     QTableWidget* shownGrid() const;
     QTableWidget* gridOfType(qint32 type) const;
@@ -117,6 +127,11 @@ private:
     std::optional<QVector<FavouriteRow>> m_rsFavoriten;
     qint32 m_lngWahlZeile = 0;
     bool m_blnTabSperre = false;
+    // True while the code places rows itself and shows what it means to show.
+    bool m_rowsByCode = false;
+    // True from a mouse press in a grid to its release: the detail follows at
+    // the release.
+    bool m_mouseHeld = false;
 };
 
 } // namespace zerin

@@ -48,6 +48,9 @@ Report rptZerinBE3()
     datum.rect = {12472, 0, 1701, 425};
     datum.text = QStringLiteral("Datum");
     datum.font = {QStringLiteral("Arial"), 10, false};
+    // The print date and time take two lines of the narrow label: the date
+    // above the time.
+    datum.canGrow = true;
     r.reportHeader.add(datum);
     ReportControl heading;
     heading.name = QStringLiteral("txtUeberschrift");
@@ -55,6 +58,8 @@ Report rptZerinBE3()
     heading.rect = {0, 0, 6945, 567};
     heading.text = QStringLiteral("Überschrift");
     heading.font = {QStringLiteral("Arial"), 12, true};
+    // The object's name is printed whole, however long.
+    heading.canGrow = true;
     r.reportHeader.add(heading);
 
     r.detail.name = QStringLiteral("Detail");

@@ -1,6 +1,7 @@
 #include "Balance3Run.h"
 
 #include "FieldDisplayRun.h"
+#include "RunService.h"
 #include "TextUtil.h"
 #include "UserLocale.h"
 #include "WindowHelpers.h"
@@ -120,15 +121,13 @@ void Balance3Run::start(const IAddressLists* window, bool hasSelection)
     m_timer1.setInterval(kWaitInterval);
     m_startflag = 1;
     init_send3();
-    if (gfrmMain)
-        gfrmMain->SendStart();
+    RunService::instance().begin(this);
 }
 
 void Balance3Run::stop()
 {
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(this);
 }
 
 QString Balance3Run::countDown(const QString& text, bool* ended) const
@@ -170,8 +169,8 @@ void Balance3Run::onRunTick()
     }
     m_animation = false;
     Q_EMIT changed();
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    if (m_startflag == 0)
+        RunService::instance().end(this);
 }
 
 void Balance3Run::onCountdownTick()

@@ -26,7 +26,7 @@ QVector<BildRow> PictureListStore::loadList()
         return rows;
     rows.reserve(rs->recordCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        rows.append({qint32(rs->value(0).toLongLong()), textOf(rs->value(1))});
+        rows.append({qint32(rs->value(0).toLongLong()), rs->text(1)});
     return rows;
 }
 

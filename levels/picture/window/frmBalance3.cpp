@@ -15,6 +15,7 @@
 #include "Registry.h"
 #include "ReportLaunchers.h"
 #include "RuleText.h"
+#include "RunService.h"
 #include "SlotGridLayout.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
@@ -390,8 +391,7 @@ void frmBalance3::Form_Unload()
     if (gfrmMain)
         gfrmMain->UpdateMenuState(nullptr);
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(&m_run);
     // A closed window ticks no more.
     m_run.runTimer().setInterval(0);
     m_run.countdownTimer().setInterval(0);
@@ -484,17 +484,28 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
             delete m_lvwDatei->takeTopLevelItem(m_lvwDatei->topLevelItemCount() - 1);
         QList<QTreeWidgetItem*> added;
         for (int i = 0; i < rows.size(); ++i) {
+            const BildRow& row = rows.at(i);
             QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
             if (!item) {
                 item = new BildItem;
                 added.append(item);
+                item->setText(0, row.name);
+                item->setData(0, kKeyRole, row.bildNr);
+            } else {
+                // An entry that already shows the row is left alone: setting
+                // the same values again changes nothing but costs the list its
+                // bookkeeping for every entry.
+                if (item->text(0) != row.name)
+                    item->setText(0, row.name);
+                if (item->data(0, kKeyRole) != QVariant(row.bildNr))
+                    item->setData(0, kKeyRole, row.bildNr);
             }
-            item->setText(0, rows.at(i).name);
-            item->setData(0, kKeyRole, rows.at(i).bildNr);
         }
         m_lvwDatei->addTopLevelItems(added);
         if (m_sortedByUser)
             m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        // The shown object may stand elsewhere now, or be gone.
+        followShownObject();
         const int count = m_lvwDatei->topLevelItemCount();
         if (count == 0)
             return;
@@ -520,6 +531,22 @@ void frmBalance3::init_Bilder_BE(const QString& strWaehleDatei)
         }
     } catch (const std::exception& e) {
         showError(e);
+    }
+}
+
+void frmBalance3::followShownObject()
+{
+    // A position alone would go on naming the place after the list's entries
+    // have moved: a click on the object now standing there, or the reset to the
+    // first entry, would then keep the slots of another object on show.
+    glngActDatei3 = 0;
+    if (m_shownBildNr == 0)
+        return;
+    for (int i = 0; i < m_lvwDatei->topLevelItemCount(); ++i) {
+        if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toInt() == m_shownBildNr) {
+            glngActDatei3 = i + 1;
+            return;
+        }
     }
 }
 
@@ -559,6 +586,7 @@ void frmBalance3::sortList(int column)
     m_sortKey = key;
     m_sortedByUser = true;
     m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+    followShownObject();
     m_lvwDatei->header()->setSortIndicatorShown(true);
     m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
 }
@@ -613,6 +641,8 @@ void frmBalance3::ClearBildObjekte()
 void frmBalance3::init_Bilderbegriff(qint32 BildNr)
 {
     ClearDateiBildObjekte();
+    m_shownBildNr = BildNr;
+    followShownObject();
     const PictureSlotRead read = PictureSlotReader::read(BildNr);
     if (read.failure) {
         MsgBox(*read.failure);

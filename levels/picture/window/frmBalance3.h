@@ -75,7 +75,8 @@ public:
     // The list's double-click: the selection handling, then the editor.
     void lvwDateiDoubleClick();
 
-    // The list position of the object the slot view shows (0: none yet).
+    // The list position of the object the slot view shows (0: none shown, or
+    // not listed); a click on another position shows that entry's slots.
     qint32 glngActDatei3 = 0;
 
     Balance3Run& run() { return m_run; }
@@ -115,6 +116,9 @@ private:
     void syncRun();
     void runStart();
     QTreeWidgetItem* selectedItem() const;
+    // glngActDatei3 follows the shown object to its place after the list was
+    // refilled or sorted, or another object was shown.
+    void followShownObject();
 
     // The picture-object editor ("new", "edit", the list's double-click) and
     // the picture-object report ("preview", "print").
@@ -142,6 +146,8 @@ private:
     std::array<QRect, 12> m_fieldPlaces; // twips, inside fra_BALANCIERUNGS_FELD
 
     bool m_sortedByUser = false;
+    // The picture object the slot view shows; 0: none.
+    qint32 m_shownBildNr = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_sortKey = 0;
     bool m_unloaded = false;

@@ -3,8 +3,8 @@
 #include "FieldDisplayRun.h"
 #include "Globals.h"
 #include "Prompt.h"
+#include "RunService.h"
 #include "TextUtil.h"
-#include "WindowInterfaces.h"
 
 #include <stdexcept>
 
@@ -240,15 +240,14 @@ void TickerRun::start()
             // The start goes on whatever a step before found.
         }
     }
-    if (gfrmMain)
-        gfrmMain->SendStart();
+    // Also when init_send refused the run: its next idle tick ends it.
+    RunService::instance().begin(this);
 }
 
 void TickerRun::stop()
 {
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(this);
 }
 
 void TickerRun::reset()
@@ -274,8 +273,9 @@ void TickerRun::onTickerTick()
                 m_sendPos = 1;
                 m_animation = false;
             }
-            if (gfrmMain)
-                gfrmMain->SendStop();
+            // A run without a text to show goes on while its Startflag is set.
+            if (m_startflag == 0)
+                RunService::instance().end(this);
             TickerBatch batch(this, m_batch);
             m_counter = QStringLiteral("0");
             m_zeichen = QStringLiteral("0");

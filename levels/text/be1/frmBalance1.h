@@ -50,6 +50,7 @@ public:
     void clearKontrolle() override { m_ticker.clearKontrolle(); }
     void init_Dateibegriff_Caption() override;
     void setTimerLock(bool locked) override;
+    const QObject* tickerRun() const override { return &m_ticker; }
 
     // The lock's mark on the term list: "LOCKED" while locked, else empty.
     QString termListTag() const;
@@ -57,6 +58,7 @@ public:
 protected:
     QString captionFor(const std::optional<QString>& selectedText) const override;
     void Form_Unload() override;
+    const QObject* startflagRun() const override { return &m_ticker; }
     void closeEvent(QCloseEvent* event) override;
 
 private:

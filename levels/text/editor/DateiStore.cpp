@@ -158,9 +158,36 @@ bool DateiStore::insertTerms(const QString& text, qint32 dateiNr)
     return true;
 }
 
+bool DateiStore::rewriteExisting(qint32 dateiNr, const std::function<bool()>& work)
+{
+    // The object may have gone while its editor was open (deleted, or replaced
+    // under its name by an analysis save): its terms would then be stored under
+    // a number that no object bears. The look-up runs inside the transaction
+    // that writes, so nothing can take the row away in between.
+    bool missing = false;
+    const bool stored = InOneTransaction([&] {
+        RecordsetPtr rs;
+        switch (OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE DateiNr = ") +
+                                      number(dateiNr) + u';')) {
+        case QueryStatus::Failed:
+            return false;
+        case QueryStatus::NoRows:
+            missing = true;
+            return false;
+        case QueryStatus::Rows:
+            break;
+        }
+        return work();
+    });
+    if (missing)
+        MsgBox(QStringLiteral("Diese Datei ist nicht mehr vorhanden!"), MsgButtons::OK,
+               MsgIcon::Information);
+    return stored;
+}
+
 bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor, qint32 backColor)
 {
-    return InOneTransaction([&] {
+    return rewriteExisting(dateiNr, [&] {
         return ExecuteSQL(deleteTerms(dateiNr)) &&
                ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") + number(foreColor) +
                           QStringLiteral(", BackColor = ") + number(backColor) +
@@ -172,7 +199,7 @@ bool DateiStore::saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor
 bool DateiStore::overwriteDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
                                 qint32 backColor)
 {
-    return InOneTransaction([&] {
+    return rewriteExisting(dateiNr, [&] {
         return ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") + number(foreColor) +
                           QStringLiteral(", BackColor = ") + number(backColor) +
                           QStringLiteral(" WHERE DateiNr=") + number(dateiNr) + u';') &&

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace zerin {
@@ -76,7 +77,9 @@ public:
     // first insert that fails (the caller's transaction then drops them all).
     static bool insertTerms(const QString& text, qint32 dateiNr);
 
-    // Rewrites an existing object: its terms and colours; its name stays.
+    // Rewrites an existing object: its terms and colours; its name stays. An
+    // object whose row has gone meanwhile is not written: "Diese Datei ist
+    // nicht mehr vorhanden!" is shown and false returned.
     static bool saveDatei(qint32 dateiNr, const QString& text, qint32 foreColor, qint32 backColor);
     // The same for the object a "save as" overwrites.
     static bool overwriteDatei(qint32 dateiNr, const QString& text, qint32 foreColor,
@@ -85,6 +88,10 @@ public:
     // no value when nothing was stored.
     static std::optional<qint32> createDatei(const QString& name, qint32 level, const QString& text,
                                              qint32 foreColor, qint32 backColor);
+
+private:
+    // Runs the work in one transaction when the object's row is there.
+    static bool rewriteExisting(qint32 dateiNr, const std::function<bool()>& work);
 };
 
 } // namespace zerin

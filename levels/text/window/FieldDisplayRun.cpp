@@ -1,6 +1,7 @@
 #include "FieldDisplayRun.h"
 
 #include "Prompt.h"
+#include "RunService.h"
 #include "TextUtil.h"
 #include "UserLocale.h"
 #include "WindowHelpers.h"
@@ -210,15 +211,14 @@ void FieldDisplayRun::start(const IAddressLists* window)
         m_startflag = 1;
         init_send();
     }
-    if (gfrmMain)
-        gfrmMain->SendStart();
+    // Also when init_send refused the run: its next idle tick ends it.
+    RunService::instance().begin(this);
 }
 
 void FieldDisplayRun::stop()
 {
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(this);
 }
 
 void FieldDisplayRun::onDisplayTick()
@@ -257,10 +257,11 @@ void FieldDisplayRun::onDisplayTick()
         }
     }
     if (!running) {
-        // What plays along with the run ends before the sender is asked to stop.
+        // What plays along with the run ends before the run does. A run without
+        // a text to show goes on while its Startflag is set.
         Q_EMIT idleTick();
-        if (gfrmMain)
-            gfrmMain->SendStop();
+        if (m_startflag == 0)
+            RunService::instance().end(this);
     } else {
         Q_EMIT runningTick();
     }

@@ -13,6 +13,7 @@
 #include "Registry.h"
 #include "ReportLaunchers.h"
 #include "RuleText.h"
+#include "RunService.h"
 #include "RunPanel.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
@@ -445,8 +446,7 @@ void LevelWindow::Form_Unload()
     if (gfrmMain)
         gfrmMain->UpdateMenuState(nullptr);
     setStartflag(0);
-    if (gfrmMain)
-        gfrmMain->SendStop();
+    RunService::instance().end(startflagRun());
     // A closed window ticks no more.
     m_run.displayTimer().setInterval(0);
     m_run.secondsTimer().setInterval(0);
@@ -608,10 +608,18 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         if (!item) {
             item = new FileItem;
             added.append(item);
+            item->setText(0, row.name);
+            // The number stands for the key "12K"; the key text is made when read.
+            item->setData(0, kKeyRole, row.dateiNr);
+        } else {
+            // An entry that already shows the row is left alone: setting the
+            // same values again changes nothing but costs the list its
+            // bookkeeping for every entry.
+            if (item->text(0) != row.name)
+                item->setText(0, row.name);
+            if (item->data(0, kKeyRole) != QVariant(row.dateiNr))
+                item->setData(0, kKeyRole, row.dateiNr);
         }
-        item->setText(0, row.name);
-        // The number stands for the key "12K"; the key text is made when read.
-        item->setData(0, kKeyRole, row.dateiNr);
         items.append(item);
         if (!byName && !strWaehleDatei.isEmpty() && row.name == strWaehleDatei)
             byName = item;
@@ -629,6 +637,8 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
         }
     }
 
+    // The shown object may stand elsewhere now, or be gone.
+    followShownObject();
     const int count = int(items.size());
     if (count == 0)
         return;
@@ -646,10 +656,28 @@ void LevelWindow::fillFileList(const QVector<DateiRow>& rows, const QString& str
     }
 }
 
+void LevelWindow::followShownObject()
+{
+    // A position alone would go on naming the place after the list's entries
+    // have moved: a click on the object now standing there, or the reset to the
+    // first entry, would then keep the terms of another object on show.
+    glngActDatei = 0;
+    if (m_shownDateiNr == 0)
+        return;
+    for (int i = 0; i < m_lvwDatei->topLevelItemCount(); ++i) {
+        if (m_lvwDatei->topLevelItem(i)->data(0, kKeyRole).toInt() == m_shownDateiNr) {
+            glngActDatei = i + 1;
+            return;
+        }
+    }
+}
+
 void LevelWindow::init_Dateibegriff(qint32 dateiNr)
 {
     try {
         m_lvwDateiBegriffe->clear();
+        m_shownDateiNr = dateiNr;
+        followShownObject();
         if (const auto colors = FileListStore::loadColors(dateiNr)) {
             m_termColors.foreColor = colors->foreColor;
             m_termColors.backColor = colors->backColor;
@@ -776,6 +804,7 @@ void LevelWindow::sortFileList(int column)
         m_sortKey = key;
         m_sortedByUser = true;
         m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
+        followShownObject();
         m_lvwDatei->header()->setSortIndicatorShown(true);
         m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
     } catch (const std::exception& e) {

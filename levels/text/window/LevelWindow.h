@@ -114,6 +114,8 @@ public:
     // A toolbar button's key; an unknown key does nothing.
     virtual void toolbarButtonClick(const QString& key);
 
+    // The list position of the object whose terms are shown (0: none shown, or
+    // not listed); a click on another position loads that entry's terms.
     qint32 glngActDatei = 0;
     qint32 glngActLine = 0;
 
@@ -149,9 +151,12 @@ protected:
     virtual QString captionFor(const std::optional<QString>& selectedText) const;
     // The idle reset when another window becomes the active one.
     virtual void resetWhenIdle();
-    // Unloading: layout saved, menus updated, the run ended, the sender asked
-    // to stop.
+    // Unloading: layout saved, menus updated, the run ended (the sender stops
+    // when no other run is running).
     virtual void Form_Unload();
+    // The run that Startflag belongs to; the run service knows it by this
+    // object.
+    virtual const QObject* startflagRun() const { return &m_run; }
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -167,6 +172,9 @@ private:
     void termListClicked();
     void lvwDateiDoubleClick();
     void showAtDefaultPlace(QWidget* frame);
+    // glngActDatei follows the shown object to its place after the list was
+    // refilled or sorted, or another object's terms were loaded.
+    void followShownObject();
     qint32 selectedDateiNr() const;
     QTreeWidgetItem* selectedItem(const QTreeWidget* list) const;
 
@@ -190,6 +198,8 @@ private:
     AnimationControl* m_animation = nullptr;
     // The file object's colours as the term list shows them.
     FieldDisplayRun::Colors m_termColors;
+    // The object whose terms the term list shows; 0: none.
+    qint32 m_shownDateiNr = 0;
 
     bool m_sortedByUser = false;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

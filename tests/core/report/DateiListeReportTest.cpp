@@ -1,5 +1,7 @@
 #include "DateiListeReport.h"
 
+#include "DateiReport.h"
+
 #include "Database.h"
 #include "PdfText.h"
 #include "ReportRenderer.h"
@@ -8,6 +10,7 @@
 #include "TestFolder.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace zerin;
@@ -137,3 +140,23 @@ TEST(DateiListeDesign, DesignTextsBeforeTheLauncherFillsThem)
 }
 
 } // namespace
+
+TEST(DateLabel, TheNarrowDateLabelShowsDateAndTimeWholeOnTwoLines)
+{
+    // The print date and time are wider than the 1701-twip label: the date on
+    // one line, the time whole on the next, the header grown to hold them.
+    const double line = QFontMetricsF(reportFont({QStringLiteral("Arial"), 10})).lineSpacing();
+    for (Report r : {rptZerinReportDatei(), rptZerinReport()}) {
+        SCOPED_TRACE(r.reportHeader.controls.first().name.toStdString());
+        r.control(QStringLiteral("lblDatum"))->text = kDate;
+        r.data.columns = {QStringLiteral("Datei")};
+        r.data.rows = {{QStringLiteral("Eins")}};
+        const ReportRenderer renderer(r);
+        const QRect date = renderer.controlBox(0, QStringLiteral("lblDatum"));
+        EXPECT_EQ(date.width(), 1701);
+        EXPECT_GE(date.height(), 2 * line);
+        // The first row follows below the grown label.
+        ASSERT_EQ(renderer.pages().at(0).sections.size(), 2);
+        EXPECT_LT(date.bottom(), renderer.pages().at(0).sections.at(1).top);
+    }
+}

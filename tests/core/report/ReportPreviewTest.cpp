@@ -4,6 +4,7 @@
 #include "ReportPreview.h"
 
 #include "PdfText.h"
+#include "PreviewIcons.h"
 #include "TestFolder.h"
 #include "Twips.h"
 
@@ -14,6 +15,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace zerin::report;
@@ -90,6 +93,91 @@ TEST(ReportPreview, ToolsCarryTheirGermanTextsInTheirPlaces)
     // The table of contents is switched off.
     EXPECT_FALSE(toolNamed(preview, "toolInhaltsverzeichnis")->isEnabled());
     EXPECT_TRUE(toolNamed(preview, "toolDrucken")->isEnabled());
+}
+
+// The darkest grey of the opaque part of a picture, 0 (black) to 255.
+int darkest(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int dark = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 64)
+                dark = std::min(dark, qGray(image.pixel(x, y)));
+    return dark;
+}
+
+TEST(ReportPreview, ASwitchedOffToolIsDrawnGreyed)
+{
+    const Report report = threePageReport();
+    ReportPreview preview(report);
+    preview.resize(1000, 600);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* toolBar = preview.findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(toolBar, nullptr);
+    const auto button = [&](const char* name) {
+        return qobject_cast<QToolButton*>(toolBar->widgetForAction(toolNamed(preview, name)));
+    };
+    QToolButton* contents = button("toolInhaltsverzeichnis");
+    QToolButton* print = button("toolDrucken");
+    ASSERT_TRUE(contents && print);
+    ASSERT_FALSE(contents->isEnabled());
+    ASSERT_TRUE(print->isEnabled());
+
+    // The tool as the user sees it: the switched-off one has nothing dark in
+    // it, the usable one has its dark outlines.
+    const QImage off = contents->grab().toImage();
+    const QImage on = print->grab().toImage();
+    EXPECT_GT(darkest(off), 140);
+    EXPECT_LT(darkest(on), 110);
+
+    // Every tool's picture has its greyed form: no colour, nothing dark.
+    for (QAction* action : preview.tools()) {
+        if (!action || action->icon().isNull())
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        const QImage normal = action->icon().pixmap(24, QIcon::Normal).toImage();
+        const QImage disabled = action->icon()
+                                    .pixmap(24, QIcon::Disabled)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_NE(normal, disabled);
+        EXPECT_GT(darkest(disabled), 140);
+        for (int y = 0; y < disabled.height(); ++y)
+            for (int x = 0; x < disabled.width(); ++x) {
+                const QColor c = disabled.pixelColor(x, y);
+                ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue()) << x << "," << y;
+            }
+    }
+}
+
+TEST(ReportPreview, TheZoomToolsShowAMagnifierWithMinusAndPlus)
+{
+    const Report report = threePageReport();
+    ReportPreview preview(report);
+    // Without an icon theme the drawn pictures are shown.
+    if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(QStringLiteral("zoom-in")))
+        GTEST_SKIP() << "the desktop's icon theme gives the zoom pictures";
+    const QImage smaller = toolNamed(preview, "toolKleiner")->icon().pixmap(32).toImage();
+    const QImage larger = toolNamed(preview, "toolGroesser")->icon().pixmap(32).toImage();
+    EXPECT_EQ(smaller, PreviewIcons::pixmap(QStringLiteral("zoomOut"), 32).toImage());
+    EXPECT_EQ(larger, PreviewIcons::pixmap(QStringLiteral("zoomIn"), 32).toImage());
+
+    // On the 16-grid scaled to 32: the lens's centre at 13, 13, the handle
+    // towards the bottom right corner.
+    const auto dark = [](const QImage& image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 200 && qGray(c.rgb()) < 128;
+    };
+    for (const QImage& image : {smaller, larger}) {
+        EXPECT_TRUE(dark(image, 13, 13)); // the bar of the minus
+        EXPECT_TRUE(dark(image, 26, 26)); // the handle
+        EXPECT_FALSE(dark(image, 30, 2)); // beside the lens
+    }
+    // Only the plus has the upright bar.
+    EXPECT_FALSE(dark(smaller, 13, 10));
+    EXPECT_TRUE(dark(larger, 13, 10));
 }
 
 TEST(ReportPreview, PagingEnablesTheToolsThatCanStillMove)
@@ -247,6 +335,9 @@ TEST(ReportPreview, GrabPages)
     toolNamed(preview, "toolNaechsteSeite")->trigger();
     QTest::qWait(50);
     ASSERT_TRUE(preview.grab().save(folder + QStringLiteral("/preview_page3.png")));
+    // The tools three times as large, to judge their pictures.
+    const QPixmap tools = preview.findChild<QToolBar*>(QStringLiteral("toolBar"))->grab();
+    ASSERT_TRUE(tools.scaled(tools.size() * 3).save(folder + QStringLiteral("/preview_tools.png")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zerin;
@@ -162,6 +163,116 @@ TEST(AdoXmlReader, HostileOrBrokenFilesAreRefused)
         EXPECT_FALSE(error.isEmpty()) << c.name;
     }
     EXPECT_TRUE(readBytes(good));
+}
+
+// Keeps what the reader hands on, and where the device stood at each row.
+class RecordingSink final : public AdoRowSink
+{
+public:
+    explicit RecordingSink(const QIODevice* device = nullptr, int refuseAt = -1)
+        : m_device(device), m_refuseAt(refuseAt)
+    {
+    }
+    bool columns(const QStringList& names, QString*) override
+    {
+        columnNames = names;
+        return true;
+    }
+    bool row(ExchangeRowView values, QString* error) override
+    {
+        if (int(rows.size()) == m_refuseAt) {
+            *error = QStringLiteral("abgelehnt");
+            return false;
+        }
+        QStringList texts;
+        for (const ExchangeValueView& v : values)
+            texts << (v ? v->toString() : QStringLiteral("<NULL>"));
+        rows << texts.join(u'|');
+        positions.push_back(m_device ? m_device->pos() : 0);
+        return true;
+    }
+
+    QStringList columnNames;
+    QStringList rows;
+    std::vector<qint64> positions;
+
+private:
+    const QIODevice* m_device;
+    int m_refuseAt;
+};
+
+// A device whose size is not known before it is read.
+class SequentialBuffer final : public QBuffer
+{
+public:
+    explicit SequentialBuffer(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+};
+
+QByteArray manyRows(int count)
+{
+    QByteArray bytes =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+        "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+        "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
+        "<s:AttributeType name='a'/><s:AttributeType name='b'/></s:ElementType></s:Schema>"
+        "<rs:data>";
+    for (int i = 0; i < count; ++i)
+        bytes +=
+            "<z:row a='" + QByteArray::number(i) + "' B='Zeile " + QByteArray::number(i) + "'/>";
+    return bytes + "</rs:data></xml>";
+}
+
+TEST(AdoXmlReader, HandsTheRowsOnWhileItReadsAndStopsWhereTheSinkRefuses)
+{
+    // A file of 1.5 MB: the first row comes while most of it is still unread.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.xml"));
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(manyRows(50000));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    RecordingSink sink(&file);
+    AdoXmlReader reader;
+    ASSERT_TRUE(reader.read(&file, sink)) << reader.errorString().toStdString();
+    EXPECT_EQ(sink.columnNames, QStringList({"a", "b"}));
+    ASSERT_EQ(sink.rows.size(), 50000);
+    EXPECT_EQ(sink.rows.front(), QStringLiteral("0|Zeile 0"));
+    EXPECT_EQ(sink.rows.back(), QStringLiteral("49999|Zeile 49999"));
+    EXPECT_LT(sink.positions.front(), file.size() / 10);
+
+    // A refused row ends the read with the sink's description.
+    QBuffer buffer;
+    buffer.setData(manyRows(5));
+    buffer.open(QIODevice::ReadOnly);
+    RecordingSink refusing(nullptr, 2);
+    EXPECT_FALSE(reader.read(&buffer, refusing));
+    EXPECT_EQ(reader.errorString(), QStringLiteral("abgelehnt"));
+    EXPECT_EQ(refusing.rows, QStringList({"0|Zeile 0", "1|Zeile 1"}));
+}
+
+TEST(AdoXmlReader, ADeviceOfUnknownSizeIsReadUpToTheLimit)
+{
+    SequentialBuffer small(manyRows(3));
+    RecordingSink sink;
+    AdoXmlReader reader;
+    ASSERT_TRUE(reader.read(&small, sink)) << reader.errorString().toStdString();
+    EXPECT_EQ(sink.rows, QStringList({"0|Zeile 0", "1|Zeile 1", "2|Zeile 2"}));
+
+    QByteArray big = manyRows(1);
+    big.insert(big.indexOf("<rs:data>"), QByteArray(AdoXmlReader::kMaxBytes, ' '));
+    SequentialBuffer tooBig(big);
+    RecordingSink none;
+    EXPECT_FALSE(reader.read(&tooBig, none));
+    EXPECT_EQ(reader.errorString(), QString::fromUtf8("Die Datei ist größer als 64 MB."));
+    EXPECT_TRUE(none.rows.isEmpty());
 }
 
 } // namespace

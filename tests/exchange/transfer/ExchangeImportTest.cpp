@@ -123,4 +123,77 @@ TEST(ExchangeImport, AnObjectThatComesAgainStopsTheList)
     EXPECT_EQ(files.terms(1), QStringList({"1", "2"}));
 }
 
+QString readAs(ExchangeKind kind, const QTemporaryDir& dir, const QByteArray& rows,
+               ExchangeImport& import)
+{
+    const QByteArray columns =
+        kind == ExchangeKind::Datei
+            ? "<s:AttributeType name='DateiNr'/><s:AttributeType name='Datei'/>"
+              "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
+              "<s:AttributeType name='DateiBegriff'/>"
+            : "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
+              "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
+              "<s:AttributeType name='sort'/>";
+    const QString path = dir.filePath(QStringLiteral("kurz.xml"));
+    writeFile(path, "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+                    "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+                    "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" +
+                        columns + "</s:ElementType></s:Schema><rs:data>" + rows +
+                        "</rs:data></xml>");
+    ScriptedPrompt prompt;
+    import.read(path);
+    return prompt.texts().join(u'/');
+}
+
+TEST(ExchangeImport, KeepsEveryTextAndNumberAsTheFileGivesThem)
+{
+    QTemporaryDir dir;
+    const QString longTerm = QString::fromUtf8("Sehr langer Begriff mit Ä, ß und 😀 ").repeated(30);
+    ExchangeImport files(ExchangeKind::Datei);
+    const QString told = readAs(
+        ExchangeKind::Datei, dir,
+        "<z:row DateiNr='+7' Datei='Größe 😀' ForeColor='007' BackColor='' DateiBegriff='😀 &amp; "
+        "l&apos;eau'/>"
+        "<z:row DateiNr='+7' Datei='Größe 😀' ForeColor='007' BackColor='' DateiBegriff='Zeile "
+        "1&#13;&#10;Zeile 2'/>"
+        "<z:row DateiNr='+7' Datei='Größe 😀' ForeColor='007' BackColor='' DateiBegriff=''/>"
+        "<z:row DateiNr='+7' Datei='Größe 😀' ForeColor='007' BackColor=''/>"
+        "<z:row DateiNr='-3'/>"
+        "<z:row DateiNr='2147483647' Datei='' ForeColor='16777215' BackColor='0' DateiBegriff='" +
+            longTerm.toUtf8() + "'/>",
+        files);
+    EXPECT_EQ(told, QString());
+    EXPECT_EQ(listed(files), QStringList({QString::fromUtf8("7K|Größe 😀|007|"), "-3K|||",
+                                          "2147483647K||16777215|0"}));
+    EXPECT_EQ(files.objectCount(), 3u);
+    EXPECT_EQ(files.terms(7),
+              QStringList({QString::fromUtf8("😀 & l'eau"), "Zeile 1\r\nZeile 2", "", ""}));
+    EXPECT_EQ(files.terms(-3), QStringList({""}));
+    EXPECT_EQ(files.terms(2147483647), QStringList({longTerm}));
+
+    // "01" and "1" are two objects for the list (their number reads
+    // differently) but one key: the list stops at the second, and the number
+    // finds the rows of both.
+    const QString twice = readAs(ExchangeKind::Datei, dir,
+                                 "<z:row DateiNr='01' Datei='a' DateiBegriff='x'/>"
+                                 "<z:row DateiNr='1' Datei='b' DateiBegriff='y'/>"
+                                 "<z:row DateiNr='2' Datei='c' DateiBegriff='z'/>",
+                                 files);
+    EXPECT_EQ(twice, QString::fromUtf8("Der Schlüssel ist in der Auflistung nicht eindeutig."));
+    EXPECT_EQ(listed(files), QStringList({"1K|a||"}));
+    EXPECT_EQ(files.terms(1), QStringList({"x", "y"}));
+    EXPECT_EQ(files.terms(2), QStringList({"z"}));
+
+    ExchangeImport pictures(ExchangeKind::Bild);
+    EXPECT_EQ(readAs(ExchangeKind::Bild, dir,
+                     "<z:row BildNr='4' Bild='Garten' BildBegriff='😀.jpg' BildTyp='01' sort='+2'/>"
+                     "<z:row BildNr='4' Bild='Garten'/>"
+                     "<z:row BildNr='5' Bild='Haus' BildTyp='2'/>",
+                     pictures),
+              QString());
+    EXPECT_EQ(listed(pictures),
+              QStringList({QString::fromUtf8("4K|Garten|😀.jpg|01"), "5K|Haus||2"}));
+    EXPECT_EQ(pictures.terms(4), QStringList({QString::fromUtf8("😀.jpg"), ""}));
+}
+
 } // namespace

@@ -228,4 +228,21 @@ TEST_F(ExchangeTakeOver, PictureSlotsCopyTheirPicturesAndRefuseForeignNames)
     EXPECT_EQ(readFile(root.filePath("evil.jpg")), QByteArray("outside"));
 }
 
+TEST_F(ExchangeTakeOver, SlotKindsAndNumbersGoInAsTheFileGivesThem)
+{
+    ScriptedPrompt prompt;
+    const std::vector<bool> done =
+        takeAll(ExchangeKind::Bild,
+                "<z:row BildNr='3' Bild='Farben' BildBegriff='255' BildTyp='2' sort='-1'/>"
+                "<z:row BildNr='3' Bild='Farben' BildBegriff='ohne Art'/>"
+                "<z:row BildNr='3' Bild='Farben' BildBegriff='' BildTyp='+2' sort='012'/>",
+                false);
+    EXPECT_EQ(done, std::vector<bool>({true}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(
+        queryRows(
+            "SELECT BildNr, BildBegriff, Bildtyp, sort FROM BildBegriff ORDER BY BildBegriffNr;"),
+        QStringList({"1|255|2|-1", "1|ohne Art|<NULL>|<NULL>", "1||2|12"}));
+}
+
 } // namespace

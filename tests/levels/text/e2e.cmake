@@ -5,3 +5,10 @@ zerin_add_test(levels_text_e2e_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be2EndToEndTest.cpp
     LIBS zerin_levels_text zerin_shell Qt6::Test)
+
+# The terms a level window shows after a save moved its file list, for every
+# level that shares the window code (BE 2, 4, 5, 6 and 7).
+zerin_add_test(levels_text_shown_object_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/e2e/ShownObjectEndToEndTest.cpp
+    LIBS zerin_levels_text zerin_levels_generator zerin_levels_codecreator zerin_shell Qt6::Test)

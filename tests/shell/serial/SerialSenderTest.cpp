@@ -6,9 +6,9 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "PtyPair.h"
+#include "RunService.h"
 #include "ScriptedPrompt.h"
 #include "SequenceRandom.h"
-#include "StubLevelWindow.h"
 #include "StubMainWindow.h"
 #include "TestFolder.h"
 #include "TextCipher.h"
@@ -136,34 +136,37 @@ TEST_F(SerialSenderTest, StopAndStartInTheMiddleOfAPassResumeUnderTheSameKey)
     EXPECT_EQ(pty.readAvailable(), pass(0.25, 0.5, kShortText));
 }
 
-TEST_F(SerialSenderTest, OnlyTheLastRunningLevelWindowStopsTheSender)
+TEST_F(SerialSenderTest, FollowingTheRunsOnlyTheLastRunningRunStopsTheSender)
 {
+    usePty();
+    RunService runs;
     SerialSender sender;
+    sender.followRuns(runs);
     QStringList echoes;
     QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
-    StubLevelWindow first(QStringLiteral("frmBalance2"), 1);
-    StubLevelWindow second(QStringLiteral("frmBalance2"), 1);
-    StubLevelWindow bIII(QStringLiteral("FRMBALANCE3"), 0);
-    // Neither a timer list nor any other window counts, whatever it holds.
-    StubLevelWindow timerList(QStringLiteral("frmBalanceTimer2"), 1);
-    StubLevelWindow other(QStringLiteral("frmAdresse"), 1);
+    QObject first, second, bIII;
 
-    sender.SendStart();
-    first.setStartflag(0);
-    sender.SendStop();
+    // The first run opens the port and starts the sender.
+    runs.begin(&first);
+    EXPECT_TRUE(sender.isRunning());
+    EXPECT_TRUE(sender.PortOpen());
+    runs.begin(&second);
+    runs.end(&first);
     EXPECT_TRUE(sender.isRunning());
     EXPECT_TRUE(echoes.isEmpty());
 
-    second.setStartflag(0);
-    sender.SendStop();
+    runs.end(&second);
     EXPECT_FALSE(sender.isRunning());
+    EXPECT_TRUE(sender.PortOpen()); // stopping never closes the port
     EXPECT_EQ(echoes, QStringList{QString()});
 
-    // A level window of another level counts as well.
-    bIII.setStartflag(1);
-    sender.SendStart();
-    sender.SendStop();
+    // A run of another level counts as well; a Start reopens a port that was
+    // closed meanwhile.
+    sender.SetComPortOpen(false);
+    runs.begin(&bIII);
     EXPECT_TRUE(sender.isRunning());
+    EXPECT_TRUE(sender.PortOpen());
+    EXPECT_TRUE(prompt.messages().empty());
 }
 
 TEST_F(SerialSenderTest, PortsZeroAndVirtualWriteNothing)

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Globals.h"
 #include "Prompt.h"
+#include "RunService.h"
 #include "TextUtil.h"
 #include "VbTimer.h"
 #include "WindowInterfaces.h"
@@ -152,8 +153,7 @@ void Be1Timer::Stopp()
         gintTimerBE1Armed = 0;
         if (ILevelWindow* level = levelOf(be1)) {
             level->setStartflag(0);
-            if (gfrmMain)
-                gfrmMain->SendStop();
+            RunService::instance().end(be1->tickerRun());
         }
         gblnTimerBE1Aktiv = false;
         if (be1)
@@ -253,8 +253,7 @@ void Be1Timer::startJob(IBalance1& be1, ILevelWindow& level, qint32 dateiNr, dou
     }
     gintBE1RunDone = 0;
     level.setStartflag(1);
-    if (gfrmMain)
-        gfrmMain->SendStart();
+    RunService::instance().begin(be1.tickerRun());
     be1.clearKontrolle();
     be1.setSchleifen(0);
     be1.init_send();

@@ -76,8 +76,14 @@ Report rptTimerBE1(const QList<QStringList>& rows, const QString& printDate)
     r.pageHeader.add(line("Line1", {0, 850}, {15732, 850}));
 
     r.detail.height = 285;
-    r.detail.add(field("txtTitel", {0, 30, 9354, 230}, kFields[0]));
-    r.detail.add(field("txtVorname", {9354, 0, 1985, 283}, kFields[1]));
+    // The objects' names and the start go on over as many lines as they need;
+    // the short numbers and marks beside them keep one line.
+    ReportControl objects = field("txtTitel", {0, 30, 9354, 230}, kFields[0]);
+    objects.canGrow = true;
+    r.detail.add(objects);
+    ReportControl start = field("txtVorname", {9354, 0, 1985, 283}, kFields[1]);
+    start.canGrow = true;
+    r.detail.add(start);
     r.detail.add(field("txtPersNr", {11339, 30, 1275, 230}, kFields[3], Qt::AlignRight));
     r.detail.add(field("txtBestellNr", {12756, 30, 709, 230}, kFields[4]));
     r.detail.add(field("txtPCTyp", {13465, 30, 1275, 230}, kFields[5], Qt::AlignRight));

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace zerin {
 
@@ -14,30 +16,194 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The number read from a box, with whether the text began with one.
-std::optional<double> readLeading(const QString& text)
+// The leading number of a box's text exactly as typed: its sign, its whole
+// digits without leading zeros and its fraction digits without trailing
+// zeros. A text of any length is read whole, so that nothing is lost to the
+// range or the precision of a double.
+struct TypedNumber
+{
+    bool negative = false;
+    QString whole;
+    QString fraction;
+    bool isZero() const { return whole.isEmpty() && fraction.isEmpty(); }
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number a text begins with; `end`, when given, receives the position
+// after its last character.
+std::optional<TypedNumber> typedNumber(const QString& text, qsizetype* end = nullptr)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == u' ')
         ++i;
-    const qsizetype start = i;
+    TypedNumber n;
     if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        n.negative = text.at(i++) == u'-';
+    const qsizetype wholeStart = i;
+    while (i < text.size() && isAsciiDigit(text.at(i)))
         ++i;
-    const qsizetype digitsStart = i;
-    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128)
-        ++i;
-    bool anyDigit = i > digitsStart;
+    n.whole = text.mid(wholeStart, i - wholeStart);
+    bool anyDigit = !n.whole.isEmpty();
     if (i < text.size() && text.at(i) == u'.') {
-        const qsizetype fraction = ++i;
-        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128)
+        const qsizetype fractionStart = ++i;
+        while (i < text.size() && isAsciiDigit(text.at(i)))
             ++i;
-        anyDigit = anyDigit || i > fraction;
+        n.fraction = text.mid(fractionStart, i - fractionStart);
+        anyDigit = anyDigit || !n.fraction.isEmpty();
     }
     if (!anyDigit)
         return std::nullopt;
+    if (end)
+        *end = i;
+    qsizetype lead = 0;
+    while (lead < n.whole.size() && n.whole.at(lead) == u'0')
+        ++lead;
+    n.whole.remove(0, lead);
+    qsizetype keep = n.fraction.size();
+    while (keep > 0 && n.fraction.at(keep - 1) == u'0')
+        --keep;
+    n.fraction.truncate(keep);
+    return n;
+}
+
+// The number read from a box, with whether the text began with one. A number
+// beyond the range of a double reads as an infinity of its sign, so that the
+// limits still apply to it; one too small for a double reads as 0.
+std::optional<double> readLeading(const QString& text)
+{
+    const std::optional<TypedNumber> n = typedNumber(text);
+    if (!n)
+        return std::nullopt;
+    const double sign = n->negative ? -1.0 : 1.0;
+    QString digits = n->whole.isEmpty() ? QStringLiteral("0") : n->whole;
+    if (!n->fraction.isEmpty())
+        digits += u'.' + n->fraction;
     bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    const double value = digits.toDouble(&ok);
+    if (ok)
+        return sign * value;
+    return n->whole.isEmpty() ? sign * 0.0 : sign * std::numeric_limits<double>::infinity();
+}
+
+// The range of the counts: the entry's columns hold whole numbers of 32 bits.
+constexpr qint64 kCountMax = 2147483647;
+constexpr qint64 kCountMin = -2147483648LL;
+constexpr qsizetype kCountDigits = 10;
+
+// Compares a typed number with a whole number, exactly.
+int compareTyped(const TypedNumber& n, qint64 k)
+{
+    if (n.isZero())
+        return k > 0 ? -1 : (k < 0 ? 1 : 0);
+    if (n.negative != (k < 0))
+        return n.negative ? -1 : 1;
+    // Same sign: compare the magnitudes, then turn the answer for negatives.
+    const qint64 magnitude = k < 0 ? -k : k;
+    int order = 0;
+    if (n.whole.size() > 18) { // beyond every whole number compared with
+        order = 1;
+    } else {
+        const qint64 whole = n.whole.isEmpty() ? 0 : n.whole.toLongLong();
+        if (whole != magnitude)
+            order = whole < magnitude ? -1 : 1;
+        else
+            order = n.fraction.isEmpty() ? 0 : 1;
+    }
+    return n.negative ? -order : order;
+}
+
+// 1 less the fraction 0.f, digit by digit (f has no trailing zero).
+QString complementOfFraction(const QString& fraction)
+{
+    QString out(fraction.size(), u'0');
+    for (qsizetype i = 0; i < fraction.size(); ++i) {
+        const int digit = fraction.at(i).unicode() - u'0';
+        const bool last = i + 1 == fraction.size();
+        out[i] = QChar(u'0' + (last ? 10 - digit : 9 - digit));
+    }
+    return out;
+}
+
+// The typed number one step up or down, exactly and as plain digits (a "."
+// before a fraction, never an exponent). A result that no count can hold is
+// the overflow error the spin handlers report.
+[[noreturn]] void throwOverflow()
+{
+    throw std::overflow_error("Überlauf");
+}
+
+QString stepped(const TypedNumber& n, int step)
+{
+    if (n.whole.size() > kCountDigits)
+        throwOverflow();
+    qint64 whole = n.whole.isEmpty() ? 0 : n.whole.toLongLong();
+    QString fraction = n.fraction;
+    bool negative = n.negative && !n.isZero();
+    // Moving away from zero adds to the whole part; moving towards it takes
+    // from it, and a fraction alone crosses zero to its complement.
+    if (negative == (step < 0)) {
+        ++whole;
+    } else if (whole > 0) {
+        --whole;
+    } else if (!fraction.isEmpty()) {
+        fraction = complementOfFraction(fraction);
+        negative = !negative;
+    } else {
+        whole = 1;
+        negative = step < 0;
+    }
+    if (whole == 0 && fraction.isEmpty())
+        negative = false;
+    const qint64 limit = negative ? -kCountMin : kCountMax;
+    if (whole > limit || (whole == limit && !fraction.isEmpty()))
+        throwOverflow();
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += QString::number(whole);
+    if (!fraction.isEmpty())
+        out += u'.' + fraction;
+    return out;
+}
+
+// The typed number as a count column stores it: its exact digits, never an
+// exponent. A number beyond the 32-bit range of the columns is the overflow
+// of its conversion.
+QString countText(const TypedNumber& n)
+{
+    if (compareTyped(n, kCountMax) > 0 || compareTyped(n, kCountMin) < 0)
+        throwOverflow();
+    if (n.isZero())
+        return QStringLiteral("0");
+    QString out = n.negative ? QStringLiteral("-") : QString();
+    out += n.whole.isEmpty() ? QStringLiteral("0") : n.whole;
+    if (!n.fraction.isEmpty())
+        out += u'.' + n.fraction;
+    return out;
+}
+
+// A number box as the save writes it into its column. The box is read as its
+// arrows and its leave rule read it (a "." before the fraction, whatever the
+// user's locale), but the whole text must be that one number, blanks around
+// it allowed; any other text is no number, and no value for the column. An
+// empty box gives 0 with emptyAsZero, else Null; 0 gives Null with zeroAsNull.
+std::optional<QString> boxSqlNumber(const QString& text, bool emptyAsZero, bool zeroAsNull)
+{
+    if (text.isEmpty())
+        return emptyAsZero ? QStringLiteral("0") : QStringLiteral("Null");
+    qsizetype end = 0;
+    const std::optional<TypedNumber> n = typedNumber(text, &end);
+    if (!n)
+        return std::nullopt;
+    for (qsizetype i = end; i < text.size(); ++i) {
+        if (text.at(i) != u' ')
+            return std::nullopt;
+    }
+    if (n->isZero())
+        return zeroAsNull ? QStringLiteral("Null") : QStringLiteral("0");
+    return countText(*n);
 }
 
 QString listIndex(int index)
@@ -59,9 +225,18 @@ double leadingNumber(const QString& text)
 
 QString plainNumber(double value)
 {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', 15);
+    if (!std::isfinite(value) || value == 0) // also -0
+        return QStringLiteral("0");
+    if (value == std::floor(value))
+        return QString::number(value, 'f', 0);
+    // Fifteen significant digits in fixed notation, without trailing zeros.
+    const int wholeDigits = int(std::floor(std::log10(std::fabs(value)))) + 1;
+    QString text = QString::number(value, 'f', std::max(0, 15 - wholeDigits));
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 void checkZeitGrenzen(TimeLimits& limits)
@@ -88,14 +263,14 @@ void checkZeitGrenzen(TimeLimits& limits)
 
 std::optional<QString> spinUp(const QString& text)
 {
-    return plainNumber(leadingNumber(text) + 1);
+    return stepped(typedNumber(text).value_or(TypedNumber{}), +1);
 }
 
 std::optional<QString> spinDown(const QString& text)
 {
-    const double value = leadingNumber(text);
-    if (value > 1)
-        return plainNumber(value - 1);
+    const TypedNumber n = typedNumber(text).value_or(TypedNumber{});
+    if (compareTyped(n, 1) > 0)
+        return stepped(n, -1);
     return std::nullopt;
 }
 
@@ -103,9 +278,10 @@ IntervalSpin intervalSpinUp(IntervalSpin state)
 {
     if (state.unit < 0)
         state.unit = 1;
-    const double value = leadingNumber(state.text);
-    if ((state.unit == 1 && value < 23) || (state.unit == 0 && value < 1439))
-        state.text = plainNumber(value + 1);
+    const TypedNumber n = typedNumber(state.text).value_or(TypedNumber{});
+    if ((state.unit == 1 && compareTyped(n, 23) < 0) ||
+        (state.unit == 0 && compareTyped(n, 1439) < 0))
+        state.text = stepped(n, +1);
     return state;
 }
 
@@ -113,9 +289,9 @@ IntervalSpin intervalSpinDown(IntervalSpin state)
 {
     if (state.unit < 0)
         state.unit = 1;
-    const double value = leadingNumber(state.text);
-    if (value > 1)
-        state.text = plainNumber(value - 1);
+    const TypedNumber n = typedNumber(state.text).value_or(TypedNumber{});
+    if (compareTyped(n, 1) > 0)
+        state.text = stepped(n, -1);
     return state;
 }
 
@@ -186,7 +362,9 @@ CheckResult checkEntry(const EntryForm& form)
     if (form.haeufigkeitProTag != 2 && leadingNumber(form.gesamtZeit) == 0)
         return {7, QStringLiteral("Geben Sie unter 'Balancierungsdauer' eine Gesamtzeit <> 0 ein!"),
                 QStringLiteral("txtGesamtZeit")};
-    if (form.haeufigkeitProTag == 0 && secondsOfDay(form.einmal) + runLengthSeconds(form) > 86400)
+    // Compared as the time left until midnight: a run length near the end of
+    // the range of its seconds must not overflow the sum.
+    if (form.haeufigkeitProTag == 0 && runLengthSeconds(form) > 86400 - secondsOfDay(form.einmal))
         return {8,
                 QStringLiteral("Die Balancierungsdauer überschreitet 23:59:59. Sie können nicht "
                                "über Mitternacht balancieren!"),
@@ -260,13 +438,19 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
         return std::nullopt;
 
     // A number box holding no number would leave its column without a value;
-    // such a statement is not run at all.
+    // such a statement is not run at all. A number beyond a count stops the
+    // building at once with the overflow of its conversion.
     bool allNumbers = true;
     auto number = [&](const QString& text, bool emptyAsZero, bool zeroAsNull) {
-        const QString n = SqlNumber(text, emptyAsZero, zeroAsNull);
-        if (n.isEmpty())
+        const std::optional<QString> n = boxSqlNumber(text, emptyAsZero, zeroAsNull);
+        if (!n)
             allNumbers = false;
-        return n;
+        return n.value_or(QString());
+    };
+    // The two boxes written from their leading number ("12K" gives 12, a
+    // text without one 0), as their arrows read them.
+    auto leading = [&](const QString& text) {
+        return countText(typedNumber(text).value_or(TypedNumber{}));
     };
 
     QString s = QStringLiteral("Update ");
@@ -284,8 +468,8 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
              QStringLiteral(", ");
     else
         s += QStringLiteral("TaeglichTageEinzel = NULL, ");
-    s += QStringLiteral("WoechentlichWochenAlle = ") +
-         plainNumber(leadingNumber(form.woechentlichWochenAlle)) + QStringLiteral(", ");
+    s += QStringLiteral("WoechentlichWochenAlle = ") + leading(form.woechentlichWochenAlle) +
+         QStringLiteral(", ");
     static const char* const days[] = {"Mo", "di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int i = 0; i < 7; ++i)
         s += QStringLiteral("WoechentlichWochen") + QLatin1String(days[i]) + QStringLiteral(" = ") +
@@ -297,8 +481,8 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
          QStringLiteral(", ");
     s += QStringLiteral("MonatlichTageAm =") + listIndex(form.monatlichTageAm);
     s += QStringLiteral("MonatlichTageAmTage =") + listIndex(form.monatlichTageAmTage);
-    s += QStringLiteral("MonatlichTageAmMonateAlle=") +
-         plainNumber(leadingNumber(form.monatlichTageAmMonateAlle)) + QStringLiteral(", ");
+    s += QStringLiteral("MonatlichTageAmMonateAlle=") + leading(form.monatlichTageAmMonateAlle) +
+         QStringLiteral(", ");
     s += QStringLiteral("HaeufigkeitProTag=") + QString::number(form.haeufigkeitProTag) +
          QStringLiteral(", ");
     s += QStringLiteral("JaehrlichTageAlle = ") + number(form.jaehrlichTageAlle, true, false) +

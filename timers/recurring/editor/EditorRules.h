@@ -14,10 +14,14 @@ namespace zerin {
 
 // The number a box's text begins with: leading blanks skipped, digits with an
 // optional "." and fraction (a comma ends the number), 0 when the text does
-// not begin with a number. A leading sign is read as well.
+// not begin with a number. A leading sign is read as well. Digits of any
+// length are read: beyond the range of a double the value is an infinity of
+// its sign.
 double leadingNumber(const QString& text);
 
-// A number as a box shows it: whole numbers without a decimal part.
+// A number as a box shows it: plain digits, never an exponent; whole numbers
+// without a decimal part, others to fifteen significant digits. "0" for an
+// infinity.
 QString plainNumber(double value);
 
 // The per-day interval and the run length with their units, as
@@ -33,13 +37,16 @@ struct TimeLimits
 };
 void checkZeitGrenzen(TimeLimits& limits);
 
-// The eight plain spin controls: up writes the value plus 1 (no upper limit),
-// down the value less 1 while it is above 1; no value means "unchanged".
+// The eight plain spin controls: up writes the value plus 1, down the value
+// less 1 while it is above 1; no value means "unchanged". The step is exact on
+// the typed digits, whatever their length, and is written as plain digits. A
+// result beyond the range of a count (the 32-bit whole numbers the entry
+// stores) throws std::overflow_error "Überlauf", for the handler to report.
 std::optional<QString> spinUp(const QString& text);
 std::optional<QString> spinDown(const QString& text);
 
 // The spin control of the per-day interval: a missing unit becomes hours; up
-// stops at 23 hours or 1439 minutes, down at 1.
+// stops at 23 hours or 1439 minutes, down at 1. Steps and overflow as above.
 struct IntervalSpin
 {
     QString text;
@@ -119,6 +126,10 @@ qint64 intervalSeconds(const EntryForm& form);
 // The UPDATE of the entry's row, or no statement when a number box holds a
 // text that is no number (the statement would have nothing after its "=") or
 // a date box no date. Without a selected candidate the stored object stays.
+// Every number box is read as its arrows and leave rule read it (a "." before
+// the fraction, whatever the user's locale) and written in plain digits; a
+// box whose number lies beyond the range of a count throws
+// std::overflow_error "Überlauf", for the save to report.
 std::optional<QString> updateStatement(const EntryForm& form, qint32 key);
 
 // A date box's text as a date (the user's short-date pattern and the usual

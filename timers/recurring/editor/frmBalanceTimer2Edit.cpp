@@ -1068,6 +1068,12 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
                     return int(roundHalfEvenToInt(vbVal(textOf(v(column)))));
                 };
                 auto text = [&](const char* column) { return textOf(v(column)).trimmed(); };
+                // A stored number shows in plain digits, never with an exponent.
+                auto number = [&](const char* column) {
+                    const QVariant value = v(column);
+                    return value.typeId() == QMetaType::Double ? plainNumber(value.toDouble())
+                                                               : text(column);
+                };
                 auto check = [&](const char* column) { return index(column) != 0; };
                 auto combo = [&](QComboBox* box, const char* column) {
                     const QVariant value = v(column);
@@ -1090,9 +1096,9 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
 
                 selectOption(Group::Haeufigkeit, index("Haeufigkeit"));
                 selectOption(Group::Taeglich, index("Taeglich"));
-                m_txtTaeglichTageAlle->setText(text("TaeglichTageAlle"));
+                m_txtTaeglichTageAlle->setText(number("TaeglichTageAlle"));
                 m_txtTaeglichTageEinzel->setText(text("TaeglichTageEinzel"));
-                m_txtWoechentlichWochenAlle->setText(text("WoechentlichWochenAlle"));
+                m_txtWoechentlichWochenAlle->setText(number("WoechentlichWochenAlle"));
                 const char* const days[] = {"WoechentlichWochenMo", "WoechentlichWochenDi",
                                             "WoechentlichWochenMi", "WoechentlichWochenDo",
                                             "WoechentlichWochenFr", "WoechentlichWochenSa",
@@ -1100,21 +1106,21 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
                 for (int i = 0; i < 7; ++i)
                     m_chk[i]->setChecked(check(days[i]));
                 selectOption(Group::Monatlich, index("Monatlich"));
-                m_txtMonatlichTageAlle->setText(text("MonatlichTageAlle"));
-                m_txtMonatlichMonateAlle->setText(text("MonatlichMonateAlle"));
-                m_txtJaehrlichTageAlle->setText(text("JaehrlichTageAlle"));
-                m_txtJaehrlichMonateAlle->setText(text("JaehrlichMonateAlle"));
-                m_txtJaehrlichJahreAlle->setText(text("JaehrlichJahreAlle"));
+                m_txtMonatlichTageAlle->setText(number("MonatlichTageAlle"));
+                m_txtMonatlichMonateAlle->setText(number("MonatlichMonateAlle"));
+                m_txtJaehrlichTageAlle->setText(number("JaehrlichTageAlle"));
+                m_txtJaehrlichMonateAlle->setText(number("JaehrlichMonateAlle"));
+                m_txtJaehrlichJahreAlle->setText(number("JaehrlichJahreAlle"));
                 combo(m_cboMonatlichTageAm, "MonatlichTageAm");
                 combo(m_cboMonatlichTageAmTage, "MonatlichTageAmTage");
-                m_txtMonatlichTageAmMonateAlle->setText(text("MonatlichTageAmMonateAlle"));
+                m_txtMonatlichTageAmMonateAlle->setText(number("MonatlichTageAmMonateAlle"));
                 selectOption(Group::HaeufigkeitProTag, index("HaeufigkeitProTag"));
                 m_DTPHaeufigkeitProTagEinmal->setTime(time("HaeufigkeitProTagEinmal", QTime(0, 0)));
-                m_txtHaeufigkeitProTagJede->setText(text("HaeufigkeitProTagJede"));
+                m_txtHaeufigkeitProTagJede->setText(number("HaeufigkeitProTagJede"));
                 combo(m_cboHaeufigkeitProTagEinheit, "HaeufigkeitProTagEinheit");
                 m_DTPHaeufigkeitProTagStart->setTime(time("HaeufigkeitProTagStart", QTime(0, 0)));
                 m_DTPHaeufigkeitProTagEnde->setTime(time("HaeufigkeitProTagEnde", QTime(23, 59, 59)));
-                m_txtGesamtZeit->setText(text("GesamtZeit"));
+                m_txtGesamtZeit->setText(number("GesamtZeit"));
                 combo(m_cboZeitEinheit, "ZeitEinheit");
                 const QDateTime anfang = v("AnfangDatum").toDateTime();
                 m_anfangDatum->setTextFormated(

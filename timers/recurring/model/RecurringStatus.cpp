@@ -3,6 +3,8 @@
 #include "ModZerin.h"
 #include "SingleDays.h"
 
+#include <limits>
+
 namespace zerin {
 
 namespace {
@@ -27,6 +29,17 @@ bool is(const std::optional<qint64>& stored, qint64 value)
 bool isZeroOrEmpty(const std::optional<qint64>& stored)
 {
     return !stored || *stored == 0;
+}
+
+// Seconds of a stored amount in its unit. An amount too large for its seconds
+// (an earlier editor could store 1e20) stands for the longest run there is, in
+// its direction, instead of wrapping round.
+qint64 secondsOfAmount(qint64 amount, qint64 secondsPerUnit)
+{
+    qint64 seconds = 0;
+    if (__builtin_mul_overflow(amount, secondsPerUnit, &seconds))
+        return amount < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return seconds;
 }
 
 int secondsOf(const QTime& t)
@@ -136,9 +149,9 @@ qint64 GesamtZeitSekunden(const RecurringEntry& entry)
     if (isZeroOrEmpty(entry.zeitEinheit))
         return amount;
     if (is(entry.zeitEinheit, 1))
-        return amount * 60;
+        return secondsOfAmount(amount, 60);
     if (is(entry.zeitEinheit, 2))
-        return amount * 3600;
+        return secondsOfAmount(amount, 3600);
     return 0;
 }
 
@@ -175,9 +188,9 @@ qint32 TimerStatusHeute(const RecurringEntry& entry, const PassMoment& now)
         const qint64 jede = entry.haeufigkeitProTagJede.value_or(0);
         qint64 period = 0;
         if (isZeroOrEmpty(entry.haeufigkeitProTagEinheit))
-            period = 60 * jede;
+            period = secondsOfAmount(jede, 60);
         else if (is(entry.haeufigkeitProTagEinheit, 1))
-            period = 3600 * jede;
+            period = secondsOfAmount(jede, 3600);
         // Without a period no run can be placed: the entry waits.
         if (period == 0)
             return kStatusWaiting;

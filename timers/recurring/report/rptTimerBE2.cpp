@@ -23,9 +23,13 @@ ReportControl label(const char* name, QRect rect, const QString& text, const Rep
     return reportLabel(QString::fromLatin1(name), rect, text, font);
 }
 
+// Every value of a block is a text of the list of any length: it goes on
+// over as many lines as it needs.
 ReportControl field(const char* name, QRect rect, const QString& dataField)
 {
-    return reportField(QString::fromLatin1(name), rect, dataField, kDetailFont);
+    ReportControl c = reportField(QString::fromLatin1(name), rect, dataField, kDetailFont);
+    c.canGrow = true;
+    return c;
 }
 
 ReportControl line(const char* name, QPoint from, QPoint to)
@@ -82,20 +86,18 @@ Report rptTimerBE2(qint32 level, const QList<QStringList>& rows, const QString& 
         label("Label10", {12756, 850, 2835, 284}, QStringLiteral("Bild-Adressen-Feld"), kHeadFont));
     r.pageHeader.add(line("Line1", {0, 1134}, {15874, 1134}));
 
-    // The objects' line is one line of text high, so that the names are read
-    // whole; the other seven values stand on the line below.
-    constexpr int kObjectsHeight = 215;
-    constexpr int kRowTop = kObjectsHeight;
-    r.detail.height = kRowTop + 280;
-    r.detail.add(field("txtPCMN", {0, 0, 15874, kObjectsHeight}, kFields[0]));
-    r.detail.add(field("txtTitel", {0, kRowTop, 1559, 250}, kFields[1]));
-    r.detail.add(field("txtVorname", {1559, kRowTop, 1559, 250}, kFields[2]));
-    r.detail.add(field("txtAbteilung", {3118, kRowTop, 2268, 250}, kFields[3]));
-    r.detail.add(field("txtPersNr", {5386, kRowTop, 3543, 250}, kFields[4]));
-    r.detail.add(field("txtBestellNr", {8929, kRowTop, 1134, 250}, kFields[5]));
-    r.detail.add(field("txtPCTyp", {10063, kRowTop, 2693, 250}, kFields[6]));
-    r.detail.add(field("BildAdressenFeld", {12756, kRowTop, 3118, 250}, kFields[7]));
-    r.detail.add(line("Line4", {0, kRowTop + 273}, {15874, kRowTop + 273}));
+    // The objects' line is designed lower than a line of text: it grows to
+    // its lines and moves the other seven values, on the line below, down.
+    r.detail.height = 435;
+    r.detail.add(field("txtPCMN", {0, 0, 15874, 142}, kFields[0]));
+    r.detail.add(field("txtTitel", {0, 142, 1559, 250}, kFields[1]));
+    r.detail.add(field("txtVorname", {1559, 142, 1559, 250}, kFields[2]));
+    r.detail.add(field("txtAbteilung", {3118, 142, 2268, 250}, kFields[3]));
+    r.detail.add(field("txtPersNr", {5386, 142, 3543, 250}, kFields[4]));
+    r.detail.add(field("txtBestellNr", {8929, 142, 1134, 250}, kFields[5]));
+    r.detail.add(field("txtPCTyp", {10063, 142, 2693, 250}, kFields[6]));
+    r.detail.add(field("BildAdressenFeld", {12756, 142, 3118, 250}, kFields[7]));
+    r.detail.add(line("Line4", {0, 425}, {15874, 425}));
 
     r.pageFooter.height = 300;
     ReportControl date = label("txtDatum", {0, 10, 2835, 283}, printDate, kFooterFont);

@@ -1,7 +1,8 @@
 // The picture-object editor as a user reaches it: the main window opens BE 3,
 // "new" builds an object of a colour, a picture and a favourite made on the
 // way, "saveexit" stores it and BE 3 selects it; "edit" saves it under another
-// name; "preview" and "print" show and print its report.
+// name; "preview" and "print" show and print its report. A second BE 3
+// window that the save refilled shows the slots of the object it selects.
 #include "Database.h"
 #include "DialogFrameChecks.h"
 #include "ListTexts.h"
@@ -17,6 +18,8 @@
 #include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
+#include "frmBalance3.h"
+#include "kovsImgBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,6 +223,69 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
     });
     key(be3, "print")->trigger();
     EXPECT_TRUE(printDialogShown || QApplication::activeModalWidget() == nullptr);
+    EXPECT_EQ(prompt.unusedAnswers(), 0);
+}
+
+TEST_F(Be3EditorEndToEnd, AnotherBe3WindowShowsTheSlotsOfTheObjectItSelectsAfterASave)
+{
+    for (const auto& [name, colour] : {std::pair{"Birne", "255"}, std::pair{"Zitrone", "65280"}}) {
+        ASSERT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(QLatin1String(name))));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, Bildtyp, "
+                                              "BildNr, sort) SELECT '%1', 2, Max(BildNr), 1 "
+                                              "FROM Bild")
+                                   .arg(QLatin1String(colour))));
+    }
+    auto open = [this] {
+        window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+        QApplication::processEvents();
+        return dynamic_cast<frmBalance3*>(window->activeChild());
+    };
+    auto activate = [this](QWidget* w) {
+        BringToFront(w);
+        QApplication::processEvents();
+        ASSERT_EQ(window->activeChild(), w);
+    };
+    auto slot1 = [](frmBalance3* w) {
+        return w->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))
+            ->BackGroundColor();
+    };
+    QPointer<frmBalance3> other = open();
+    ASSERT_TRUE(other);
+    prompt.answer(MsgResult::Yes); // "Möchten Sie eine weitere BE von BE 3 starten?"
+    QPointer<frmBalance3> saver = open();
+    ASSERT_TRUE(saver && saver != other);
+    // The idle window went back to its first object when the second opened.
+    EXPECT_EQ(test::currentListText(other->lvwDatei()), QStringLiteral("Birne"));
+    EXPECT_EQ(slot1(other), QStringLiteral("255"));
+
+    // A new object that comes first in the list.
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        chooser.colours = {QStringLiteral("16711680")};
+        editor->findChild<QToolButton*>(QStringLiteral("cmdColor1"))->click();
+        prompt.answerInput(QStringLiteral("apfel"));
+        key(editor, "saveexit")->trigger();
+    });
+    key(saver, "new")->trigger();
+    EXPECT_EQ(test::currentListText(saver->lvwDatei()), QStringLiteral("APFEL"));
+    EXPECT_EQ(slot1(saver), QStringLiteral("16711680"));
+    // The other window keeps Birne, now in second place.
+    EXPECT_EQ(test::currentListText(other->lvwDatei()), QStringLiteral("Birne"));
+    EXPECT_EQ(other->glngActDatei3, 2);
+
+    // In the other window the user chooses the entry at Birne's old place.
+    activate(other);
+    QTreeWidget* list = other->lvwDatei();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    EXPECT_EQ(test::currentListText(list), QStringLiteral("APFEL"));
+    EXPECT_EQ(slot1(other), QStringLiteral("16711680"));
+    EXPECT_EQ(other->windowTitle(), QStringLiteral("BE 3   APFEL"));
+    // And back: Birne's slots again.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
+    EXPECT_EQ(slot1(other), QStringLiteral("255"));
+    EXPECT_EQ(other->windowTitle(), QStringLiteral("BE 3   Birne"));
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }
 

@@ -166,14 +166,18 @@ TEST_F(ManagerTest, PreselectsTheLastEqualFavouriteTrimmedWithLetterCaseCounting
     }
 }
 
-TEST_F(ManagerTest, AColourNoFavouriteHasOpensOnFarbenWithRowZeroAndShowsTheSlot)
+TEST_F(ManagerTest, AColourNoFavouriteHasOpensOnFarbenWithNothingHighlightedAndShowsTheSlot)
 {
     addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 1);
     addRow(QStringLiteral("255"), QStringLiteral("2"), 2);
     addRow(QStringLiteral("65280"), QStringLiteral("2"), 3);
     open(QStringLiteral("16711680"), QStringLiteral("Blau"), 2);
     EXPECT_EQ(manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->currentIndex(), 1);
-    EXPECT_EQ(grid("flgFarben")->currentRow(), 0);
+    // The detail area shows the slot, so no favourite is highlighted.
+    for (const char* name : {"flgBilder", "flgFarben"}) {
+        EXPECT_EQ(grid(name)->currentRow(), -1) << name;
+        EXPECT_TRUE(grid(name)->selectedItems().isEmpty()) << name;
+    }
     EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
     EXPECT_EQ(detail("txtFavoritID"), QString());
     EXPECT_EQ(manager->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->BackGroundColor(),
@@ -186,25 +190,53 @@ TEST_F(ManagerTest, AColourNoFavouriteHasOpensOnFarbenWithRowZeroAndShowsTheSlot
     EXPECT_EQ(manager->choice()->typ, 2);
 }
 
-TEST_F(ManagerTest, ArrowsMoveOnlyTheHighlightTheDetailFollowsAMouseRelease)
+TEST_F(ManagerTest, TheDetailFollowsTheHighlightByKeysAndAtTheEndOfAClickOrDrag)
 {
-    addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
-    const qint32 green = addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
-    const qint32 blue = addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("Blau"));
+    QStringList ids;
+    for (const char* colour : {"255", "65280", "16711680", "65535"})
+        ids << QString::number(addRow(QString::fromLatin1(colour), QStringLiteral("2"),
+                                      ids.size() + 1, QStringLiteral("Farbe %1").arg(ids.size())));
     open(QStringLiteral("255"), {}, 2);
     manager->show();
     QTableWidget* farben = grid("flgFarben");
     ASSERT_EQ(farben->currentRow(), 0);
-    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
+    EXPECT_EQ(detail("txtFavoritID"), ids[0]);
 
+    // Each key: the highlighted row after it, which the detail area shows.
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+    } keys[] = {
+        {Qt::Key_Down, Qt::NoModifier, 1},
+        {Qt::Key_Down, Qt::NoModifier, 2},
+        {Qt::Key_Up, Qt::NoModifier, 1},
+        {Qt::Key_End, Qt::ControlModifier, 3},
+        {Qt::Key_Down, Qt::NoModifier, 3},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 3},
+        {Qt::Key_PageUp, Qt::NoModifier, 0},
+        {Qt::Key_Down, Qt::NoModifier, 1},
+        // Home and End move within the row's cells: the row stays.
+        {Qt::Key_End, Qt::NoModifier, 1},
+        {Qt::Key_Home, Qt::NoModifier, 1},
+    };
     farben->setFocus();
-    QTest::keyClick(farben, Qt::Key_Down);
-    EXPECT_EQ(farben->currentRow(), 1);
-    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
-    EXPECT_EQ(farben->currentColumn(), 0);
+    for (const auto& k : keys) {
+        QTest::keyClick(farben, k.key, k.modifiers);
+        EXPECT_EQ(farben->currentRow(), k.row) << k.key;
+        EXPECT_EQ(farben->selectedItems().value(0) ? farben->selectedItems().value(0)->row() : -1,
+                  k.row)
+            << k.key;
+        EXPECT_EQ(farben->currentColumn(), 0) << k.key;
+        EXPECT_EQ(detail("txtFavoritID"), ids[k.row]) << k.key;
+        EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Farbe %1").arg(k.row)) << k.key;
+    }
 
     clickRow(farben, 2);
-    EXPECT_EQ(detail("txtFavoritID"), QString::number(blue));
+    EXPECT_EQ(detail("txtFavoritID"), ids[2]);
     EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
     EXPECT_EQ(detail("lblBildTyp"), QStringLiteral("2"));
 
@@ -217,18 +249,93 @@ TEST_F(ManagerTest, ArrowsMoveOnlyTheHighlightTheDetailFollowsAMouseRelease)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(farben->viewport(), &move);
     EXPECT_EQ(farben->currentRow(), 1);
-    EXPECT_EQ(detail("txtFavoritID"), QString::number(blue));
+    EXPECT_EQ(detail("txtFavoritID"), ids[2]);
     QTest::mouseRelease(farben->viewport(), Qt::LeftButton, {}, to);
-    EXPECT_EQ(detail("txtFavoritID"), QString::number(green));
+    EXPECT_EQ(detail("txtFavoritID"), ids[1]);
 
-    // "Übernehmen" takes the detail area, not the highlight.
+    // "Übernehmen" takes the highlighted favourite, which the detail shows.
     QTest::keyClick(farben, Qt::Key_Up);
     manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     const std::optional<FavouriteChoice> chosen = manager->choice();
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->wert, QStringLiteral("65280"));
-    EXPECT_EQ(chosen->beschreibung, QStringLiteral("Grün"));
+    EXPECT_EQ(chosen->wert, QStringLiteral("255"));
+    EXPECT_EQ(chosen->beschreibung, QStringLiteral("Farbe 0"));
     EXPECT_EQ(chosen->typ, 2);
+}
+
+TEST_F(ManagerTest, KeysShowAPictureThatCannotBeShownInTheDarkShadowWithoutAMessage)
+{
+    QFile bad(dir.filePath(QStringLiteral("kaputt.jpg")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Bild");
+    bad.close();
+    const QString good = picture("gut.png");
+    const QString missing = dir.filePath(QStringLiteral("fehlt.png"));
+    addRow(missing, QStringLiteral("1"), 1, QStringLiteral("fehlt"));
+    addRow(bad.fileName(), QStringLiteral("1"), 2, QStringLiteral("kaputt"));
+    addRow(good, QStringLiteral("1"), 3, QStringLiteral("gut"));
+    open(good, {}, 1);
+    manager->show();
+    auto* box = manager->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"));
+    QTableWidget* bilder = grid("flgBilder");
+    ASSERT_EQ(bilder->currentRow(), 2);
+    bilder->setFocus();
+    const QString buttonFace = QStringLiteral("-2147483633");
+    const QString darkShadow = QStringLiteral("-2147483627");
+    const struct
+    {
+        Qt::Key key;
+        const char* shown;
+        QString path;
+        QString colour;
+    } steps[] = {
+        {Qt::Key_Up, "kaputt", bad.fileName(), darkShadow},
+        {Qt::Key_Up, "fehlt", missing, darkShadow},
+        {Qt::Key_Down, "kaputt", bad.fileName(), darkShadow},
+        {Qt::Key_Down, "gut", good, buttonFace},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(bilder, step.key);
+        EXPECT_EQ(detail("txtBildBeschreibung"), QString::fromLatin1(step.shown));
+        EXPECT_EQ(detail("txtBildName"), step.path) << step.shown;
+        EXPECT_EQ(box->PicturePath(), step.path) << step.shown;
+        EXPECT_EQ(box->BackGroundColor(), step.colour) << step.shown;
+    }
+    EXPECT_EQ(boxReports.count(), 0);
+    // A click on such a favourite shows it without a test, and the box says
+    // so once.
+    clickRow(bilder, 0);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("fehlt"));
+    ASSERT_EQ(boxReports.count(), 1);
+    EXPECT_EQ(boxReports.reports()[0].text, QStringLiteral("Ungültiges Bild"));
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(ManagerTest, ATabChangeShowsItsHighlightedFirstRowAndAnEmptyTabHighlightsNothing)
+{
+    const QString path = picture("a.png");
+    const qint32 shown = addRow(path, QStringLiteral("1"), 1, QStringLiteral("Bild"));
+    const qint32 red = addRow(QStringLiteral("255"), QStringLiteral("2"), 2, QStringLiteral("Rot"));
+    addRow(QStringLiteral("65280"), QStringLiteral("2"), 3, QStringLiteral("Grün"));
+    open(path, {}, 1);
+    auto* tabs = manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"));
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(shown));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(grid("flgFarben")->currentRow(), 0);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(red));
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("255"));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(shown));
+    EXPECT_EQ(boxReports.count(), 0);
+
+    // Deleting the only picture empties its tab: nothing there to delete.
+    prompt.answer(MsgResult::Yes);
+    manager->DeleteFavorit();
+    EXPECT_EQ(grid("flgBilder")->rowCount(), 0);
+    prompt.clear();
+    manager->DeleteFavorit();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sie müssen einen Favoriten auswählen!")});
+    EXPECT_EQ(stored().size(), 2);
 }
 
 TEST_F(ManagerTest, CancelEscapeAndTheCloseBoxAreACancel)
@@ -287,38 +394,75 @@ TEST_F(ManagerTest, MovesSwapSortsOfNeighboursInOneGridOnly)
     EXPECT_TRUE(prompt.messages().empty());
 }
 
-TEST_F(ManagerTest, DeleteRemovesTheRowOfTheDeletedFavouriteAndSelectsTheOneAbove)
+TEST_F(ManagerTest, DeleteRemovesTheHighlightedFavouriteNamedInTheQuestionAndSelectsTheOneAbove)
 {
     addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
     const qint32 green = addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
-    addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("Blau"));
+    addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("  "));
     open(QStringLiteral("65280"), {}, 2);
+    manager->show();
     QTableWidget* farben = grid("flgFarben");
     ASSERT_EQ(detail("txtFavoritID"), QString::number(green));
-    // The highlight moves away by key; the shown favourite is still row 1.
-    farben->setCurrentCell(2, 0);
+    // The highlight moves down by key; Delete takes that row, named by its
+    // value when it has no description.
+    farben->setFocus();
+    QTest::keyClick(farben, Qt::Key_Down);
     prompt.answer(MsgResult::Yes);
-    manager->DeleteFavorit();
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sind Sie sicher, dass sie den Favoriten löschen möchten?")});
-    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("255"), QStringLiteral("16711680")}));
-    EXPECT_EQ(farben->currentRow(), 0);
-    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Rot"));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("255:2:1"), QStringLiteral("16711680:2:3")}));
+    QTest::keyClick(farben, Qt::Key_Delete);
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral(
+                  "Sind Sie sicher, dass sie den Favoriten '16711680' löschen möchten?")});
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("255"), QStringLiteral("65280")}));
+    EXPECT_EQ(farben->currentRow(), 1);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Grün"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("255:2:1"), QStringLiteral("65280:2:2")}));
 
-    // No: nothing changes. Deleting down to none empties the detail.
+    // No: nothing changes. Row 0 goes, and row 0 follows; deleting down to
+    // none empties the detail.
     prompt.clear();
     prompt.answer(MsgResult::No);
     manager->DeleteFavorit();
     EXPECT_EQ(values(farben).size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        prompt.answer(MsgResult::Yes);
-        manager->DeleteFavorit();
-    }
+    QTest::keyClick(farben, Qt::Key_Up);
+    prompt.answer(MsgResult::Yes);
+    manager->DeleteFavorit();
+    EXPECT_EQ(prompt.texts().last(),
+              QStringLiteral("Sind Sie sicher, dass sie den Favoriten 'Rot' löschen möchten?"));
+    EXPECT_EQ(values(farben), QStringList{QStringLiteral("65280")});
+    EXPECT_EQ(farben->currentRow(), 0);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("Grün"));
+    prompt.answer(MsgResult::Yes);
+    manager->DeleteFavorit();
     EXPECT_EQ(farben->rowCount(), 0);
     EXPECT_EQ(detail("txtFavoritID"), QString());
     EXPECT_EQ(detail("txtBildName"), QString());
     EXPECT_EQ(detail("lblBildTyp"), QString());
     EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(ManagerTest, WithoutAMatchNothingIsHighlightedUntilAKeyOrAClick)
+{
+    addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 1, QStringLiteral("erste"));
+    const qint32 second =
+        addRow(QStringLiteral("/p/b.png"), QStringLiteral("1"), 2, QStringLiteral("zweite"));
+    open(QStringLiteral("/p/anders.png"), QStringLiteral("eigenes"), 1);
+    manager->show();
+    QTableWidget* bilder = grid("flgBilder");
+    EXPECT_EQ(bilder->currentRow(), -1);
+    EXPECT_EQ(detail("txtBildName"), QStringLiteral("/p/anders.png"));
+    manager->DeleteFavorit();
+    manager->SortFavoritUp();
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sie müssen einen Favoriten auswählen!")});
+    EXPECT_EQ(stored().size(), 2);
+
+    bilder->setFocus();
+    QTest::keyClick(bilder, Qt::Key_Down);
+    EXPECT_EQ(bilder->currentRow(), 0);
+    EXPECT_EQ(detail("txtBildBeschreibung"), QStringLiteral("erste"));
+    clickRow(bilder, 1);
+    EXPECT_EQ(detail("txtFavoritID"), QString::number(second));
 }
 
 TEST_F(ManagerTest, EditAndDeleteWithoutAFavouriteSayWhy)
@@ -361,18 +505,29 @@ TEST_F(ManagerTest, NewFavouriteComesLastInItsGridAndIsShown)
     EXPECT_EQ(detail("txtBildName"), QStringLiteral("65280"));
 }
 
-TEST_F(ManagerTest, EditStoresTheChangeAndRefillsBothGrids)
+TEST_F(ManagerTest, EditStoresTheChangeRefillsBothGridsAndHighlightsTheEditedOne)
 {
     const qint32 id = addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
     addRow(picture("a.png"), QStringLiteral("1"), 2);
+    addRow(QStringLiteral("65280"), QStringLiteral("2"), 3, QStringLiteral("Grün"));
     open(QStringLiteral("255"), {}, 2);
     answerEntryDialog(QStringLiteral("16711680"), QStringLiteral("Blau"));
     manager->EditFavoritEntry();
-    EXPECT_EQ(values(grid("flgFarben")), QStringList{QStringLiteral("16711680")});
+    QTableWidget* farben = grid("flgFarben");
+    EXPECT_EQ(values(farben), (QStringList{QStringLiteral("16711680"), QStringLiteral("65280")}));
     EXPECT_EQ(grid("flgBilder")->rowCount(), 1);
     EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
     EXPECT_EQ(detail("txtFavoritID"), QString::number(id));
     EXPECT_EQ(stored().first(), QStringLiteral("16711680:2:1"));
+    // The edited favourite is the highlighted one, not the last row: Delete
+    // names and deletes it.
+    EXPECT_EQ(farben->currentRow(), 0);
+    prompt.answer(MsgResult::Yes);
+    manager->DeleteFavorit();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral(
+                  "Sind Sie sicher, dass sie den Favoriten 'Blau' löschen möchten?")});
+    EXPECT_EQ(values(farben), QStringList{QStringLiteral("65280")});
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "TestPictures.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -104,6 +105,11 @@ TEST_F(PictureReportTest, NameDateAndTwelveFramesBySlot)
     const QString pdf = pdfOf(*r);
     EXPECT_EQ(test::pdfText(pdf), QStringLiteral("MEINE BILDER 14.12.2026 09:30:05"));
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
+    // The date above the time, both whole in the narrow label, which grew.
+    const QRect date = report::ReportRenderer(*r).controlBox(0, QStringLiteral("lblDatum"));
+    EXPECT_EQ(date.width(), 1701);
+    EXPECT_GE(date.height(),
+              2 * QFontMetricsF(report::reportFont({QStringLiteral("Arial"), 10})).lineSpacing());
 
     const QImage page = pageImage(pdf);
     ASSERT_FALSE(page.isNull());

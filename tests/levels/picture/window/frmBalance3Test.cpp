@@ -133,12 +133,14 @@ TEST_F(frmBalance3Test, RefillReselectsByExactNameThenKeyThenPositionThenFirst)
         if (c.before)
             c.before();
         const QString caption = w->windowTitle();
-        const qint32 shown = w->glngActDatei3;
         w->init_Bilder_BE(QString::fromUtf8(c.wanted));
         EXPECT_EQ(selectedName(*w), QString::fromUtf8(c.selected)) << c.name;
-        // The refill shows nothing and handles no selection.
+        // The refill shows nothing and handles no selection: apfel stays
+        // shown, and glngActDatei3 names apfel's place, wherever it is now.
         EXPECT_EQ(w->windowTitle(), caption) << c.name;
-        EXPECT_EQ(w->glngActDatei3, shown) << c.name;
+        EXPECT_EQ(w->glngActDatei3,
+                  test::listTexts(w->lvwDatei()).indexOf(QStringLiteral("apfel")) + 1)
+            << c.name;
     }
 }
 
@@ -157,6 +159,8 @@ TEST_F(frmBalance3Test, HeaderClicksSortDescendingThenAscendingInGermanOrder)
     for (const QStringList* e : expected) {
         Q_EMIT w->lvwDatei()->header()->sectionClicked(0);
         EXPECT_EQ(test::listTexts(w->lvwDatei()), *e);
+        // The shown object's place moves with it.
+        EXPECT_EQ(w->glngActDatei3, e->indexOf(QStringLiteral("apfel")) + 1);
     }
     // Sorting stays on through refills.
     addBild(QStringLiteral("Banane"));

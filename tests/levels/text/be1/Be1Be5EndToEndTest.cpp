@@ -195,4 +195,32 @@ TEST_F(Be1Be5EndToEnd, Be1TickerAndBe5FieldRunFromTheMainWindow)
     EXPECT_EQ(prompt.messages().size(), 2u) << prompt.texts().join(u'|').toStdString();
 }
 
+TEST_F(Be1Be5EndToEnd, ClosingRunningWindowsEndsTheirRunsAndTheLastEndStopsTheSender)
+{
+    addDatei(QStringLiteral("SONNE"), {QStringLiteral("LICHT"), QStringLiteral("WIND")}, "NULL");
+    addDatei(QStringLiteral("ENTSWITCHEN"), {QStringLiteral("OPTIMALSTES ENTSWITCHEN")}, "5");
+    QPointer<QWidget> be1 = openFromMenu("Balancieren1", "frmBalance1");
+    ASSERT_FALSE(be1.isNull());
+    QTest::mouseClick(child<QRadioButton>(be1, "Option2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(be1, "Command1"), Qt::LeftButton);
+    QPointer<QWidget> be5 = openFromMenu("Balancieren5", "frmBalance5");
+    ASSERT_FALSE(be5.isNull());
+    QTest::mouseClick(child<QPushButton>(be5, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(dynamic_cast<ILevelWindow*>(be1.data())->Startflag(), 1);
+    ASSERT_EQ(dynamic_cast<ILevelWindow*>(be5.data())->Startflag(), 1);
+    EXPECT_TRUE(window->sender().isRunning());
+
+    // BE 1 closed in the middle of its run: BE 5 still runs.
+    ASSERT_TRUE(frameOf(be1)->close());
+    EXPECT_TRUE(QTest::qWaitFor([&be1] { return be1.isNull(); }, kGenerous));
+    EXPECT_TRUE(window->sender().isRunning());
+    QTest::qWait(400);
+    EXPECT_TRUE(window->sender().isRunning());
+
+    // The program closed while BE 5 runs: its unloading ends the last run.
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->sender().isRunning());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+}
+
 } // namespace

@@ -269,4 +269,91 @@ TEST_F(Be2EndToEnd, NewObjectAddressesAndACountedRunFromTheMainWindow)
     EXPECT_FALSE(be2.isNull());
 }
 
+// The editor is modal, yet a key of a window beneath it can still be pressed
+// (the accessibility bus does so): the object it shows is deleted meanwhile,
+// or an analysis save replaces it under its name. Its save then stores
+// nothing, says so, and the editor stays open with its text.
+TEST_F(Be2EndToEnd, TheEditorsSaveOfAnObjectDeletedMeanwhileStoresNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(QWidget* be2)> removeMeanwhile;
+    };
+    const auto pressKey = [](QWidget* be2, const char* key) {
+        for (QAction* a : be2->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
+            if (a->data().toString() == QLatin1String(key))
+                a->trigger();
+        }
+    };
+    const Case cases[] = {
+        {"deleted by the window's delete key",
+         [&](QWidget* be2) {
+             prompt.answer(MsgResult::Yes); // "Wollen Sie die Datei 'OBST' löschen?"
+             pressKey(be2, "delete");
+         }},
+        {"replaced by the analysis save under its name",
+         [&](QWidget* be2) {
+             prompt.answerInput(QStringLiteral("obst"));
+             prompt.answer(MsgResult::Yes); // "Wollen Sie 'OBST' überschreiben?"
+             QTest::mouseClick(be2->findChild<QPushButton*>(QStringLiteral("Command9")),
+                               Qt::LeftButton);
+         }},
+    };
+    window->findChild<QAction*>(QStringLiteral("Balancieren2"))->trigger();
+    QPointer<QWidget> be2 = window->activeChild();
+    ASSERT_TRUE(be2);
+    auto* level = dynamic_cast<LevelWindow*>(be2.data());
+    ASSERT_TRUE(level);
+    const auto count = [](const QString& sql) {
+        RecordsetPtr rs = OpenRecordset(sql);
+        return rs ? rs->value(0).toInt() : -1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Dateibegriff")));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Datei")));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('OBST')")));
+        const qint32 obst = LastInsertedKey().value_or(0);
+        ASSERT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('APFEL', %1)")
+                .arg(obst)));
+        level->init_Datei_BE(QString());
+        level->BalancelvwDateiClick();
+        ASSERT_EQ(be2->windowTitle(), QStringLiteral("BE 2   OBST"));
+        prompt.clear();
+
+        QString textAfterSave;
+        bool openAfterSave = false;
+        whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
+            auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
+            if (!box) {
+                ADD_FAILURE() << "no rtfText";
+                editor->close();
+                return;
+            }
+            c.removeMeanwhile(be2);
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, QStringLiteral("birne"));
+            editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
+            textAfterSave = box->toPlainText();
+            openAfterSave = editor->isVisible();
+            editor->findChild<QAction*>(QStringLiteral("close"))->trigger();
+        });
+        pressKey(be2, "edit");
+
+        ASSERT_FALSE(prompt.messages().empty());
+        const MsgRequest& last = prompt.messages().back();
+        EXPECT_EQ(last.text.toStdString(), "Diese Datei ist nicht mehr vorhanden!");
+        EXPECT_EQ(last.icon, MsgIcon::Information);
+        EXPECT_TRUE(openAfterSave);
+        EXPECT_EQ(textAfterSave, QStringLiteral("APFEL\nBIRNE"));
+        // No term stands under a number that has no object.
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Dateibegriff WHERE DateiNr NOT IN "
+                                       "(SELECT DateiNr FROM Datei)")),
+                  0);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Dateibegriff")), 0);
+    }
+}
+
 } // namespace

@@ -268,6 +268,35 @@ TEST_F(DateiStoreDb, AFailingTermLeavesTheOldObjectWhole)
     EXPECT_EQ(storedTerms(nr), QStringList{"GUT"});
 }
 
+TEST_F(DateiStoreDb, AnObjectWhoseRowHasGoneIsNotWritten)
+{
+    struct Case
+    {
+        const char* what;
+        bool (*write)(qint32, const QString&, qint32, qint32);
+    };
+    const Case cases[] = {
+        {"save", &DateiStore::saveDatei},
+        {"overwrite of a save as", &DateiStore::overwriteDatei},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        const qint32 gone = insertDatei(QStringLiteral("'WEG', 0, 16777215, Null"));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE DateiNr = %1").arg(gone)));
+        EXPECT_FALSE(c.write(gone, crlf("A\r\nB\r\n"), 255, 0));
+        EXPECT_TRUE(storedTerms(gone).isEmpty());
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].text.toStdString(), "Diese Datei ist nicht mehr vorhanden!");
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
+        EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK);
+        // The connection takes the next write.
+        const qint32 there = insertDatei(QStringLiteral("'DA', 0, 16777215, Null"));
+        EXPECT_TRUE(c.write(there, crlf("C\r\n"), 255, 0));
+        EXPECT_EQ(storedTerms(there), QStringList{"C"});
+    }
+}
+
 TEST_F(DateiStoreDb, CreateStoresTheObjectInItsLevel)
 {
     const auto shared =

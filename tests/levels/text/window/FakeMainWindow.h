@@ -1,11 +1,13 @@
 #pragma once
 
-// A main window for the level-window tests: it counts SendStart and SendStop,
-// keeps the sender running as the real one does (SendStop stops it only when
-// no level window has Startflag other than 0), and records UpdateMenuState.
+// A main window for the level-window tests: it follows the run service as the
+// real one's sender does (every run that begins calls SendStart, an end that
+// leaves no run running calls SendStop), counts SendStart and SendStop, keeps
+// the sender running as the real one does (SendStop stops it only when no run
+// is running), and records UpdateMenuState.
 
+#include "RunService.h"
 #include "WindowInterfaces.h"
-#include "WindowRegistry.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,7 +17,13 @@ namespace zerin::test {
 class FakeMainWindow final : public IMainWindow
 {
 public:
-    FakeMainWindow() { gfrmMain = this; }
+    FakeMainWindow()
+    {
+        gfrmMain = this;
+        RunService& runs = RunService::instance();
+        QObject::connect(&runs, &RunService::runStarted, &m_widget, [this] { SendStart(); });
+        QObject::connect(&runs, &RunService::noneRunning, &m_widget, [this] { SendStop(); });
+    }
     ~FakeMainWindow() override
     {
         if (gfrmMain == this)
@@ -32,11 +40,8 @@ public:
     void SendStop() override
     {
         ++stops;
-        for (ILevelWindow* w : WindowRegistry::instance().windowsWith<ILevelWindow>()) {
-            if (w->Startflag() != 0)
-                return;
-        }
-        running = false;
+        if (!RunService::instance().anyRunning())
+            running = false;
     }
     void ApplyComSettings() override {}
     void UpdateMenuState(QWidget* window) override { menuStates.append(window); }

@@ -220,9 +220,10 @@ TEST_F(FieldDisplayRunTest, ZeileModeWithoutASelectedTermKeepsTheSenderButBlanks
     EXPECT_EQ(run.Startflag(), 1);
     EXPECT_FALSE(run.animationPlaying());
     EXPECT_EQ(run.fieldText(), QString());
-    // The tick asks the sender to stop; the main window keeps it running while
-    // this window's Startflag is 1 (the window tests check that part).
-    EXPECT_EQ(main.stops, 1);
+    // The run goes on while its Startflag is 1: the tick does not end it, and
+    // the sender keeps running.
+    EXPECT_EQ(main.stops, 0);
+    EXPECT_TRUE(main.running);
     // Selecting a term shows it at the next text tick.
     terms.selected = QStringLiteral("DEF");
     run.init_send();

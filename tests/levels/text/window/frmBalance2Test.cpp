@@ -181,8 +181,10 @@ TEST_F(frmBalance2Test, InitDateiBeReselectsByNameKeyOrPosition)
             c.change(*this);
         w->init_Datei_BE(QString::fromUtf8(c.name));
         EXPECT_EQ(selectedName(*w), QString::fromUtf8(c.expected));
-        // The routine loads no terms and leaves glngActDatei alone.
-        EXPECT_EQ(w->glngActDatei, 1);
+        // The routine loads no terms: Apfel's stay shown, and glngActDatei
+        // names Apfel's place, wherever the refill put it.
+        EXPECT_EQ(texts(w->lvwDateiBegriffe()), QStringList{QStringLiteral("A1")});
+        EXPECT_EQ(w->glngActDatei, texts(w->lvwDatei()).indexOf(QStringLiteral("Apfel")) + 1);
     }
 }
 
@@ -302,6 +304,25 @@ TEST_F(frmBalance2Test, HeaderClicksToggleTheSortOrder)
     EXPECT_EQ(texts(w->lvwDatei()),
               (QStringList{QStringLiteral("Zitrone"), QStringLiteral("Kirsche"),
                            QStringLiteral("Birne"), QStringLiteral("Apfel")}));
+}
+
+TEST_F(frmBalance2Test, AfterSortingTheEntryAtTheShownObjectsOldPlaceShowsItsOwnTerms)
+{
+    auto w = open();
+    ASSERT_EQ(texts(w->lvwDateiBegriffe()), QStringList{QStringLiteral("A1")});
+    Q_EMIT w->lvwDatei()->header()->sectionClicked(0); // Zitrone now stands first
+    EXPECT_EQ(w->glngActDatei, 4);
+    // A click on the shown object at its new place reloads nothing.
+    w->glngActLine = 1;
+    select(*w, QStringLiteral("Apfel"));
+    w->BalancelvwDateiClick();
+    EXPECT_EQ(w->glngActLine, 1);
+    select(*w, QStringLiteral("Zitrone"));
+    w->BalancelvwDateiClick();
+    EXPECT_EQ(texts(w->lvwDateiBegriffe()),
+              (QStringList{QStringLiteral("Z1"), QStringLiteral("Z2")}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("BE 2   Zitrone"));
+    EXPECT_EQ(w->glngActDatei, 1);
 }
 
 TEST_F(frmBalance2Test, EditAndNewSetUpTheRegisteredEditor)

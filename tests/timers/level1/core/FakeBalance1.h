@@ -1,10 +1,12 @@
 #pragma once
 
 // A BE 1 window for the BE 1 timer's tests: it records every call the timer
-// makes, in order, into one log shared with a recording main window, and keeps
+// makes, in order, into one log shared with a recording main window (which
+// follows the run service as the real main window's sender does), and keeps
 // the little state the handshake needs (Startflag, the lock, the fields).
 
 #include "Globals.h"
+#include "RunService.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 
@@ -22,7 +24,13 @@ inline QStringList& callLog()
 class RecordingMainWindow final : public IMainWindow
 {
 public:
-    RecordingMainWindow() { gfrmMain = this; }
+    RecordingMainWindow()
+    {
+        gfrmMain = this;
+        RunService& runs = RunService::instance();
+        QObject::connect(&runs, &RunService::runStarted, &m_widget, [this] { SendStart(); });
+        QObject::connect(&runs, &RunService::noneRunning, &m_widget, [this] { SendStop(); });
+    }
     ~RecordingMainWindow() override
     {
         if (gfrmMain == this)
@@ -108,6 +116,8 @@ public:
         locked = value;
         log(value ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
     }
+    // The fake stands for its own run.
+    const QObject* tickerRun() const override { return this; }
 
     // The end of a run as the window reports it.
     void endRun()

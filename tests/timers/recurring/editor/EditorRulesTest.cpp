@@ -5,6 +5,8 @@
 #include "UserLocale.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 using namespace zerin;
 
@@ -39,6 +41,13 @@ TEST(CheckZeitGrenzenTest, RepairsIntervalRunLengthAndUnitsInItsOrder)
         {{"1", 1, "0", 0}, {"1", 1, "0", 0}},
         {{"1", 1, "abc", 0}, {"1", 1, "abc", 0}},
         {{"2.5", 1, "1.5", 2}, {"2.5", 1, "1.5", 2}},
+        // The unit's limits hold for a number of any length.
+        {{"99999999999999999999", 1, "5", 0}, {"23", 1, "5", 0}},
+        {{QString(400, u'9'), 1, "5", 0}, {"23", 1, "5", 0}},
+        {{QString(400, u'9'), 0, "5", 0}, {"1439", 0, "5", 0}},
+        {{"1", 1, QString(400, u'9'), 0}, {"1", 1, "86399", 0}},
+        {{"1", 1, QString(400, u'9'), 2}, {"1", 1, "23", 2}},
+        {{"-" + QString(400, u'9'), 1, "5", 0}, {"-" + QString(400, u'9'), 1, "5", 0}},
     };
     for (const auto& c : cases) {
         TimeLimits limits = c.in;
@@ -90,6 +99,100 @@ TEST(SpinTest, TheIntervalSpinStopsOneStepShortOfADay)
         EXPECT_EQ(intervalSpinUp(c.in), c.up) << c.in.text.toStdString();
         EXPECT_EQ(intervalSpinDown(c.in), c.down) << c.in.text.toStdString();
     }
+}
+
+TEST(SpinTest, StepsAreExactInPlainDigitsAndStopWithAnOverflowBeyondACount)
+{
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const QString fourHundred = QStringLiteral("1") + QString(400, u'0');
+    const QString zeros = QString(30, u'0');
+    const QString overflow = QStringLiteral("!");
+    const QString unchanged; // null
+    const struct
+    {
+        QString text;
+        QString up;
+        QString down;
+    } cases[] = {
+        // Typed digits of any length: no exponent, no rounding, and beyond the
+        // range of a count the step reports an overflow.
+        {twenty, overflow, overflow},
+        {fourHundred, overflow, overflow},
+        {u'-' + twenty, overflow, unchanged},
+        {"2147483646", "2147483647", "2147483645"},
+        {"2147483647", overflow, "2147483646"},
+        {"2147483648", overflow, "2147483647"},
+        {"2147483646.5", overflow, "2147483645.5"},
+        {"-2147483647", "-2147483646", unchanged},
+        {"-2147483649", "-2147483648", unchanged},
+        {"-2147483650", overflow, unchanged},
+        {"0000000000000000000000000007", "8", "6"},
+        {"1." + zeros + u'1', "2." + zeros + u'1', "0." + zeros + u'1'},
+        // Fractions step exactly, also across zero.
+        {"-0.99999", "0.00001", unchanged},
+        {"-0.25", "0.75", unchanged},
+        {"-1.25", "-0.25", unchanged},
+        {"-1", "0", unchanged},
+        {"-0", "1", unchanged},
+        {"2.50", "3.5", "1.5"},
+        {".5", "1.5", unchanged},
+        {"7.", "8", "6"},
+        // A comma or an exponent ends the number, whatever the locale.
+        {"1,5", "2", unchanged},
+        {"1e5", "2", unchanged},
+        {"3E+20", "4", "2"},
+    };
+    for (const auto& c : cases) {
+        for (const bool up : {true, false}) {
+            const QString& expected = up ? c.up : c.down;
+            const std::string name = c.text.left(40).toStdString() + (up ? " up" : " down");
+            if (expected == overflow) {
+                try {
+                    (void)(up ? spinUp(c.text) : spinDown(c.text));
+                    ADD_FAILURE() << name << ": no overflow";
+                } catch (const std::overflow_error& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
+                }
+                continue;
+            }
+            std::optional<QString> result;
+            EXPECT_NO_THROW(result = up ? spinUp(c.text) : spinDown(c.text)) << name;
+            EXPECT_EQ(result, expected.isNull() ? std::nullopt : std::optional<QString>(expected))
+                << name;
+        }
+    }
+}
+
+TEST(SpinTest, TheIntervalSpinKeepsItsUnitLimitsForTextsOfAnyLength)
+{
+    const QString twenty = QStringLiteral("99999999999999999999");
+    // Up stays above the unit's limit, and down from there overflows.
+    for (int unit : {0, 1}) {
+        EXPECT_EQ(intervalSpinUp({twenty, unit}), (IntervalSpin{twenty, unit}));
+        EXPECT_THROW(intervalSpinDown({twenty, unit}), std::overflow_error);
+    }
+    EXPECT_THROW(intervalSpinUp({QStringLiteral("-") + twenty, 1}), std::overflow_error);
+    EXPECT_EQ(intervalSpinUp({QStringLiteral("22.5"), 1}), (IntervalSpin{"23.5", 1}));
+    EXPECT_EQ(intervalSpinUp({QStringLiteral("-0.5"), 0}), (IntervalSpin{"0.5", 0}));
+    EXPECT_EQ(intervalSpinDown({QStringLiteral("1439.5"), 0}), (IntervalSpin{"1438.5", 0}));
+}
+
+TEST(NumberTextTest, ReadingAndWritingKnowNoExponent)
+{
+    const QString fourHundred = QStringLiteral("1") + QString(400, u'0');
+    EXPECT_EQ(leadingNumber(fourHundred), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber(QStringLiteral(" -") + fourHundred),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("99999999999999999999")), 1e20);
+    EXPECT_EQ(leadingNumber(QStringLiteral("3E+20")), 3.0);
+
+    EXPECT_EQ(plainNumber(1e20), QStringLiteral("100000000000000000000"));
+    EXPECT_EQ(plainNumber(-3), QStringLiteral("-3"));
+    EXPECT_EQ(plainNumber(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(plainNumber(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(plainNumber(0.00001), QStringLiteral("0.00001"));
+    EXPECT_EQ(plainNumber(1.0 / 3), QStringLiteral("0.333333333333333"));
 }
 
 TEST(LeaveRuleTest, ADailyCountBelowOneBecomesOne)
@@ -185,6 +288,10 @@ TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
         {7, [](EntryForm& f) { f.gesamtZeit = "0,5"; }},
         {7, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "0"; }},
         {8, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "61"; f.zeitEinheit = 1; }},
+        // A run length too long for any count of seconds still runs past midnight.
+        {8, [](EntryForm& f) { f.gesamtZeit = "99999999999999999999"; }},
+        {8, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = QString(400, u'9'); f.zeitEinheit = 2; }},
+        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "99999999999999999999"; }},
         {9, [](EntryForm& f) { f.enddatum = 0; f.endeDatumText = "04.03.2024"; }},
         {10, [](EntryForm& f) { f.enddatum = 0; f.endeZeit = QTime(14, 8, 59); }},
         {11, [](EntryForm& f) { f.candidate.reset(); }},
@@ -192,6 +299,7 @@ TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
         {0, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = 0; f.gesamtZeit = "60"; }},
         {0, [](EntryForm& f) { f.haeufigkeitProTag = 2; f.gesamtZeit = "0"; }},
         {0, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "1"; f.zeitEinheit = 2; }},
+        {0, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = "-99999999999999999999"; }},
         {0, [](EntryForm& f) { f.enddatum = 0; }},
         {0, [](EntryForm& f) { f.timerId = 7; f.candidate.reset(); }},
         {0, [](EntryForm& f) { f.textAddressCount = 0; f.pictureAddressCount = 1; }},
@@ -266,6 +374,130 @@ TEST_F(EntryChecksTest, TheStatementWritesEveryColumnAsStored)
     f = valid();
     f.jaehrlichJahreAlle = "x1";
     EXPECT_FALSE(updateStatement(f, 1));
+}
+
+// The number boxes the statement writes, with the text that leads their value
+// and whether the box goes through the whole-text reading (a text that is no
+// number gives no statement) or through its leading number.
+struct NumberBox
+{
+    QString EntryForm::*box;
+    const char* column;
+    bool wholeText;
+    bool zeroAsNull;
+};
+const NumberBox kNumberBoxes[] = {
+    {&EntryForm::taeglichTageAlle, "TaeglichTageAlle = ", true, false},
+    {&EntryForm::woechentlichWochenAlle, "WoechentlichWochenAlle = ", false, false},
+    {&EntryForm::monatlichTageAlle, "MonatlichTageAlle =", true, false},
+    {&EntryForm::monatlichMonateAlle, "MonatlichMonateAlle =", true, false},
+    {&EntryForm::monatlichTageAmMonateAlle, "MonatlichTageAmMonateAlle=", false, false},
+    {&EntryForm::jaehrlichTageAlle, "JaehrlichTageAlle = ", true, false},
+    {&EntryForm::jaehrlichMonateAlle, "JaehrlichMonateAlle = ", true, false},
+    {&EntryForm::jaehrlichJahreAlle, "JaehrlichJahreAlle = ", true, false},
+    {&EntryForm::jede, "HaeufigkeitProTagJede =", true, true},
+    {&EntryForm::gesamtZeit, "GesamtZeit =", true, false},
+};
+
+// What a statement writes after a column's "=", up to the next ", ".
+QString writtenValue(const QString& sql, const char* column)
+{
+    const qsizetype at = sql.indexOf(QLatin1String(column));
+    if (at < 0)
+        return QStringLiteral("<no column>");
+    const qsizetype from = at + qsizetype(qstrlen(column));
+    return sql.mid(from, sql.indexOf(QStringLiteral(", "), from) - from);
+}
+
+TEST_F(EntryChecksTest, EveryNumberBoxRefusesANumberBeyondACountWithAnOverflow)
+{
+    const QString overflow = QStringLiteral("!");
+    const struct
+    {
+        QString text;
+        QString written;
+    } cases[] = {
+        {"99999999999999999999", overflow},
+        {"-99999999999999999999", overflow},
+        {QString(400, u'9'), overflow},
+        {"2147483648", overflow},
+        {"-2147483649", overflow},
+        {"2147483647.5", overflow},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+        {"2147483646.5", "2147483646.5"},
+        {"000000000000000000000000000042", "42"},
+    };
+    for (const NumberBox& b : kNumberBoxes) {
+        for (const auto& c : cases) {
+            EntryForm f = valid();
+            f.haeufigkeitProTag = 1; // the interval is written only for "A&lle"
+            f.*b.box = c.text;
+            const std::string name = std::string(b.column) + c.text.left(40).toStdString();
+            if (c.written == overflow) {
+                try {
+                    (void)updateStatement(f, 1);
+                    ADD_FAILURE() << name << ": no overflow";
+                } catch (const std::overflow_error& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
+                }
+                continue;
+            }
+            std::optional<QString> sql;
+            EXPECT_NO_THROW(sql = updateStatement(f, 1)) << name;
+            ASSERT_TRUE(sql) << name;
+            EXPECT_EQ(writtenValue(*sql, b.column), c.written) << name;
+        }
+    }
+}
+
+TEST_F(EntryChecksTest, ASaveReadsEveryNumberBoxAsItsSpinAndLeaveRulesDo)
+{
+    // Under a German locale, too, a box's "." is its decimal sign and a comma
+    // ends its number: "1.500" is one and a half to the arrows (up gives 2.5)
+    // and to the save. A text that is not one number as the box reads it is
+    // no number to the save, rather than another number.
+    ASSERT_EQ(spinUp(QStringLiteral("1.500")), QStringLiteral("2.5"));
+    const QString refused; // null: no statement
+    const struct
+    {
+        QString text;
+        QString wholeText; // written by a box read as a whole
+        QString leading;   // written by a box read by its leading number
+    } cases[] = {
+        {"1.500", "1.5", "1.5"},
+        {"2.50", "2.5", "2.5"},
+        {" 12 ", "12", "12"},
+        {"+7", "7", "7"},
+        {"007", "7", "7"},
+        {"-3", "-3", "-3"},
+        {"1,5", refused, "1"},
+        {"1.234,5", refused, "1.234"},
+        {"1e3", refused, "1"},
+        {"12abc", refused, "12"},
+        {"abc", refused, "0"},
+        {"  ", refused, "0"},
+        {"", "0", "0"},
+        {"-0", "0", "0"},
+    };
+    for (const NumberBox& b : kNumberBoxes) {
+        for (const auto& c : cases) {
+            EntryForm f = valid();
+            f.haeufigkeitProTag = 1;
+            f.*b.box = c.text;
+            const std::string name = std::string(b.column) + c.text.toStdString();
+            QString expected = b.wholeText ? c.wholeText : c.leading;
+            if (b.zeroAsNull && expected == QLatin1String("0"))
+                expected = QStringLiteral("Null");
+            const std::optional<QString> sql = updateStatement(f, 1);
+            if (expected.isNull()) {
+                EXPECT_FALSE(sql) << name;
+                continue;
+            }
+            ASSERT_TRUE(sql) << name;
+            EXPECT_EQ(writtenValue(*sql, b.column), expected) << name;
+        }
+    }
 }
 
 } // namespace

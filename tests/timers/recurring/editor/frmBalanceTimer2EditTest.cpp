@@ -36,6 +36,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zerin;
@@ -427,6 +428,219 @@ TEST_F(EditorTest, SpinControlsAndLeaveRulesWorkOnTheirOwnBox)
     box("txtTaeglichTageAlle")->setText("0.5");
     box("txtGesamtZeit")->setFocus();
     EXPECT_EQ(box("txtTaeglichTageAlle")->text(), "1");
+}
+
+TEST_F(EditorTest, ASpinBeyondACountReportsAnOverflowAndKeepsTheTypedNumber)
+{
+    open(2);
+    opt("optHaeufigkeitProTag", 1)->click(); // enables the interval
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const struct
+    {
+        const char* box;
+        const char* spin;
+        MsgIcon icon;
+        int monatlich; // the monthly option that enables the box
+    } controls[] = {
+        {"txtTaeglichTageAlle", "UpDoTaeglich", MsgIcon::None, 0},
+        {"txtWoechentlichWochenAlle", "UpDown3", MsgIcon::Critical, 0},
+        {"txtMonatlichTageAlle", "UpDoMonatlichTageAlle", MsgIcon::Critical, 0},
+        {"txtMonatlichMonateAlle", "UpDoMonatlichMonateAlle", MsgIcon::Critical, 0},
+        {"txtMonatlichTageAmMonateAlle", "UpDoMonatlichTageAmMonateAlle", MsgIcon::Critical, 1},
+        {"txtJaehrlichTageAlle", "UpDown1", MsgIcon::None, 0},
+        {"txtJaehrlichMonateAlle", "UpDown2", MsgIcon::None, 0},
+        {"txtJaehrlichJahreAlle", "UpDown4", MsgIcon::None, 0},
+        {"txtHaeufigkeitProTagJede", "UpDoHaeufigkeitProTagJede", MsgIcon::None, 0},
+    };
+    for (const auto& control : controls) {
+        opt("optMonatlich", control.monatlich)->click();
+        auto* spin = c<UpDown>(control.spin);
+        ASSERT_TRUE(spin->isEnabled()) << control.spin;
+        // Up on the interval stays above the unit's limit without a word; the
+        // other counts have no upper limit but the range of a count.
+        const bool interval =
+            QLatin1String(control.spin) == QLatin1String("UpDoHaeufigkeitProTagJede");
+        for (QToolButton* arrow : {spin->upButton(), spin->downButton()}) {
+            prompt.clear();
+            box(control.box)->setText(twenty);
+            arrow->click();
+            EXPECT_EQ(box(control.box)->text(), twenty) << control.spin;
+            if (interval && arrow == spin->upButton()) {
+                EXPECT_TRUE(prompt.messages().empty()) << control.spin;
+                continue;
+            }
+            ASSERT_EQ(prompt.messages().size(), 1u) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].text, QStringLiteral("Überlauf")) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].icon, control.icon) << control.spin;
+            EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK) << control.spin;
+        }
+        // The largest count is still reached by the arrow, in plain digits.
+        prompt.clear();
+        box(control.box)->setText(interval ? QStringLiteral("21.5") : QStringLiteral("2147483646"));
+        spin->upButton()->click();
+        EXPECT_EQ(box(control.box)->text(),
+                  interval ? QStringLiteral("22.5") : QStringLiteral("2147483647"))
+            << control.spin;
+        EXPECT_TRUE(prompt.messages().empty()) << control.spin;
+    }
+
+    // Leaving the interval or the run length applies the unit's limits to a
+    // number of any length.
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    box("txtHaeufigkeitProTagJede")->setText(QString(400, u'9'));
+    box("txtGesamtZeit")->setText(QString(400, u'9'));
+    box("txtHaeufigkeitProTagJede")->setFocus();
+    box("txtGesamtZeit")->setFocus();
+    EXPECT_EQ(box("txtHaeufigkeitProTagJede")->text(), QStringLiteral("23"));
+    box("txtTaeglichTageAlle")->setFocus();
+    EXPECT_EQ(box("txtGesamtZeit")->text(), QStringLiteral("86399"));
+}
+
+TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
+{
+    addDateiNr(4, QStringLiteral("Alpha"), false);
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const QString overflow = QStringLiteral("Überlauf");
+    const QString midnight = QStringLiteral(
+        "Die Balancierungsdauer überschreitet 23:59:59. Sie können nicht über Mitternacht balancieren!");
+    const QString rhythm =
+        QStringLiteral("Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!");
+    using Setup = std::function<void()>;
+    const Setup daily = [] {};
+    const Setup weekly = [&] {
+        opt("optHaeufigkeit", 1)->click();
+        c<QCheckBox>("chkMo")->setChecked(true);
+    };
+    const Setup monthly = [&] { opt("optHaeufigkeit", 2)->click(); };
+    const Setup monthlyWeekday = [&] {
+        opt("optHaeufigkeit", 2)->click();
+        opt("optMonatlich", 1)->click();
+        c<QComboBox>("cboMonatlichTageAm")->setCurrentIndex(0);
+        c<QComboBox>("cboMonatlichTageAmTage")->setCurrentIndex(1);
+    };
+    const Setup yearly = [&] { opt("optHaeufigkeit", 3)->click(); };
+    const Setup everyHours = [&] { opt("optHaeufigkeitProTag", 1)->click(); };
+    // Typed and saved at once, without leaving the box: the save refuses the
+    // number with the overflow of its conversion, or a check refuses the run
+    // it would make.
+    const struct
+    {
+        const char* box;
+        Setup setup;
+        QString positive; // message for the number typed
+        QString negative; // message for its negative
+    } boxes[] = {
+        {"txtTaeglichTageAlle", daily, overflow, overflow},
+        {"txtWoechentlichWochenAlle", weekly, overflow, overflow},
+        {"txtMonatlichTageAlle", monthly, overflow, overflow},
+        {"txtMonatlichMonateAlle", monthly, overflow, overflow},
+        {"txtMonatlichTageAmMonateAlle", monthlyWeekday, overflow, overflow},
+        {"txtJaehrlichTageAlle", yearly, overflow, overflow},
+        {"txtJaehrlichMonateAlle", yearly, overflow, overflow},
+        {"txtJaehrlichJahreAlle", yearly, overflow, overflow},
+        {"txtHaeufigkeitProTagJede", everyHours, overflow, rhythm},
+        {"txtGesamtZeit", daily, midnight, overflow},
+    };
+    for (const auto& b : boxes) {
+        for (const bool negative : {false, true}) {
+            const QString text = negative ? u'-' + twenty : twenty;
+            const QString& message = negative ? b.negative : b.positive;
+            const std::string name = b.box + std::string(negative ? " negative" : "");
+            delete editor.data();
+            prompt.clear();
+            open(2);
+            choose({"4K"});
+            box("txtGesamtZeit")->setText("60");
+            b.setup();
+            ASSERT_TRUE(box(b.box)->isEnabled()) << name;
+            box(b.box)->setText(text);
+            c<QPushButton>("cmdAccept")->click();
+            ASSERT_EQ(prompt.messages().size(), 1u) << name;
+            EXPECT_EQ(prompt.messages()[0].text, message) << name;
+            EXPECT_EQ(prompt.messages()[0].icon,
+                      message == overflow ? MsgIcon::None : MsgIcon::Information)
+                << name;
+            EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::OK) << name;
+            EXPECT_EQ(rows("Timer2"), 0) << name;
+            ASSERT_TRUE(editor) << name;
+            EXPECT_EQ(editor->lngTimerID(), 0) << name;
+            EXPECT_EQ(box(b.box)->text(), text) << name;
+        }
+    }
+    EXPECT_EQ(list.reloads, 0);
+
+    // Left before the save, the boxes with a rule on leaving are capped, and
+    // the capped values are what is stored.
+    delete editor.data();
+    prompt.clear();
+    open(2);
+    choose({"4K"});
+    opt("optHaeufigkeitProTag", 1)->click();
+    c<QComboBox>("cboZeitEinheit")->setCurrentIndex(2);
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    box("txtTaeglichTageAlle")->setText(u'-' + twenty);
+    box("txtHaeufigkeitProTagJede")->setText(twenty);
+    box("txtGesamtZeit")->setText(twenty);
+    for (const char* name : {"txtTaeglichTageAlle", "txtHaeufigkeitProTagJede", "txtGesamtZeit"})
+        box(name)->setFocus();
+    c<QPushButton>("cmdAccept")->setFocus();
+    EXPECT_EQ(box("txtTaeglichTageAlle")->text(), "1");
+    EXPECT_EQ(box("txtHaeufigkeitProTagJede")->text(), "23");
+    EXPECT_EQ(box("txtGesamtZeit")->text(), "23");
+    c<QPushButton>("cmdAccept")->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    ASSERT_EQ(rows("Timer2"), 1);
+    EXPECT_EQ(column("Timer2", "TaeglichTageAlle", 1).toDouble(), 1.0);
+    EXPECT_EQ(column("Timer2", "HaeufigkeitProTagJede", 1).toDouble(), 23.0);
+    EXPECT_EQ(column("Timer2", "GesamtZeit", 1).toDouble(), 23.0);
+
+    // A date box takes no number for a date.
+    delete editor.data();
+    prompt.clear();
+    open(2);
+    choose({"4K"});
+    box("txtGesamtZeit")->setText("60");
+    editor->show();
+    box("txtAnfangDatum")->setText(twenty);
+    c<QPushButton>("cmdAccept")->click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Sie haben ein ungültiges Datumsformat eigegeben!"});
+    EXPECT_EQ(rows("Timer2"), 1);
+
+    // A count stored too large in an earlier version shows as plain digits,
+    // and a save refuses it as typed.
+    delete editor.data();
+    prompt.clear();
+    ASSERT_TRUE(addEntry(2, 5, {{"DateiNr", "4"}, {"DateiNrListe", "'4'"}, {"GesamtZeit", "30"},
+                                {"HaeufigkeitProTag", "0"}, {"JaehrlichJahreAlle", "1e20"}}));
+    open(2, 5);
+    EXPECT_EQ(box("txtJaehrlichJahreAlle")->text(), QStringLiteral("100000000000000000000"));
+    c<QPushButton>("cmdAccept")->click();
+    EXPECT_EQ(prompt.texts(), QStringList{overflow});
+    EXPECT_EQ(column("Timer2", "GesamtZeit", 5).toDouble(), 30.0);
+}
+
+TEST_F(EditorTest, ACountIsStoredAsTheNumberItsSpinReads)
+{
+    // Under the German locale "1.500" is one and a half to the arrows; the
+    // save stores the same number, not fifteen hundred.
+    addDateiNr(4, QStringLiteral("Alpha"), false);
+    open(2);
+    choose({"4K"});
+    box("txtGesamtZeit")->setText("60");
+    opt("optHaeufigkeit", 3)->click();
+    box("txtJaehrlichJahreAlle")->setText("1.500");
+    box("txtJaehrlichTageAlle")->setText("1.500");
+    c<UpDown>("UpDown1")->upButton()->click();
+    EXPECT_EQ(box("txtJaehrlichTageAlle")->text(), "2.5");
+    c<QPushButton>("cmdAccept")->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    ASSERT_EQ(rows("Timer2"), 1);
+    EXPECT_EQ(column("Timer2", "JaehrlichJahreAlle", 1).toDouble(), 1.5);
+    EXPECT_EQ(column("Timer2", "JaehrlichTageAlle", 1).toDouble(), 2.5);
 }
 
 TEST_F(EditorTest, TheDayPickerReadsAndWritesTheSingleDaysBox)

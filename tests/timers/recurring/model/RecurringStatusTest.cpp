@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zerin;
 
 namespace {
@@ -242,6 +244,45 @@ INSTANTIATE_TEST_SUITE_P(
                    at(2024, 3, 29, 12), 1},
         StatusCase{"weekday rule, interval 0 counts as 1", monthlyOnWeekday(4, 5, 0),
                    at(2024, 2, 23, 12), 1},
+        // The week boundaries of May 2024, which begins on a Wednesday: the
+        // Tuesdays fall on the 7th, 14th, 21st and 28th, the Wednesdays on the
+        // 1st, 8th, 15th, 22nd and 29th.
+        StatusCase{"first Tuesday, the 7th", monthlyOnWeekday(0, 2), at(2024, 5, 7, 12), 1},
+        StatusCase{"second Tuesday, not the 7th", monthlyOnWeekday(1, 2), at(2024, 5, 7, 12), 3},
+        StatusCase{"second Wednesday, the 8th", monthlyOnWeekday(1, 3), at(2024, 5, 8, 12), 1},
+        StatusCase{"first Wednesday, not the 8th", monthlyOnWeekday(0, 3), at(2024, 5, 8, 12), 3},
+        StatusCase{"second Tuesday, the 14th", monthlyOnWeekday(1, 2), at(2024, 5, 14, 12), 1},
+        StatusCase{"third Tuesday, not the 14th", monthlyOnWeekday(2, 2), at(2024, 5, 14, 12), 3},
+        StatusCase{"third Wednesday, the 15th", monthlyOnWeekday(2, 3), at(2024, 5, 15, 12), 1},
+        StatusCase{"second Wednesday, not the 15th", monthlyOnWeekday(1, 3), at(2024, 5, 15, 12), 3},
+        StatusCase{"third Tuesday, the 21st", monthlyOnWeekday(2, 2), at(2024, 5, 21, 12), 1},
+        StatusCase{"fourth Tuesday, not the 21st", monthlyOnWeekday(3, 2), at(2024, 5, 21, 12), 3},
+        StatusCase{"fourth Wednesday, the 22nd", monthlyOnWeekday(3, 3), at(2024, 5, 22, 12), 1},
+        StatusCase{"third Wednesday, not the 22nd", monthlyOnWeekday(2, 3), at(2024, 5, 22, 12), 3},
+        StatusCase{"fourth Tuesday, the 28th", monthlyOnWeekday(3, 2), at(2024, 5, 28, 12), 1},
+        StatusCase{"fourth Wednesday, not the 29th (the fifth)", monthlyOnWeekday(3, 3),
+                   at(2024, 5, 29, 12), 3},
+        StatusCase{"last Wednesday, the 29th", monthlyOnWeekday(4, 3), at(2024, 5, 29, 12), 1},
+        // The last of a weekday where a week later is exactly the month's last
+        // day: that day is the last, the one a week before is not.
+        StatusCase{"last Friday of 28 days, not the 21st", monthlyOnWeekday(4, 5),
+                   at(2025, 2, 21, 12), 3},
+        StatusCase{"last Friday of 28 days, the 28th", monthlyOnWeekday(4, 5), at(2025, 2, 28, 12), 1},
+        StatusCase{"last Saturday of 28 days, the 22nd", monthlyOnWeekday(4, 6),
+                   at(2025, 2, 22, 12), 1},
+        StatusCase{"last Thursday of 29 days, not the 22nd", monthlyOnWeekday(4, 4),
+                   at(2024, 2, 22, 12), 3},
+        StatusCase{"last Thursday of 29 days, the 29th", monthlyOnWeekday(4, 4),
+                   at(2024, 2, 29, 12), 1},
+        StatusCase{"last Tuesday of 30 days, not the 23rd", monthlyOnWeekday(4, 2),
+                   at(2024, 4, 23, 12), 3},
+        StatusCase{"last Tuesday of 30 days, the 30th", monthlyOnWeekday(4, 2), at(2024, 4, 30, 12), 1},
+        StatusCase{"last Wednesday of 30 days, the 24th", monthlyOnWeekday(4, 3),
+                   at(2024, 4, 24, 12), 1},
+        StatusCase{"last Sunday of 31 days, not the 24th", monthlyOnWeekday(4, 0),
+                   at(2024, 3, 24, 12), 3},
+        StatusCase{"last Sunday of 31 days, the 31st", monthlyOnWeekday(4, 0), at(2024, 3, 31, 12), 1},
+        StatusCase{"last Monday of 31 days, the 25th", monthlyOnWeekday(4, 1), at(2024, 3, 25, 12), 1},
         StatusCase{"day 31 in January", monthlyOnDay(31, 1), at(2024, 1, 31, 12), 1},
         StatusCase{"day 31 in a short month: the 30th", monthlyOnDay(31, 1), at(2024, 4, 30, 12), 3},
         StatusCase{"day 31 in a short month: 1 May", monthlyOnDay(31, 1), at(2024, 5, 1, 12), 3},
@@ -346,8 +387,15 @@ TEST(RecurringRunLength, InSecondsByItsUnit)
         std::optional<qint64> amount, unit;
         qint64 seconds;
     };
+    constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+    constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
     const Row rows[] = {{90, 0, 90},  {90, std::nullopt, 90}, {5, 1, 300},
-                        {2, 2, 7200}, {std::nullopt, 1, 0},  {5, 3, 0}};
+                        {2, 2, 7200}, {std::nullopt, 1, 0},  {5, 3, 0},
+                        // What an earlier editor stored as 1e20 reads as the
+                        // largest number: its seconds stay the largest.
+                        {kMost, 0, kMost}, {kMost, 1, kMost}, {kMost / 60 + 1, 1, kMost},
+                        {kMost / 3600, 2, kMost / 3600 * 3600}, {kMost / 3600 + 1, 2, kMost},
+                        {kLeast, 2, kLeast}};
     for (const Row& r : rows) {
         RecurringEntry e;
         e.gesamtZeit = r.amount;

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace zerin;
 using namespace zerin::test;
@@ -51,6 +53,27 @@ QString pdfInfo(const QString& pdf)
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of one page of a PDF with their boxes in twips of the sheet, as
+// pdftotext finds them.
+QList<std::pair<QString, QRectF>> pageWords(const QString& pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                          QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                 "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QString found = QString::fromUtf8(p.readAllStandardOutput());
+    QList<std::pair<QString, QRectF>> words;
+    // A point is 20 twips.
+    const auto twips = [](const QString& points) { return points.toDouble() * 20; };
+    for (const QRegularExpressionMatch& m : word.globalMatch(found))
+        words.append({m.captured(5), QRectF(QPointF(twips(m.captured(1)), twips(m.captured(2))),
+                                            QPointF(twips(m.captured(3)), twips(m.captured(4))))});
+    return words;
 }
 
 QStringList row(int n, const QString& textAddresses = {})
@@ -99,6 +122,43 @@ TEST(TimerReport, APdfOfThreeLandscapePagesWithTitleHeadsAndPageNumbers)
     EXPECT_TRUE(second.contains(QStringLiteral("Täglich, Alle 1 Tag(e)")));
     EXPECT_TRUE(pageText(pdf, 3).contains(QStringLiteral("DATEI 40")));
     EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Seite 1 von 3")));
+}
+
+TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
+{
+    QList<QStringList> rows{row(1), row(2)};
+    rows[0][3] = QStringLiteral("Wöchentlich, Alle 2 Woche(n),  Mo Fr");
+    const report::Report r = report::rptTimerBE2(2, rows, QStringLiteral("14.12.2026 09:30:00"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("timer.pdf"));
+    const report::ReportRenderer renderer(r);
+    ASSERT_TRUE(renderer.writePdf(pdf));
+
+    std::optional<QRectF> mo, fr, nextBlock;
+    const QList<std::pair<QString, QRectF>> words = pageWords(pdf, 1);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const auto& [text, box] = words.at(i);
+        if (text == QStringLiteral("Mo"))
+            mo = box;
+        else if (text == QStringLiteral("Fr"))
+            fr = box;
+        // "DATEI 2": the objects of the next block.
+        else if (text == QStringLiteral("DATEI") && i + 1 < words.size() &&
+                 words.at(i + 1).first == QStringLiteral("2"))
+            nextBlock = box;
+    }
+    ASSERT_TRUE(mo && fr && nextBlock);
+    // "Fr" stands on a line of its own below "Mo", whole in the grown field,
+    // above the rule and the next block.
+    EXPECT_GT(fr->top(), mo->center().y());
+    const QRect field = renderer.controlBox(0, QStringLiteral("txtAbteilung"), 0);
+    EXPECT_TRUE(QRectF(field).adjusted(-1, -1, 1, 1).contains(*fr))
+        << field.top() << " " << field.bottom() << " " << fr->top() << " " << fr->bottom();
+    EXPECT_LE(fr->bottom(), renderer.controlBox(0, QStringLiteral("Line4"), 0).top() + 1);
+    EXPECT_LE(fr->bottom(), nextBlock->top() + 1);
+    // The values beside it keep their one line at the block's second line.
+    EXPECT_EQ(renderer.controlBox(0, QStringLiteral("txtTitel"), 0).top(), field.top());
+    EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Wöchentlich, Alle 2 Woche(n), Mo")));
 }
 
 TEST(TimerReport, RowsInListOrderAllOrSelectedWithAddressesCutTo2048)

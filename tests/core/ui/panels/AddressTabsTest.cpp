@@ -1,4 +1,4 @@
-#include "PanelHostStub.h"
+#include "AddressTabsHostStub.h"
 
 #include "Database.h"
 #include "FileDialogView.h"
@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace zerin;
-using zerin::test::PanelHostStub;
+using zerin::test::AddressTabsHostStub;
 
 namespace {
 
@@ -106,7 +106,7 @@ protected:
         chooserLog() = {};
         WindowRegistry::instance().registerFactory(QStringLiteral("frmAusgaenge"),
                                                    [] { return new FakeChooser; });
-        host = std::make_unique<PanelHostStub>();
+        host = std::make_unique<AddressTabsHostStub>();
         tabs = host->addressTabs;
         tabs->setPictureFileChooser(
             std::make_unique<ScriptedFileChooser>(&fileAnswers, &fileRequests));
@@ -173,7 +173,7 @@ protected:
 
     test::TestFolder folder;
     test::ScriptedPrompt prompt;
-    std::unique_ptr<PanelHostStub> host;
+    std::unique_ptr<AddressTabsHostStub> host;
     AddressTabs* tabs = nullptr;
     std::deque<std::optional<QString>> fileAnswers;
     std::vector<PictureFileRequest> fileRequests;
@@ -571,7 +571,7 @@ TEST_F(AddressTabsTest, TheTabsControlsFollowItsSize)
 
 TEST_F(AddressTabsTest, WithoutAddressPanelsTheControlsLieOnThePages)
 {
-    PanelHostStub be5(5, {}, {}, AddressTabsOptions{false});
+    AddressTabsHostStub be5(5, AddressTabsOptions{false});
     be5.resize(900, 600);
     be5.show();
     QApplication::processEvents();

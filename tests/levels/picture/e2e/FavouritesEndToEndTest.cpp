@@ -1,0 +1,186 @@
+// The favourites manager as a user reaches it: the main window opens BE 3,
+// "new" opens the picture-object editor, and a slot's favourite button opens
+// the manager over favourites whose pictures are missing, broken and sound.
+// Keys move the highlight and the detail area with it; Delete deletes the
+// highlighted favourite and names it.
+#include "Database.h"
+#include "ModalPoll.h"
+#include "PictureWindows.h"
+#include "Prompt.h"
+#include "Reporter.h"
+#include "Schema.h"
+#include "ScriptedPrompt.h"
+#include "SqlLiterals.h"
+#include "TestFolder.h"
+#include "TestPictures.h"
+#include "TextUtil.h"
+#include "UserLocale.h"
+#include "WindowRegistry.h"
+#include "Zerin.h"
+#include "kovsImgBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace zerin;
+using ostrapic::kovsImgBox;
+
+namespace {
+
+constexpr int kGenerous = 10000; // ms
+
+class FavouritesEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WindowRegistry::instance().clear();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_TRUE(ConnectDatabase());
+        // The image box reports through the program's message boxes, and a
+        // message box runs its own event loop while it is open.
+        previousReporter = ostrapic::setReporter([](const QString& title, const QString& text) {
+            MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
+        });
+        prompt.onMessage([](const MsgRequest&) { QTest::qWait(50); });
+        registerPictureWindows();
+        window = std::make_unique<Zerin>();
+        window->resize(1200, 850);
+        window->show();
+        window->registerAsMain();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        WindowRegistry::instance().clear();
+        gfrmMain = nullptr;
+        ostrapic::setReporter(previousReporter);
+        resetUserLocale();
+    }
+
+    static void addFavourite(const QString& path, const QString& description, int sort)
+    {
+        ASSERT_TRUE(
+            ExecuteSQL(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, "
+                                      "BildErklaerung, BildTyp, sort) VALUES (%1, %2, 1, %3)")
+                           .arg(SqlQuote(path), SqlQuote(description))
+                           .arg(sort)));
+    }
+    static QStringList storedDescriptions()
+    {
+        QStringList out;
+        RecordsetPtr rs = OpenRecordset(
+            QStringLiteral("SELECT BildErklaerung FROM tblBildFavoriten ORDER BY sort"));
+        for (; rs && !rs->eof(); rs->moveNext())
+            out << textOf(rs->value(0));
+        return out;
+    }
+    static QAction* key(QWidget* w, const char* name)
+    {
+        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
+    {
+        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
+    }
+
+    test::TestFolder folder;
+    test::ScriptedPrompt prompt;
+    ostrapic::Reporter previousReporter;
+    std::unique_ptr<Zerin> window;
+};
+
+TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHighlightedOne)
+{
+    QFile broken(folder.file(QStringLiteral("kaputt.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kein Bild");
+    broken.close();
+    const QString good = test::savePicture(test::twoColourPicture({60, 40}),
+                                           folder.file(QStringLiteral("gut.png")), "PNG");
+    const QString missing = folder.file(QStringLiteral("fehlt.png"));
+    addFavourite(missing, QStringLiteral("fehlt"), 1);
+    addFavourite(broken.fileName(), QStringLiteral("kaputt"), 2);
+    addFavourite(good, QStringLiteral("gut"), 3);
+
+    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    const QList<QWidget*> opened =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
+    ASSERT_EQ(opened.size(), 1);
+
+    QString slotPicture;
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        whenModalOpens(QStringLiteral("frmFavoritenVerwaltung"), [&](QWidget* manager) {
+            auto* bilder = manager->findChild<QTableWidget*>(QStringLiteral("flgBilder"));
+            auto* box = manager->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"));
+            auto shown = [&] {
+                return manager->findChild<QLineEdit*>(QStringLiteral("txtBildName"))->text();
+            };
+            auto highlighted = [&] {
+                const QList<QTableWidgetItem*> items = bilder->selectedItems();
+                return items.isEmpty() ? -1 : items.first()->row();
+            };
+
+            // A click shows "fehlt" without testing its file: the box says
+            // it cannot show it.
+            const QRect first = bilder->visualRect(bilder->model()->index(0, 5));
+            QTest::mouseClick(bilder->viewport(), Qt::LeftButton, {}, first.center());
+            EXPECT_EQ(shown(), missing);
+            EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ungültiges Bild")});
+
+            // Down: "kaputt" is highlighted and shown, in the dark shadow and
+            // without a message; the highlight stays there.
+            prompt.clear();
+            QTest::keyClick(bilder, Qt::Key_Down);
+            QTest::qWait(100);
+            EXPECT_EQ(highlighted(), 1);
+            EXPECT_EQ(shown(), broken.fileName());
+            EXPECT_EQ(box->BackGroundColor(), QStringLiteral("-2147483627"));
+            EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+
+            // Delete asks about "kaputt" by name and deletes it; the row above
+            // is shown, its picture reported missing as by a click.
+            prompt.answer(MsgResult::Yes);
+            QTest::keyClick(bilder, Qt::Key_Delete);
+            EXPECT_EQ(prompt.texts(),
+                      (QStringList{
+                          QStringLiteral("Sind Sie sicher, dass sie den Favoriten 'kaputt' löschen "
+                                         "möchten?"),
+                          QStringLiteral("Ungültiges Bild")}));
+            EXPECT_EQ(storedDescriptions(),
+                      (QStringList{QStringLiteral("fehlt"), QStringLiteral("gut")}));
+            EXPECT_EQ(highlighted(), 0);
+            EXPECT_EQ(shown(), missing);
+
+            // Down to "gut", and "Übernehmen" hands it to the slot.
+            QTest::keyClick(bilder, Qt::Key_Down);
+            EXPECT_EQ(shown(), good);
+            manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+        editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit1"))->click();
+        slotPicture =
+            editor->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->PicturePath();
+        key(editor, "exit")->trigger();
+    });
+    key(opened.first(), "new")->trigger();
+    EXPECT_EQ(slotPicture, good);
+}
+
+} // namespace
