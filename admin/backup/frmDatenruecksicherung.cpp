@@ -4,6 +4,7 @@
 #include "ClockText.h"
 #include "Database.h"
 #include "DatabaseBackup.h"
+#include "DialogFrame.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "Schema.h"
@@ -47,8 +48,7 @@ const QString kChooseOne = QStringLiteral("Bitte wählen Sie eine Sicherungsdate
 } // namespace
 
 frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, dialogFlags(DialogBorder::Fixed)),
       m_service(std::make_unique<DatabaseBackup>(DatabaseFiles::current(), gstrConnect.password))
 {
     registerWindow(this, QStringLiteral("frmDatenruecksicherung"));

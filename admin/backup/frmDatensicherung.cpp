@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Database.h"
 #include "DatabaseBackup.h"
+#include "DialogFrame.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "Schema.h"
@@ -21,8 +22,7 @@
 namespace zerin::admin {
 
 frmDatensicherung::frmDatensicherung(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, dialogFlags(DialogBorder::Fixed)),
       m_service(std::make_unique<DatabaseBackup>(DatabaseFiles::current(), gstrConnect.password))
 {
     registerWindow(this, QStringLiteral("frmDatensicherung"));

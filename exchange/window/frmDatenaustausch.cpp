@@ -6,6 +6,7 @@
 #include "DesignFit.h"
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
+#include "FileDialogFilter.h"
 #include "Globals.h"
 #include "ImportListModel.h"
 #include "ImportTermsModel.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -591,12 +593,21 @@ void frmDatenaustausch::chooseFolder(QLineEdit* field)
 
 void frmDatenaustausch::chooseImportFile(QLineEdit* field)
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Wählen Sie den Pfad aus:"),
-                                                      m_lastImportFile,
-                                                      QStringLiteral("alle xml-Dateien (*.xml *.XML)"));
+    // Both buttons share one dialog, which starts from the file chosen last.
+    QFileDialog dialog(this, QStringLiteral("Wählen Sie den Pfad aus:"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    setFileDialogFilter(dialog, QStringLiteral("alle xml-Dateien|*.xml"), 1);
+    if (!m_lastImportFile.isEmpty()) {
+        const QFileInfo last(m_lastImportFile);
+        dialog.setDirectory(last.absolutePath());
+        dialog.selectFile(last.fileName());
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     normalPointer();
-    if (file.isEmpty())
+    if (!chosen)
         return;
+    const QString file = dialog.selectedFiles().constFirst();
     m_lastImportFile = file;
     field->setText(file);
 }

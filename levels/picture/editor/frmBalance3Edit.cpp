@@ -1,6 +1,7 @@
 #include "frmBalance3Edit.h"
 
 #include "DateiStore.h"
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "SlotChooser.h"
 #include "SlotIcons.h"
@@ -48,8 +49,7 @@ frmBalance3Edit::frmBalance3Edit(QWidget* parent) : QDialog(parent)
     registerWindow(this, QStringLiteral("frmBalance3Edit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Edit"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     setFixedSize(twips(this, 10260), twips(this, 5565));
     buildToolbar();
     buildSlots();
@@ -172,6 +172,8 @@ void frmBalance3Edit::ClearSlots()
 
 void frmBalance3Edit::showModal()
 {
+    // Centred on its owner, and kept above it.
+    setDialogOwner(this, m_frmCallingForm);
     exec();
 }
 

@@ -1,6 +1,7 @@
 #include "frmFavoritenVerwaltung.h"
 
 #include "ColorCode.h"
+#include "DialogFrame.h"
 #include "FavouriteThumbnail.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
@@ -98,7 +99,7 @@ frmFavoritenVerwaltung::frmFavoritenVerwaltung(QWidget* parent) : QDialog(parent
     registerWindow(this, QStringLiteral("frmFavoritenVerwaltung"));
     const WaitCursor wait;
     setWindowTitle(QStringLiteral("Verwaltung der Favoriten"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Sizable);
     setSizeGripEnabled(true);
 
     auto place = [this](QWidget* w, int left, int top, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include "AusgaengeAddresses.h"
 #include "CenterForm.h"
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -95,8 +96,7 @@ void showError(const std::exception& e)
 } // namespace
 
 frmAusgaenge::frmAusgaenge(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, dialogFlags(DialogBorder::Sizable))
 {
     setObjectName(QStringLiteral("frmAusgaenge"));
     registerWindow(this, QStringLiteral("frmAusgaenge"));
@@ -135,6 +135,10 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
     cmdAdressenAdd->setObjectName(QStringLiteral("cmdAdressenAdd"));
     cmdAdressenAdd->setIcon(addArrowIcon());
     cmdAdressenAdd->setIconSize(QSize(16, 16));
+    // A picture without a caption: the tooltip and a screen reader say what
+    // it does.
+    cmdAdressenAdd->setToolTip(QStringLiteral("Adresse hinzufügen"));
+    cmdAdressenAdd->setAccessibleName(QStringLiteral("Adresse hinzufügen"));
     cmdAdressenAdd->setGeometry(twips(this, 3405), twips(this, 3840), twips(this, 1170),
                                 twips(this, 330));
 
@@ -169,8 +173,8 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
 void frmAusgaenge::setCallingForm(QWidget* opener)
 {
     frmCallingForm = opener;
-    if (opener && !parentWidget())
-        setParent(opener, windowFlags());
+    if (!parentWidget())
+        setDialogOwner(this, opener);
 }
 
 void frmAusgaenge::showModal()

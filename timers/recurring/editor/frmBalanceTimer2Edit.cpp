@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "DateText.h"
 #include "DesignFit.h"
+#include "DialogFrame.h"
 #include "KovatDateBox.h"
 #include "ModZerin.h"
 #include "Prompt.h"
@@ -133,8 +134,7 @@ frmBalanceTimer2Edit::frmBalanceTimer2Edit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(kFormName);
     registerWindow(this, kFormName);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     buildControls();
     buildMenus();
     connectHandlers();
@@ -520,7 +520,18 @@ void frmBalanceTimer2Edit::Init_Form()
 
 void frmBalanceTimer2Edit::showModal()
 {
+    // Kept above its list window, which it belongs to.
+    setDialogOwner(this, m_frmCallingForm);
     exec();
+}
+
+void frmBalanceTimer2Edit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // In the middle of the screen, placed once its frame is known.
+    if (!m_centred)
+        centreOnScreen(this);
+    m_centred = true;
 }
 
 void frmBalanceTimer2Edit::done(int result)
@@ -1021,7 +1032,7 @@ void frmBalanceTimer2Edit::cmdTageClick()
     trapped(MsgIcon::Critical, [this] {
         QPointer<QWidget> widget = WindowRegistry::instance().create(QStringLiteral("frmTage"));
         if (auto* dialog = qobject_cast<QDialog*>(widget.data())) {
-            dialog->setParent(this, dialog->windowFlags());
+            setDialogOwner(dialog, this);
             dialog->exec();
         }
         delete widget.data();

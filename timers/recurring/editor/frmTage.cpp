@@ -1,5 +1,6 @@
 #include "frmTage.h"
 
+#include "DialogFrame.h"
 #include "EditorRules.h"
 #include "Prompt.h"
 #include "SingleDays.h"
@@ -34,8 +35,7 @@ frmTage::frmTage(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmTage"));
     registerWindow(this, objectName());
     setWindowTitle(QStringLiteral("Einzelne Tage"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     setFixedSize(twips(this, 4185), twips(this, 2865 - 400));
 
     // Four rows of eight buttons; the first row is Toolbar1 itself.
@@ -113,11 +113,9 @@ void frmTage::Form_Load()
 void frmTage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (parentWidget() && !m_loaded) {
-        const QWidget* over = parentWidget()->window();
-        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                     frameGeometry().height() / 2));
-    }
+    // Centred on the editor that opened it.
+    if (parentWidget() && !m_loaded)
+        centreOnWindow(this, parentWidget());
     m_loaded = true;
 }
 
