@@ -8,6 +8,7 @@
 #include "Database.h"
 #include "DateText.h"
 #include "Globals.h"
+#include "KeyScrollBar.h"
 #include "KovatDateBox.h"
 #include "ModZerin.h"
 #include "Prompt.h"
@@ -195,7 +196,7 @@ void frmBalanceTimerEdit::buildControls()
 
     grid->addWidget(new QLabel(QStringLiteral("Zeit zwischen zwei Zeichen:"), m_picEinstellungen),
                     row++, 0, 1, 3);
-    m_HScroll1 = new QScrollBar(Qt::Horizontal, m_picEinstellungen);
+    m_HScroll1 = new KeyScrollBar(Qt::Horizontal, m_picEinstellungen);
     m_HScroll1->setObjectName(QStringLiteral("HScroll1"));
     m_HScroll1->setRange(52, 167);
     m_HScroll1->setPageStep(10);
