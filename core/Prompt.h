@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <optional>
 
 namespace zerin {
@@ -54,6 +55,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
 // Returns the empty text when the user cancels, as the program's callers expect.
 QString InputBox(const QString& promptText, const QString& title = {},
                  const QString& defaultText = {});
+
+// A routine's error as its handler shows it: the description (errorText) alone,
+// in a box with the OK button and the title "Zerin"; the handlers differ only
+// in the icon.
+void showError(const std::exception& e, MsgIcon icon = MsgIcon::None);
 
 // The result a box gives for its n-th button (1-based).
 MsgResult buttonResult(MsgButtons buttons, int n);

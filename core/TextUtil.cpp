@@ -307,4 +307,9 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
+QString errorText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
 } // namespace zerin

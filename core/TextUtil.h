@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 #include <optional>
 
 namespace zerin {
@@ -62,5 +63,11 @@ bool isEmptyValue(const QVariant& value);
 
 // The text of a value, "" for Null.
 QString textOf(const QVariant& value);
+
+// The description an exception carries, as the user reads it. Every text the
+// program throws is UTF-8 (its own literals, QString::toStdString, SQLite's
+// messages), so it is read as UTF-8 and not in the local 8-bit encoding, which
+// would garble every umlaut where that encoding is not UTF-8.
+QString errorText(const std::exception& e);
 
 } // namespace zerin

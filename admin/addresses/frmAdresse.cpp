@@ -63,11 +63,6 @@ constexpr KeyDef kKeys[] = {
 
 const QColor kLightYellow(255, 255, 192); // 12648447
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()));
-}
-
 // Runs a handler; an error shows its description and ends the handler.
 template <typename F> void trapped(F&& f)
 {

@@ -36,11 +36,6 @@ namespace zerin::admin {
 
 namespace {
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
-}
-
 const QString kNoBackups = QStringLiteral("Es sind keine Sicherungsdateien vorhanden!");
 const QString kChooseOne = QStringLiteral("Bitte wählen Sie eine Sicherungsdatei aus!");
 
@@ -126,7 +121,7 @@ frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
         fillBackupFolderBox(m_cboSicherungspfad);
         fill_lvwSicherungen(false);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -165,7 +160,7 @@ void frmDatenruecksicherung::folderChosen()
             m_cboSicherungspfad->setEditText(text + u'/');
         fill_lvwSicherungen(false);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -179,7 +174,7 @@ void frmDatenruecksicherung::cmdSicherungspfad_Click()
         m_cboSicherungspfad->setEditText(folder);
         folderChosen();
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -279,7 +274,7 @@ void frmDatenruecksicherung::cmdOK_Click()
                MsgIcon::Information);
         accept();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
         if (!gcnnDB().isOpen())
             ConnectDatabase();
     }
@@ -332,7 +327,7 @@ void frmDatenruecksicherung::cmdDelete_Click()
         }
         fill_lvwSicherungen(true);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

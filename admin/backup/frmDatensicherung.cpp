@@ -65,7 +65,7 @@ frmDatensicherung::frmDatensicherung(QWidget* parent)
     try {
         fillBackupFolderBox(m_cboSicherungspfad);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -79,7 +79,7 @@ void frmDatensicherung::cmdSicherungspfad_Click()
         if (!folder.isEmpty())
             m_cboSicherungspfad->setEditText(folder);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 

@@ -75,11 +75,6 @@ public:
     }
 };
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
 void greyPanel(QWidget* w)
 {
     QPalette p = w->palette();

@@ -193,7 +193,7 @@ void TickerPanel::trapped(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
     syncFromRun();
 }

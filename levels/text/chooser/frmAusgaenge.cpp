@@ -87,11 +87,6 @@ QIcon addArrowIcon()
     return icon;
 }
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
-}
-
 } // namespace
 
 frmAusgaenge::frmAusgaenge(QWidget* parent)
@@ -195,7 +190,7 @@ void frmAusgaenge::Form_Load()
         fill_lvwAdressen();
         txtAdressenFeld->setPlainText(fromCrLf(strAdressenFeld));
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
     placeOnOwner();
 }
@@ -253,7 +248,7 @@ void frmAusgaenge::cmdAdressenAdd_Click()
         txtAdressenFeld->moveCursor(QTextCursor::End);
         txtAdressenFeld->ensureCursorVisible();
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -264,7 +259,7 @@ void frmAusgaenge::lvwAdressen_ColumnClick(int column)
         lvwAdressen->sortItems(m_sort.column,
                                m_sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -292,7 +287,7 @@ void frmAusgaenge::cmdAccept_Click()
         }
     } catch (const std::exception& e) {
         // The dialog stays open; what reached the opener's list stays there.
-        showError(e);
+        showError(e, MsgIcon::Critical);
         return;
     }
     accept();

@@ -103,11 +103,6 @@ private:
     bool m_wasEnabled = true;
 };
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
 bool isLevelForm(int level, bool withBE5)
 {
     switch (level) {

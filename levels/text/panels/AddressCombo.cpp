@@ -84,7 +84,7 @@ void AddressCombo::init_Patient()
         if (currentIndex() < 0)
             clearEditText();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
     }
 }
 

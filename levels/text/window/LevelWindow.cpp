@@ -73,11 +73,6 @@ public:
     }
 };
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
 // Holds back painting and shows the hourglass while a list is refilled.
 class ListRefill
 {
@@ -808,7 +803,7 @@ void LevelWindow::sortFileList(int column)
         m_lvwDatei->header()->setSortIndicatorShown(true);
         m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 

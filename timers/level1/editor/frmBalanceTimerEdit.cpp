@@ -45,11 +45,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zerin");
 
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
-}
-
 template <typename F> void trapped(F&& f)
 {
     try {

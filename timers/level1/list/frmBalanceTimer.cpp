@@ -64,11 +64,6 @@ const char* const kRuleLines[] = {
     "ADRESSE(N) IM BILD_ADRESSEN_FELD",
 };
 
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
-}
-
 template <typename F> void trapped(F&& f, MsgIcon icon = MsgIcon::None)
 {
     try {

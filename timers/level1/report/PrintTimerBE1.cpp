@@ -24,7 +24,7 @@ template <typename F> void step(F&& f)
     try {
         f();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

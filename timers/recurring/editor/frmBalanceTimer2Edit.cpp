@@ -39,11 +39,6 @@ namespace {
 const QString kFormName = QStringLiteral("frmBalanceTimer2Edit");
 constexpr int kKeyRole = Qt::UserRole;
 
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
 template <typename F>
 void trapped(MsgIcon icon, F&& f)
 {

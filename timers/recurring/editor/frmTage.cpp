@@ -23,7 +23,7 @@ void trapped(F&& f)
     try {
         f();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 

@@ -183,7 +183,7 @@ void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 
     } catch (const std::exception& e) {
         if (!m_errorShown) {
             m_errorShown = true;
-            MsgBox(QString::fromLocal8Bit(e.what()));
+            showError(e);
         }
     }
 }

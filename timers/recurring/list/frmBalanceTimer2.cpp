@@ -40,11 +40,6 @@ const char* const kRuleText =
     "BE 3 BALANCIERT MIT BILDERN, BE 2, BE 4, BE 5, BE 6 UND BE 7 MIT DATEIEN.\n\n"
     "GRÜN: JETZT FÄLLIG. ROT: ABGELAUFEN. GELB: WARTET.";
 
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
 // Runs an operation, showing its error with the icon given.
 template <typename F>
 void trapped(MsgIcon icon, F&& f)

@@ -22,7 +22,7 @@ void step(F&& f)
     try {
         f();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
     }
 }
 
