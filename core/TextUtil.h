@@ -5,6 +5,8 @@
 #include <exception>
 #include <optional>
 
+class QCollator;
+
 namespace zerin {
 
 // Line ends: the program stores and sends CR LF; Qt's text widgets give and
@@ -63,6 +65,15 @@ bool isEmptyValue(const QVariant& value);
 
 // The text of a value, "" for Null.
 QString textOf(const QVariant& value);
+
+// Text in German order, letter case aside: the order of the database's text
+// columns and of every list that sorts by text, so a list the user re-sorts
+// agrees with the order the database gave it. Negative, 0 or positive as for
+// QString::compare.
+int compareGermanText(const QString& a, const QString& b);
+// A collator of that order, for those that need their own (one per database
+// connection).
+QCollator germanTextCollator();
 
 // The description an exception carries, as the user reads it. Every text the
 // program throws is UTF-8 (its own literals, QString::toStdString, SQLite's

@@ -7,7 +7,6 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,17 +30,7 @@ constexpr int kFrameHeight = 405;
 
 enum Column { ColKundeid = 0, ColName = 1, ColVorname = 2, ColGeburtstag = 3 };
 
-const QCollator& listCollator()
-{
-    // Text as the list control sorts it: without regard to case, German order.
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
+// Text as the list control sorts it: without regard to case, German order.
 class AddressItem final : public QTreeWidgetItem
 {
 public:
@@ -50,7 +39,7 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : ColName;
-        return listCollator().compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
 };
 

@@ -10,7 +10,6 @@
 #include "TextUtil.h"
 #include "VbTimer.h"
 
-#include <QCollator>
 #include <QTreeWidget>
 #include <exception>
 
@@ -30,13 +29,8 @@ public:
     TimerListItem() : QTreeWidgetItem(UserType) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::German, QLocale::Germany));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            return c;
-        }();
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
 };
 
