@@ -7,6 +7,7 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -72,16 +73,6 @@ template <typename F> void trapped(F&& f)
         showError(e);
     }
 }
-
-// The cursor of the whole program as an hourglass while it lives.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -322,7 +313,7 @@ void frmAdresse::NewAdresse()
 void frmAdresse::SaveAdresse()
 {
     {
-        BusyCursor busy;
+        WaitCursor busy;
         try {
             if (!m_idKunde->text().isEmpty()) {
                 if (vbTrim(m_fields.first()->text()).isEmpty()) {

@@ -9,6 +9,7 @@
 #include "Schema.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QComboBox>
@@ -249,7 +250,7 @@ void frmDatenruecksicherung::cmdOK_Click()
         ConnectionPause pause;
         gcnnDB().close();
         {
-            BusyCursor busy;
+            WaitCursor busy;
             waitWithoutInput();
         }
         if (MsgBox(QStringLiteral("Soll die Rücksicherung jetzt gestartet werden?"),
@@ -257,7 +258,7 @@ void frmDatenruecksicherung::cmdOK_Click()
             ConnectDatabase();
             return;
         }
-        BusyCursor busy;
+        WaitCursor busy;
         // What a backup or restore that was killed left behind.
         s.removeLeftovers(m_listed);
         QString error;

@@ -8,6 +8,7 @@
 #include "Prompt.h"
 #include "Schema.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ void frmDatensicherung::cmdOK_Click()
             // Other windows' timers find the connection closed and stay quiet.
             ConnectionPause pause;
             gcnnDB().close();
-            BusyCursor busy;
+            WaitCursor busy;
             DatabaseBackup& s = *m_service;
             // Also what a backup or restore that was killed left behind.
             s.removeLeftovers(folder);

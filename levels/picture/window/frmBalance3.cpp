@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
+#include "ListRefill.h"
 #include "PictureFit.h"
 #include "PictureListStore.h"
 #include "PictureObjectReport.h"
@@ -76,28 +77,6 @@ void greyPanel(QWidget* w)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
-
-// Shows the hourglass while a list is refilled, and the normal pointer again
-// however the refill ends.
-class ListRefill
-{
-public:
-    explicit ListRefill(QTreeWidget* list) : m_list(list)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_list->setUpdatesEnabled(false);
-    }
-    ~ListRefill()
-    {
-        m_list->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    ListRefill(const ListRefill&) = delete;
-    ListRefill& operator=(const ListRefill&) = delete;
-
-private:
-    QTreeWidget* m_list;
-};
 
 QString keyOf(const QTreeWidgetItem* item)
 {

@@ -9,6 +9,7 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -68,17 +69,6 @@ QFont editorFont()
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
-
-// The busy pointer for the whole screen while a save runs, back to normal on
-// every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // The box's screen updates suspended while the whole text is recoloured or
 // re-formatted, so it does not flicker.
@@ -556,7 +546,7 @@ void frmEdit::SaveDateiAs(bool blnExit)
         return;
     }
     {
-        BusyPointer busy;
+        WaitCursor busy;
         readColoursFromBox();
         const QString text = this->text();
         const DateiLookup found = DateiStore::findDatei(*name, m_lngBE);
@@ -599,7 +589,7 @@ void frmEdit::SaveDateiAs(bool blnExit)
 void frmEdit::SaveDatei(bool blnExit)
 {
     {
-        BusyPointer busy;
+        WaitCursor busy;
         readColoursFromBox();
         if (!DateiStore::saveDatei(m_lngDateiNr, text(), m_lngForeColor, m_lngBackColor))
             return;

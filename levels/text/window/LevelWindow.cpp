@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
+#include "ListRefill.h"
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
@@ -65,27 +66,6 @@ public:
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         return compareGermanText(text(column), other.text(column)) < 0;
     }
-};
-
-// Holds back painting and shows the hourglass while a list is refilled.
-class ListRefill
-{
-public:
-    explicit ListRefill(QTreeWidget* list) : m_list(list)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_list->setUpdatesEnabled(false);
-    }
-    ~ListRefill()
-    {
-        m_list->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    ListRefill(const ListRefill&) = delete;
-    ListRefill& operator=(const ListRefill&) = delete;
-
-private:
-    QTreeWidget* m_list;
 };
 
 void greyPanel(QWidget* w)

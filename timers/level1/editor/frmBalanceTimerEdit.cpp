@@ -14,13 +14,13 @@
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WaitCursor.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmBalanceTimer.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -53,14 +53,6 @@ template <typename F> void trapped(F&& f)
         showError(e);
     }
 }
-
-// The hourglass while the block runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The leading number of a value as a box shows it ("0" for none).
 QString vbNumberTextOf(double value)

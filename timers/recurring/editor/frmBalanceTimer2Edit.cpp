@@ -10,12 +10,12 @@
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UpDown.h"
+#include "WaitCursor.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -876,7 +876,7 @@ QTreeWidgetItem* frmBalanceTimer2Edit::addObjectItem(QTreeWidget* list, qint32 n
 
 void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         m_lvwDatei->clear();
         QString sql;
@@ -897,11 +897,9 @@ void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
             m_lvwDatei->topLevelItem(0)->setSelected(true);
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBalanceTimer2Edit::init_DateiNrListe()
@@ -1036,7 +1034,7 @@ void frmBalanceTimer2Edit::datePick(int option)
 
 void frmBalanceTimer2Edit::init_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         if (m_lngTimerID > 0) {
             const bool three = level == 3;
@@ -1140,11 +1138,9 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
             }
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Saving --------------------------------------------------------------------------------

@@ -8,11 +8,11 @@
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "VbTimer.h"
+#include "WaitCursor.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -139,7 +139,7 @@ void frmBalanceTimer2::setLngBETimer(qint32 level)
 
 void frmBalanceTimer2::Form_Load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     trapped(MsgIcon::Critical, [this] {
         setWindowTitle(timerListCaption(m_level));
         const QString level = QString::number(m_level);
@@ -190,7 +190,6 @@ void frmBalanceTimer2::Form_Load()
 
         AktualisierenTimerListe();
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBalanceTimer2::fillList(bool reload, bool iconsOnly)
