@@ -64,16 +64,6 @@ constexpr KeyDef kKeys[] = {
 
 const QColor kLightYellow(255, 255, 192); // 12648447
 
-// Runs a handler; an error shows its description and ends the handler.
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
 } // namespace
 
 frmAdresse::frmAdresse(QWidget* parent) : QWidget(parent)

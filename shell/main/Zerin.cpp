@@ -39,17 +39,6 @@ namespace {
 
 Zerin::PrintLauncher g_printLauncher;
 
-// Runs an operation under its own error trap: a failure is shown with its
-// description and the operation's remaining steps are skipped.
-template <typename F> void trapped(MsgIcon icon, F&& operation)
-{
-    try {
-        operation();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
-
 struct ItemDef
 {
     const char* name; // nullptr: a separator

@@ -84,3 +84,19 @@ TEST(ShowError, ADatabaseMessageWithUmlautsComesThroughWhole)
     showError(described, MsgIcon::Critical);
     expectErrorBox(prompt, error.description, MsgIcon::Critical);
 }
+
+TEST(ShowError, ATrappedStepEndsAtItsErrorAndTheCallerGoesOn)
+{
+    test::ScriptedPrompt prompt;
+    QStringList done;
+    trapped([&] { done << QStringLiteral("eins"); });
+    trapped(MsgIcon::Critical, [&] {
+        done << QStringLiteral("zwei");
+        throw std::overflow_error("Überlauf");
+        done << QStringLiteral("nie");
+    });
+    done << QStringLiteral("drei");
+    EXPECT_EQ(done, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"),
+                                 QStringLiteral("drei")}));
+    expectErrorBox(prompt, QStringLiteral("Überlauf"), MsgIcon::Critical);
+}

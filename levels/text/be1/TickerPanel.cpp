@@ -190,11 +190,7 @@ QGroupBox* TickerPanel::settingsFrame()
 
 void TickerPanel::trapped(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
+    zerin::trapped(handler);
     syncFromRun();
 }
 

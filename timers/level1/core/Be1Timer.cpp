@@ -20,15 +20,6 @@ namespace {
 constexpr int kPollMs = 250;
 const QString kBalance1Form = QStringLiteral("frmBalance1");
 
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
 ILevelWindow* levelOf(IBalance1* be1)
 {
     return dynamic_cast<ILevelWindow*>(be1);

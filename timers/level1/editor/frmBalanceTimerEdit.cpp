@@ -45,15 +45,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zerin");
 
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
 // The leading number of a value as a box shows it ("0" for none).
 QString vbNumberTextOf(double value)
 {

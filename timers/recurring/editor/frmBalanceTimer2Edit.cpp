@@ -39,16 +39,6 @@ namespace {
 const QString kFormName = QStringLiteral("frmBalanceTimer2Edit");
 constexpr int kKeyRole = Qt::UserRole;
 
-template <typename F>
-void trapped(MsgIcon icon, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
-
 // Puts a widget at a place given in twips of its parent.
 void place(QWidget* w, int left, int top, int width, int height)
 {

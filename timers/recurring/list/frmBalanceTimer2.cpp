@@ -40,17 +40,6 @@ const char* const kRuleText =
     "BE 3 BALANCIERT MIT BILDERN, BE 2, BE 4, BE 5, BE 6 UND BE 7 MIT DATEIEN.\n\n"
     "GRÜN: JETZT FÄLLIG. ROT: ABGELAUFEN. GELB: WARTET.";
 
-// Runs an operation, showing its error with the icon given.
-template <typename F>
-void trapped(MsgIcon icon, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
-
 } // namespace
 
 frmBalanceTimer2::frmBalanceTimer2(QWidget* parent) : QWidget(parent)
