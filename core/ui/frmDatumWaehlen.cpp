@@ -113,7 +113,7 @@ void frmDatumWaehlen::pick(const QDate& date)
         if (KovatDateBox* box = target())
             box->setTextFormated(text);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
         return;
     }
     accept();

@@ -347,7 +347,7 @@ void frmDatenaustausch::Form_Load()
             throw std::runtime_error(
                 QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.").arg(m_ablageBilder).toStdString());
     } catch (const std::exception& e) {
-        showError(QString::fromStdString(e.what()));
+        showError(errorText(e));
     }
     layoutControls();
 }

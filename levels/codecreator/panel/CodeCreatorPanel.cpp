@@ -46,11 +46,6 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(twips(w, left), twips(w, top), twips(w, width), twips(w, height));
 }
 
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                  int width, int height)
 {

@@ -8,12 +8,12 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "frmFavoritenVerwaltung.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QStyle>
 #include <QToolBar>
@@ -26,15 +26,6 @@ namespace {
 // The dialog's own back colour, the system colour button face, as the image
 // box takes colours.
 const QString kButtonFace = QStringLiteral("-2147483633");
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString slotName(const char* prefix, int n)
 {

@@ -9,12 +9,12 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "frmEditFavorit.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,16 +47,6 @@ enum Column
     kColPicture = 4,
     kColDescription = 5,
     kColumnCount = 6
-};
-
-// The hourglass while the grids fill and the window loads.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 qint32 numberOf(const QString& text)

@@ -20,7 +20,6 @@ QVector<BildRow> PictureListStore::loadList()
     if (OpenRecordset(rs, listQuery()) == QueryStatus::Failed)
         throw std::runtime_error(
             QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig.")
-                .toLocal8Bit()
                 .toStdString());
     if (!rs)
         return rows;

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
+#include "ListRefill.h"
 #include "PictureFit.h"
 #include "PictureListStore.h"
 #include "PictureObjectReport.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,41 +64,9 @@ public:
     BildItem() : QTreeWidgetItem(UserType) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::German, QLocale::Germany));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            return c;
-        }();
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
-};
-
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
-// Shows the hourglass while a list is refilled, and the normal pointer again
-// however the refill ends.
-class ListRefill
-{
-public:
-    explicit ListRefill(QTreeWidget* list) : m_list(list)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_list->setUpdatesEnabled(false);
-    }
-    ~ListRefill()
-    {
-        m_list->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    ListRefill(const ListRefill&) = delete;
-    ListRefill& operator=(const ListRefill&) = delete;
-
-private:
-    QTreeWidget* m_list;
 };
 
 QString keyOf(const QTreeWidgetItem* item)

@@ -188,11 +188,7 @@ QGroupBox* TickerPanel::settingsFrame()
 
 void TickerPanel::trapped(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
-    }
+    zerin::trapped(handler);
     syncFromRun();
 }
 

@@ -8,7 +8,6 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,17 +31,7 @@ constexpr int kFrameHeight = 405;
 
 enum Column { ColKundeid = 0, ColName = 1, ColVorname = 2, ColGeburtstag = 3 };
 
-const QCollator& listCollator()
-{
-    // Text as the list control sorts it: without regard to case, German order.
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
+// Text as the list control sorts it: without regard to case, German order.
 class AddressItem final : public QTreeWidgetItem
 {
 public:
@@ -51,7 +40,7 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : ColName;
-        return listCollator().compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
 };
 
@@ -86,11 +75,6 @@ QIcon addArrowIcon()
     for (qreal dpr : {1.0, 2.0})
         icon.addPixmap(addArrowPixmap(dpr));
     return icon;
-}
-
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
 }
 
 } // namespace
@@ -199,7 +183,7 @@ void frmAusgaenge::Form_Load()
         fill_lvwAdressen();
         txtAdressenFeld->setPlainText(fromCrLf(strAdressenFeld));
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
     placeOnOwner();
 }
@@ -257,7 +241,7 @@ void frmAusgaenge::cmdAdressenAdd_Click()
         txtAdressenFeld->moveCursor(QTextCursor::End);
         txtAdressenFeld->ensureCursorVisible();
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -268,7 +252,7 @@ void frmAusgaenge::lvwAdressen_ColumnClick(int column)
         lvwAdressen->sortItems(m_sort.column,
                                m_sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -296,7 +280,7 @@ void frmAusgaenge::cmdAccept_Click()
         }
     } catch (const std::exception& e) {
         // The dialog stays open; what reached the opener's list stays there.
-        showError(e);
+        showError(e, MsgIcon::Critical);
         return;
     }
     accept();

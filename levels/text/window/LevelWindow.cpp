@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
+#include "ListRefill.h"
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
@@ -27,7 +28,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,40 +60,9 @@ public:
     FileItem() : QTreeWidgetItem(UserType) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::German, QLocale::Germany));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            return c;
-        }();
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
-};
-
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
-// Holds back painting and shows the hourglass while a list is refilled.
-class ListRefill
-{
-public:
-    explicit ListRefill(QTreeWidget* list) : m_list(list)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_list->setUpdatesEnabled(false);
-    }
-    ~ListRefill()
-    {
-        m_list->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    ListRefill(const ListRefill&) = delete;
-    ListRefill& operator=(const ListRefill&) = delete;
-
-private:
-    QTreeWidget* m_list;
 };
 
 } // namespace
@@ -793,7 +762,7 @@ void LevelWindow::sortFileList(int column)
         m_lvwDatei->header()->setSortIndicatorShown(true);
         m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 

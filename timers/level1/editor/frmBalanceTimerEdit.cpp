@@ -15,13 +15,13 @@
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WaitCursor.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmBalanceTimer.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -45,28 +45,6 @@ namespace zerin {
 namespace {
 
 const QString kTitle = QStringLiteral("Zerin");
-
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
-}
-
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
-// The hourglass while the block runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The leading number of a value as a box shows it ("0" for none).
 QString vbNumberTextOf(double value)

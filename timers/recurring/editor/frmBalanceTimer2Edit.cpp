@@ -12,12 +12,12 @@
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UpDown.h"
+#include "WaitCursor.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,21 +40,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("frmBalanceTimer2Edit");
 constexpr int kKeyRole = Qt::UserRole;
-
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
-template <typename F>
-void trapped(MsgIcon icon, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
 
 // Puts a widget at a place given in twips of its parent.
 void place(QWidget* w, int left, int top, int width, int height)
@@ -897,7 +882,7 @@ QTreeWidgetItem* frmBalanceTimer2Edit::addObjectItem(QTreeWidget* list, qint32 n
 
 void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         m_lvwDatei->clear();
         QString sql;
@@ -918,11 +903,9 @@ void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
             m_lvwDatei->topLevelItem(0)->setSelected(true);
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBalanceTimer2Edit::init_DateiNrListe()
@@ -1057,7 +1040,7 @@ void frmBalanceTimer2Edit::datePick(int option)
 
 void frmBalanceTimer2Edit::init_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         if (m_lngTimerID > 0) {
             const bool three = level == 3;
@@ -1161,11 +1144,9 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
             }
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Saving --------------------------------------------------------------------------------
