@@ -15,8 +15,9 @@ endif()
 
 # Adds a GoogleTest executable whose cases CTest runs one by one under the
 # offscreen platform.
-#   PLATFORM the platform with its options, e.g. a screen of a given size
-#            (offscreen's own 800 x 600 screen by default).
+#   PLATFORM the platform with its options (by default the offscreen platform
+#            with one 1280 x 1024 screen at 96 dpi, the screen the windows are
+#            designed for).
 #   GRABS    gtest filter patterns of the cases that only write pictures for a
 #            person to look at (they skip unless ZERIN_GRAB_DIR names a folder);
 #            they carry the label "grab", which the everyday run leaves out, so
@@ -26,7 +27,7 @@ endif()
 function(zerin_add_test name)
     cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS;GRABS;HELPERS" ${ARGN})
     if(NOT ARG_PLATFORM)
-        set(ARG_PLATFORM offscreen)
+        set(ARG_PLATFORM "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/Screen1280x1024.json")
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zerin_test_support ${ARG_LIBS} GTest::gtest zerin_warnings)
