@@ -415,8 +415,6 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
     const int reused = std::min(m_lvwDatei->topLevelItemCount(), int(rows.size()));
     while (m_lvwDatei->topLevelItemCount() > reused)
         delete m_lvwDatei->takeTopLevelItem(m_lvwDatei->topLevelItemCount() - 1);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
     QList<QTreeWidgetItem*> added;
     QTreeWidgetItem* byName = nullptr;
     QTreeWidgetItem* byKey = nullptr;
@@ -429,7 +427,6 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
         }
         item->setText(0, row.name);
         item->setData(0, kKeyRole, row.number);
-        items.append(item);
         if (!byName && !strWaehleDatei.isEmpty() && row.name == strWaehleDatei)
             byName = item;
         if (!byKey && rememberedNumber != 0 && row.number == rememberedNumber)
@@ -440,7 +437,7 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
         m_lvwDatei->sortItems(m_sortKey, m_sortOrder);
         // The first by name is the first in the list's order.
         byName = nullptr;
-        for (int i = 0; i < items.size() && !byName && !strWaehleDatei.isEmpty(); ++i) {
+        for (int i = 0; i < rows.size() && !byName && !strWaehleDatei.isEmpty(); ++i) {
             if (m_lvwDatei->topLevelItem(i)->text(0) == strWaehleDatei)
                 byName = m_lvwDatei->topLevelItem(i);
         }
@@ -448,7 +445,7 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
 
     // The shown object may stand elsewhere now, or be gone.
     followShownObject();
-    const int count = int(items.size());
+    const int count = int(rows.size());
     if (count == 0)
         return;
     QTreeWidgetItem* chosen = nullptr;
