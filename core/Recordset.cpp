@@ -75,12 +75,7 @@ QVariant Recordset::cellValue(int row, int column) const
     case Cell::Real:
         return QVariant(c.real);
     case Cell::Text: {
-        const char* bytes = m_data.buffer.constData() + c.bytes.offset;
-        QString text = QString::fromUtf8(bytes, c.bytes.length);
-        // fromUtf8 drops a leading byte-order mark; in a stored text it is a
-        // character of the user's like any other.
-        if (c.bytes.length >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF')
-            text.prepend(QChar(0xFEFF));
+        QString text = cellText(c);
         if (m_data.dateColumns[size_t(column)]) {
             const QDateTime dt = fromDbText(text);
             if (dt.isValid())
@@ -92,6 +87,31 @@ QVariant Recordset::cellValue(int row, int column) const
         return QByteArray(m_data.buffer.constData() + c.bytes.offset, c.bytes.length);
     }
     return {};
+}
+
+QString Recordset::cellText(const Cell& c) const
+{
+    const char* bytes = m_data.buffer.constData() + c.bytes.offset;
+    QString text = QString::fromUtf8(bytes, c.bytes.length);
+    // fromUtf8 drops a leading byte-order mark; in a stored text it is a
+    // character of the user's like any other.
+    if (c.bytes.length >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF')
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+QString Recordset::text(int index) const
+{
+    if (index >= 0 && index < fieldCount() && !eof() && !bof()) {
+        const int row = m_visible[size_t(m_pos)];
+        const Cell& c = m_data.cells[size_t(row) * size_t(m_columns.size()) + size_t(index)];
+        if (c.type == Cell::Null)
+            return {};
+        // A date column's text reads as its date; other kinds as their value.
+        if (c.type == Cell::Text && !m_data.dateColumns[size_t(index)])
+            return cellText(c);
+    }
+    return textOf(value(index));
 }
 
 bool Recordset::hasField(const QString& name) const

@@ -68,6 +68,10 @@ public:
     QVariant value(const QString& name) const;
     QVariant value(int index) const;
     QVariant operator[](const QString& name) const { return value(name); }
+    // The value of a field of the current row as textOf gives it (Null and a
+    // missing value read as the empty text). A stored text is decoded straight
+    // into the result, so a loop over thousands of rows pays no QVariant for it.
+    QString text(int index) const;
 
     // An in-memory filter such as "DateiNr = 12": comparisons of a column with
     // a number or a quoted text (=, <>, <, >, <=, >=), joined by AND. The empty
@@ -80,6 +84,7 @@ private:
     int columnIndex(const QString& name) const;
     int rowCountAll() const;
     QVariant cellValue(int row, int column) const;
+    QString cellText(const Cell& cell) const;
 
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-case name -> column

@@ -269,7 +269,12 @@ void kovsImgBox::applyBorderStyle()
 {
     // The single-line border is the sunken two-pixel edge such boxes have
     // always had.
-    setFrameStyle(m_border == Ein ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+    const int style = m_border == Ein ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame;
+    // Every Show_Image re-applies the border. Setting an unchanged style would
+    // only queue a repaint of the box and of what lies beneath it, the host's
+    // group frame among it, which the next picture's paint then draws at once.
+    if (frameStyle() != style)
+        setFrameStyle(style);
     m_surface->setGeometry(contentsRect());
 }
 

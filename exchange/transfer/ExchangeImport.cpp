@@ -84,13 +84,18 @@ std::vector<size_t> ExchangeImport::rowsOf(qint32 number) const
     return m_rows ? m_rows->rowsOf(number) : std::vector<size_t>{};
 }
 
+QString ExchangeImport::term(size_t row) const
+{
+    return m_rows->value(row).value_or(QString());
+}
+
 QStringList ExchangeImport::terms(qint32 number) const
 {
     QStringList out;
     const std::vector<size_t> rows = rowsOf(number);
     out.reserve(qsizetype(rows.size()));
     for (size_t i : rows)
-        out << m_rows->value(i).value_or(QString());
+        out << term(i);
     return out;
 }
 

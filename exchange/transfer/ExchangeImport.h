@@ -48,6 +48,10 @@ public:
     // The terms or slot values of one object in file order (an absent value as
     // an empty text).
     QStringList terms(qint32 number) const;
+    // The same one at a time, for a list that makes its texts as it shows
+    // them: the object's rows in file order, and the text of one of them.
+    std::vector<size_t> rowsOf(qint32 number) const;
+    QString term(size_t row) const;
 
     // Writes the terms of one object as terms of the file object `target`. A
     // term the file leaves out (the single row of an object without terms) is
@@ -61,8 +65,6 @@ public:
                      const QString& store) const;
 
 private:
-    std::vector<size_t> rowsOf(qint32 number) const;
-
     ExchangeKind m_kind;
     std::optional<ImportedRows> m_rows; // none until a file was read
     size_t m_listed = 0;                // the runs of m_rows the list shows

@@ -5,6 +5,8 @@
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
 #include "Globals.h"
+#include "ImportListModel.h"
+#include "ImportTermsModel.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace zerin {
@@ -75,10 +78,10 @@ void setStatus(const QString& text)
     }
 }
 
-QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns,
-                      bool rightAligned23)
+// The set-up that all six lists share, once their columns are there; a column
+// of width 0 holds values without showing them.
+void setUpList(QTreeView* list, const char* name, const QList<int>& widths)
 {
-    auto* list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -93,40 +96,50 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QStri
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     list->setPalette(palette);
-    QStringList labels;
-    for (const auto& c : columns)
-        labels << c.first;
-    list->setHeaderLabels(labels);
     list->header()->setSectionsClickable(true);
     list->header()->setSectionsMovable(false);
     list->header()->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].second == 0)
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths[i] == 0)
             list->setColumnHidden(i, true);
         else
-            list->setColumnWidth(i, twips(list, columns[i].second));
+            list->setColumnWidth(i, twips(list, widths[i]));
     }
-    if (rightAligned23) {
-        list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        list->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// An export list: its items come from the database, a few hundred at most.
+QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns)
+{
+    auto* list = new QTreeWidget(parent);
+    QStringList labels;
+    QList<int> widths;
+    for (const auto& c : columns) {
+        labels << c.first;
+        widths << c.second;
     }
+    list->setHeaderLabels(labels);
+    setUpList(list, name, widths);
     return list;
 }
 
-// An unticked item with its key, not yet in a list.
-QTreeWidgetItem* checkItem(const QString& key, const QStringList& texts)
+// An import or term list: it shows the read rows through its model, which
+// gives the columns' captions.
+QTreeView* makeView(QWidget* parent, const char* name, QAbstractItemModel* model,
+                    const QList<int>& widths)
 {
-    auto* item = new QTreeWidgetItem(QStringList(QString()) + texts);
-    item->setData(0, Qt::UserRole, key);
-    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-    item->setCheckState(0, Qt::Unchecked);
-    return item;
+    auto* list = new QTreeView(parent);
+    model->setParent(list);
+    list->setModel(model);
+    setUpList(list, name, widths);
+    return list;
 }
 
 QTreeWidgetItem* checkItem(QTreeWidget* list, const QString& key, const QStringList& texts)
 {
-    QTreeWidgetItem* item = checkItem(key, texts);
-    list->addTopLevelItem(item);
+    auto* item = new QTreeWidgetItem(list, QStringList(QString()) + texts);
+    item->setData(0, Qt::UserRole, key);
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setCheckState(0, Qt::Unchecked);
     return item;
 }
 
@@ -189,7 +202,7 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     };
     page.exportFrame = new QGroupBox(QStringLiteral("Datenexport"), host);
     page.lvwExport = makeList(page.exportFrame, pictures ? "lvwBild" : "lvwDatei",
-                              {{"X", 350}, {"Dateien", 2590}}, false);
+                              {{"X", 350}, {"Dateien", 2590}});
     page.lblPath = new QLabel(QStringLiteral("Pfad:"), page.exportFrame);
     page.txtPath = new QLineEdit(page.exportFrame);
     page.txtPath->setObjectName(name("txtPathName", "txtBildPathName"));
@@ -210,10 +223,13 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     page.cmdImportPath->setObjectName(name("cmd_ImportPfad", "cmd_BildImportPfad"));
     page.cmdEinlesen = new QPushButton(QStringLiteral("&Importieren"), page.importFrame);
     page.cmdEinlesen->setObjectName(name("cmdEinlesen", "cmdBildEinlesen"));
-    page.lvwImp = makeList(page.importFrame, pictures ? "lvwImpBild" : "lvwImpDatei",
-                           {{"X", 350}, {"Datei", 3000}, {"ForeColor", 0}, {"BackColor", 0}}, true);
-    page.lvwBegriffe = makeList(page.importFrame, pictures ? "lvwBildBegriffe" : "lvwDateiBegriffe",
-                                {{"Datei-Objekte", 8000}}, false);
+    const ExchangeImport& import = pictures ? m_importBild : m_importDatei;
+    page.impRows = new ImportListModel(import);
+    page.lvwImp = makeView(page.importFrame, pictures ? "lvwImpBild" : "lvwImpDatei", page.impRows,
+                           {350, 3000, 0, 0});
+    page.termRows = new ImportTermsModel(import);
+    page.lvwBegriffe = makeView(page.importFrame, pictures ? "lvwBildBegriffe" : "lvwDateiBegriffe",
+                                page.termRows, {8000});
     page.strip = new QWidget(page.importFrame);
     page.cmdTake = new QPushButton(QStringLiteral("Ü&bernahme"), page.strip);
     page.cmdTake->setObjectName(name("cmdImport", "cmdBildImport"));
@@ -239,21 +255,21 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     connect(page.cmdImportPath, &QPushButton::clicked, this, [this, p] { chooseImportFile(p->txtImport); });
     connect(page.lvwExport->header(), &QHeaderView::sectionClicked, this,
             [this, p](int section) { exportColumnClick(*p, section + 1); });
-    connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [this, p](int section) {
-        if (section == 0)
-            tickAll(p->lvwImp);
+    connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [p](int section) {
+        if (section == ImportListModel::ColumnX)
+            p->impRows->tickAll();
     });
     page.lvwImp->installEventFilter(this);
     if (pictures) {
         connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildExport_Click);
         connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildImport_Click);
-        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpBild_Click);
+        connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpBild_Click);
     } else {
         connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdExport_Click);
         connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdImport_Click);
-        connect(page.lvwImp, &QTreeWidget::itemClicked, this, &frmDatenaustausch::lvwImpDatei_Click);
+        connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpDatei_Click);
     }
 
     // Design places inside the page (the tab strip taken off the tops).
@@ -286,6 +302,15 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     // The caption is longer in this font than in the design's: never cut it.
     page.chkInsert->resize(std::max(page.chkInsert->width(), page.chkInsert->sizeHint().width()),
                            page.chkInsert->height());
+}
+
+frmDatenaustausch::~frmDatenaustausch()
+{
+    // The lists' models read the imports, which go before the lists do.
+    for (Page* p : {&m_files, &m_pictures}) {
+        p->termRows->clear();
+        p->impRows->clear();
+    }
 }
 
 void frmDatenaustausch::place(QWidget* w, int left, int top, int width, int height)
@@ -428,48 +453,40 @@ void frmDatenaustausch::readImport(Page& page, ExchangeImport& import)
         return;
     }
     hourglass();
-    page.lvwImp->clear();
-    page.lvwBegriffe->clear();
+    // Both lists let go of the rows before the read replaces them.
+    page.impRows->clear();
+    page.termRows->clear();
     repaint();
     import.read(path);
-    // A file may carry millions of objects: the list takes them in one go
-    // rather than one insertion each.
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(import.objectCount()));
-    for (size_t i = 0; i < import.objectCount(); ++i) {
-        const ImportedObject o = import.object(i);
-        items << checkItem(o.key, {o.name, o.sub2, o.sub3});
-    }
-    page.lvwImp->addTopLevelItems(items);
+    // A file may carry millions of objects: the list shows the read rows as
+    // they are and makes a row's texts only when it shows them.
+    page.impRows->showObjects();
     normalPointer();
     setStatus(QString());
-    if (page.lvwImp->topLevelItemCount() > 0)
-        page.lvwImp->setCurrentItem(page.lvwImp->topLevelItem(0));
-    showTerms(page, import);
+    if (page.impRows->rowCount() > 0)
+        page.lvwImp->setCurrentIndex(page.impRows->index(0, ImportListModel::ColumnX));
+    showTerms(page);
 }
 
 void frmDatenaustausch::lvwImpDatei_Click()
 {
-    showTerms(m_files, m_importDatei);
+    showTerms(m_files);
 }
 
 void frmDatenaustausch::lvwImpBild_Click()
 {
-    showTerms(m_pictures, m_importBild);
+    showTerms(m_pictures);
 }
 
-void frmDatenaustausch::showTerms(Page& page, const ExchangeImport& import)
+void frmDatenaustausch::showTerms(Page& page)
 {
-    if (page.lvwImp->topLevelItemCount() == 0)
+    if (page.impRows->rowCount() == 0)
         return;
-    QTreeWidgetItem* current = page.lvwImp->currentItem();
-    page.lvwBegriffe->clear();
-    if (!current)
+    const QModelIndex current = page.lvwImp->currentIndex();
+    page.termRows->clear();
+    if (!current.isValid())
         return;
-    QList<QTreeWidgetItem*> items;
-    for (const QString& term : import.terms(keyNumber(current)))
-        items << new QTreeWidgetItem(QStringList(term));
-    page.lvwBegriffe->addTopLevelItems(items);
+    page.termRows->showObject(page.impRows->object(current.row()).number);
 }
 
 bool frmDatenaustausch::eventFilter(QObject* watched, QEvent* event)
@@ -517,7 +534,8 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
         setStatus(QString());
         normalPointer();
     });
-    if (page.lvwImp->topLevelItemCount() == 0)
+    ImportListModel* const rows = page.impRows;
+    if (rows->rowCount() == 0)
         return;
     // One transaction for the press, each object a unit of its own in it, so
     // the disk is written once and not once per object.
@@ -528,25 +546,24 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
         return;
     }
     int counter = 0;
-    QList<QTreeWidgetItem*> taken;
-    for (int i = 0; i < page.lvwImp->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = page.lvwImp->topLevelItem(i);
-        if (item->checkState(0) != Qt::Checked)
+    QList<int> taken;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        if (!rows->isTicked(i))
             continue;
         ++counter;
         setStatus((pictures ? QStringLiteral("Übernahme Bild: ") : QStringLiteral("Übernahme Datei: ")) +
                   QString::number(counter));
-        const TakeOverRow row{keyNumber(item), item->text(1), item->text(2), item->text(3)};
+        const ImportedObject o = rows->object(i);
         // A row whose object could not be written keeps its tick.
-        if (takeOverObject(press, row)) {
-            item->setCheckState(0, Qt::Unchecked);
-            taken << item;
+        if (takeOverObject(press, {o.number, o.name, o.sub2, o.sub3})) {
+            rows->setTicked(i, false);
+            taken << i;
         }
     }
     if (!batch.commit(&error)) {
         // Nothing of the press was stored: every row keeps its tick.
-        for (QTreeWidgetItem* item : std::as_const(taken))
-            item->setCheckState(0, Qt::Checked);
+        for (int i : std::as_const(taken))
+            rows->setTicked(i, true);
         showError(error.description);
         return;
     }
@@ -631,7 +648,7 @@ void frmDatenaustausch::layoutControls()
     }
     // The picture store row follows the term list's new bottom at once.
     const double px = perPixel;
-    QTreeWidget* list = m_pictures.lvwBegriffe;
+    const QTreeView* list = m_pictures.lvwBegriffe;
     const int listLeft = int(list->x() * px);
     const int listWidth = int(list->width() * px);
     const int bottom = int((list->y() + list->height()) * px);

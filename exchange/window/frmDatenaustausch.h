@@ -14,10 +14,13 @@ class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace zerin {
+
+class ImportListModel;
+class ImportTermsModel;
 
 // The data exchange window "Datenaustausch": one page for the file objects of
 // BE 1, 2, 4, 6 and 7 and one for the picture objects of BE 3, each with an
@@ -30,6 +33,7 @@ class frmDatenaustausch final : public QWidget, public IMdiChild
 
 public:
     explicit frmDatenaustausch(QWidget* parent = nullptr);
+    ~frmDatenaustausch() override;
 
     // Refill the export lists.
     void init_Datei();
@@ -72,8 +76,11 @@ private:
         QLineEdit* txtImport = nullptr;
         QPushButton* cmdImportPath = nullptr;
         QPushButton* cmdEinlesen = nullptr;
-        QTreeWidget* lvwImp = nullptr;
-        QTreeWidget* lvwBegriffe = nullptr;
+        // The import and term lists show the read rows through models.
+        QTreeView* lvwImp = nullptr;
+        QTreeView* lvwBegriffe = nullptr;
+        ImportListModel* impRows = nullptr;
+        ImportTermsModel* termRows = nullptr;
         QWidget* strip = nullptr;
         QPushButton* cmdTake = nullptr;
         QCheckBox* chkInsert = nullptr;
@@ -90,7 +97,7 @@ private:
     void tickAll(QTreeWidget* list);
     void exportData(Page& page, ExchangeKind kind);
     void readImport(Page& page, ExchangeImport& import);
-    void showTerms(Page& page, const ExchangeImport& import);
+    void showTerms(Page& page);
     void takeOver(Page& page, ExchangeImport& import);
     void chooseFolder(QLineEdit* field);
     void chooseImportFile(QLineEdit* field);

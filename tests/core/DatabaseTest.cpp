@@ -358,6 +358,29 @@ TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
     EXPECT_EQ(rs->value(0).toString(), name);
 }
 
+TEST_F(Database, TextOfAFieldIsTheTextOfItsValue)
+{
+    // Every kind of stored value: a text with a byte-order mark in front, a
+    // Null, a whole number, a fraction, a date column's date and a blob.
+    const QString name = QChar(0xFEFF) + QStringLiteral("Ärger");
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSpeed) "
+                                          "VALUES (1, #05/17/2004 14.05.09#, 0.052)")));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral(
+        "SELECT d.Datei, d.BE, d.DateiNr, t.TimerSpeed, t.TimerDatum, X'C3A4' FROM Datei d, Timer t"));
+    ASSERT_NE(rs, nullptr);
+    ASSERT_EQ(rs->fieldCount(), 6);
+    EXPECT_EQ(rs->text(0), name);
+    EXPECT_TRUE(rs->value(4).toDateTime().isValid());
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        EXPECT_EQ(rs->text(i).toStdString(), textOf(rs->value(i)).toStdString()) << i;
+    // Past the last row, as for a field that does not exist, the text is empty.
+    EXPECT_EQ(rs->text(6), QString());
+    rs->moveNext();
+    ASSERT_TRUE(rs->eof());
+    EXPECT_EQ(rs->text(0), QString());
+}
+
 TEST_F(Database, ABriefLockOfAnotherReaderIsWaitedFor)
 {
     // Another program (a backup tool, the sqlcipher shell) holds the file for a

@@ -4,11 +4,11 @@
 #include "Schema.h"
 #include "SqlLiterals.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace zerin::test {
@@ -73,13 +73,33 @@ inline QStringList queryRows(const QString& sql)
     return out;
 }
 
-// The texts of one column of a list in list order.
-inline QStringList listColumn(const QTreeWidget* list, int column)
+// The texts of one column of a list in list order, read through the list's
+// model (the export lists hold items, the import and term lists show models).
+inline QStringList listColumn(const QAbstractItemView* list, int column)
 {
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out << list->topLevelItem(i)->text(column);
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        out << model->index(i, column).data().toString();
     return out;
+}
+
+// The ticks of a list in list order: "x" ticked, "-" not.
+inline QStringList listTicks(const QAbstractItemView* list)
+{
+    QStringList out;
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        out << (model->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "x" : "-");
+    return out;
+}
+
+// Ticks or unticks row `row` as the list's check box does.
+inline void setTick(QAbstractItemView* list, int row, bool ticked)
+{
+    QAbstractItemModel* model = list->model();
+    EXPECT_TRUE(model->setData(model->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked,
+                               Qt::CheckStateRole));
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

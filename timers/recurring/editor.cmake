@@ -5,5 +5,5 @@ list(APPEND ZERIN_TIMERS_RECURRING_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editor/frmTage.cpp ${CMAKE_CURRENT_LIST_DIR}/editor/frmTage.h
     ${CMAKE_CURRENT_LIST_DIR}/editor/frmBalanceTimer2Edit.cpp ${CMAKE_CURRENT_LIST_DIR}/editor/frmBalanceTimer2Edit.h)
 list(APPEND ZERIN_TIMERS_RECURRING_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/editor)
-# The address tab with its preview is the level windows' own.
-list(APPEND ZERIN_TIMERS_RECURRING_LIBS zerin_levels_text)
+# The address tab with its preview, shared with the level windows.
+list(APPEND ZERIN_TIMERS_RECURRING_LIBS zerin_core_ui_panels)

@@ -47,7 +47,7 @@ QVector<DateiRow> FileListStore::loadList(const QString& query)
         return rows;
     rows.reserve(rs->recordCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        rows.append({qint32(rs->value(0).toLongLong()), textOf(rs->value(1))});
+        rows.append({qint32(rs->value(0).toLongLong()), rs->text(1)});
     return rows;
 }
 
@@ -75,7 +75,7 @@ QVector<TermRow> FileListStore::loadTerms(qint32 dateiNr)
         return rows;
     rows.reserve(rs->recordCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        rows.append({qint32(rs->value(0).toLongLong()), textOf(rs->value(1))});
+        rows.append({qint32(rs->value(0).toLongLong()), rs->text(1)});
     return rows;
 }
 

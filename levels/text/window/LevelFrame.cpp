@@ -424,9 +424,17 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
         if (!item) {
             item = new ListItem;
             added.append(item);
+            item->setText(0, row.name);
+            item->setData(0, kKeyRole, row.number);
+        } else {
+            // An entry that already shows the row is left alone: setting the
+            // same values again changes nothing but costs the list its
+            // bookkeeping for every entry.
+            if (item->text(0) != row.name)
+                item->setText(0, row.name);
+            if (item->data(0, kKeyRole) != QVariant(row.number))
+                item->setData(0, kKeyRole, row.number);
         }
-        item->setText(0, row.name);
-        item->setData(0, kKeyRole, row.number);
         if (!byName && !strWaehleDatei.isEmpty() && row.name == strWaehleDatei)
             byName = item;
         if (!byKey && rememberedNumber != 0 && row.number == rememberedNumber)

@@ -137,6 +137,68 @@ TEST_F(ReportRendererTest, LongReportBreaksIntoNumberedPages)
     }
 }
 
+TEST_F(ReportRendererTest, SectionEndingOnTheBodysBottomStaysOnItsPage)
+{
+    // The body ends above the 255 footer: 16838 - 1440 - 255 = 15143 twips from
+    // the sheet's top, 13703 below the top margin. A report header of 743 and
+    // 54 rows of 240 end exactly there; so do a 263 page header with 56 rows.
+    struct Case
+    {
+        const char* name;
+        int reportHeader;
+        int pageHeader;
+        int rows;
+        int reportFooter;
+        int pages;
+        int lastRowPage;      // 1-based
+        int reportFooterPage; // 1-based; 0 without a report footer
+    };
+    const Case cases[] = {
+        {"the last row ends on the body's bottom", 743, 0, 54, 0, 1, 1, 0},
+        {"one row more begins the next page", 743, 0, 55, 0, 2, 2, 0},
+        {"the report footer ends on the body's bottom", 743, 0, 53, 240, 1, 1, 1},
+        {"a report footer one row later goes over", 743, 0, 54, 240, 2, 1, 2},
+        {"a later page under its page header", 480, 263, 54 + 56, 0, 2, 2, 0},
+        {"one row more on the later page", 480, 263, 54 + 56 + 1, 0, 3, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList names;
+        for (int i = 1; i <= c.rows; ++i)
+            names << QStringLiteral("Zeile %1").arg(i, 3, 10, QLatin1Char('0'));
+        Report r = listReport(names);
+        r.reportHeader.height = c.reportHeader;
+        r.pageHeader.height = c.pageHeader;
+        r.reportFooter.height = c.reportFooter;
+        const int bodyBottom = r.pageSize.height() - r.margins.bottom() - r.pageFooter.height;
+        ASSERT_EQ(bodyBottom, 15143);
+
+        const ReportRenderer renderer(r);
+        EXPECT_EQ(renderer.pageCount(), c.pages);
+        int lastRowPage = 0;
+        int reportFooterPage = 0;
+        for (int p = 0; p < renderer.pageCount(); ++p) {
+            for (const PlacedSection& placed : renderer.pages().at(p).sections) {
+                if (placed.section == &r.pageFooter)
+                    continue;
+                // No section of the body reaches into the page footer.
+                EXPECT_LE(placed.top + placed.section->height, bodyBottom) << "page " << p + 1;
+                if (placed.section == &r.detail && placed.row == c.rows - 1)
+                    lastRowPage = p + 1;
+                if (placed.section == &r.reportFooter)
+                    reportFooterPage = p + 1;
+            }
+        }
+        EXPECT_EQ(lastRowPage, c.lastRowPage);
+        EXPECT_EQ(reportFooterPage, c.reportFooterPage);
+        // The printed sheet counts the same pages and says so in its footer.
+        const QString path = write(r);
+        EXPECT_EQ(pdfPageCount(path), c.pages);
+        EXPECT_TRUE(
+            pdfText(path, c.pages).contains(QStringLiteral("Seite %1 von %1").arg(c.pages)));
+    }
+}
+
 TEST_F(ReportRendererTest, EmptyReportIsOnePageWithHeadingAndFooter)
 {
     const QString path = write(listReport({}));

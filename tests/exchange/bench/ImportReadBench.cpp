@@ -9,8 +9,9 @@
 // peaks of two runs never mix: the child resets its peak resident size right
 // before the pass and gives the peak's rise over the size it had then.
 //   read   - ExchangeImport::read, what the import lists and the take-over keep;
-//   window - the window's "Importieren": the read, the import list and the
-//            first object's terms (for information, it has no limit here);
+//   window - the window's "Importieren" in a shown window: the read, the
+//            import list and the first object's terms, until the window has
+//            painted them (for information, it has no limit of its own);
 //   bare   - QXmlStreamReader over the file, every token read, nothing kept.
 // The limit of the read: peak rise at most 3 x the file's size + 100 MB.
 // ZERIN_BENCH_RUNS sets the runs of each measurement (default 3; the median
@@ -28,7 +29,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -175,15 +176,20 @@ int runChild(const QString& mode, const QString& path)
             return 3;
         frmDatenaustausch window;
         window.findChild<QLineEdit*>(QStringLiteral("txtImportPfad"))->setText(path);
+        // The user sees the lists: a shown window lays them out and paints them.
+        window.show();
+        QCoreApplication::processEvents();
         const qint64 opened = statusKb("VmRSS");
         resetPeak();
         timer.start();
         window.cmdEinlesen_Click();
+        QCoreApplication::processEvents();
+        window.repaint();
         r.ms = timer.elapsed();
-        const auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvwImpDatei"));
-        const auto* terms = window.findChild<QTreeWidget*>(QStringLiteral("lvwDateiBegriffe"));
-        r.objects = list->topLevelItemCount();
-        r.items = list->topLevelItemCount() + terms->topLevelItemCount();
+        const auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("lvwImpDatei"));
+        const auto* terms = window.findChild<QAbstractItemView*>(QStringLiteral("lvwDateiBegriffe"));
+        r.objects = list->model()->rowCount();
+        r.items = list->model()->rowCount() + terms->model()->rowCount();
         r.keptKb = statusKb("VmRSS") - opened;
         r.peakKb = statusKb("VmHWM") - opened;
     }
@@ -275,8 +281,9 @@ int main(int argc, char** argv)
                     mb(read.peakKb) <= limit ? "within" : "OVER");
         std::printf(
             "  window          %7lld ms  peak %8.1f MB  kept %8.1f MB  %lld list rows, %lld rows "
-            "in all\n",
-            window.ms, mb(window.peakKb), mb(window.keptKb), window.objects, window.items);
+            "in all  (%s the read's limit)\n",
+            window.ms, mb(window.peakKb), mb(window.keptKb), window.objects, window.items,
+            mb(window.peakKb) <= limit ? "within" : "over");
         withinLimit = withinLimit && mb(read.peakKb) <= limit;
     }
     std::printf("\nread %s the limit of 3 x file size + 100 MB\n", withinLimit ? "within" : "OVER");

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -138,16 +139,17 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
     EXPECT_EQ(child<QLineEdit>(w, "txtImportPfad")->text(), second->file("Import/Zerin.xml"));
     child<QLineEdit>(w, "txtImportPfad")->setText(exchangeFiles.filePath("Zerin.xml"));
     click(w, "cmdEinlesen");
-    auto* imp = child<QTreeWidget>(w, "lvwImpDatei");
+    auto* imp = child<QTreeView>(w, "lvwImpDatei");
     EXPECT_EQ(listColumn(imp, 1), QStringList({"Wald", "Wiese"}));
-    EXPECT_EQ(listTexts(child<QTreeWidget>(w, "lvwDateiBegriffe")), QStringList({"BAUM", "MOOS"}));
+    EXPECT_EQ(listColumn(child<QTreeView>(w, "lvwDateiBegriffe"), 0),
+              QStringList({"BAUM", "MOOS"}));
     emit imp->header()->sectionClicked(0); // tick all
     click(w, "cmdImport");
     child<QLineEdit>(w, "txtBildImportPfad")->setText(exchange.filePath("Zerin3.xml"));
     click(w, "cmdBildEinlesen");
-    auto* impBild = child<QTreeWidget>(w, "lvwImpBild");
+    auto* impBild = child<QTreeView>(w, "lvwImpBild");
     EXPECT_EQ(listColumn(impBild, 1), QStringList({"Himmel"}));
-    EXPECT_EQ(listTexts(child<QTreeWidget>(w, "lvwBildBegriffe")),
+    EXPECT_EQ(listColumn(child<QTreeView>(w, "lvwBildBegriffe"), 0),
               QStringList({"sonne.jpg", "16711680", "mond.png"}));
     emit impBild->header()->sectionClicked(0);
     click(w, "cmdBildImport");

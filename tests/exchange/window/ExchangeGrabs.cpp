@@ -10,6 +10,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(ExchangeGrabs, BothPagesBeforeAndAfterAnImport)
         tab->setCurrentIndex(0);
         w.findChild<QTreeWidget*>("lvwDatei")->topLevelItem(0)->setCheckState(0, Qt::Checked);
         w.cmdEinlesen_Click();
-        w.findChild<QTreeWidget*>("lvwImpDatei")->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        setTick(w.findChild<QTreeView*>("lvwImpDatei"), 0, true);
         QTest::qWait(20);
         ASSERT_TRUE(w.grab().save(out + "/exchange_files_after.png"));
         tab->setCurrentIndex(1);

@@ -2,7 +2,6 @@
 
 #include "ExchangeFixture.h"
 #include "Globals.h"
-#include "ListTexts.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "WindowRegistry.h"
@@ -12,9 +11,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -49,17 +51,31 @@ private:
     QWidget m_widget;
 };
 
-QStringList checked(const QTreeWidget* list)
+QStringList checked(const QAbstractItemView* list)
 {
-    QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out << (list->topLevelItem(i)->checkState(0) == Qt::Checked ? "x" : "-");
-    return out;
+    return listTicks(list);
 }
 
-QStringList column(const QTreeWidget* list, int c)
+QStringList column(const QAbstractItemView* list, int c)
 {
     return listColumn(list, c);
+}
+
+QString caption(const QAbstractItemView* list, int c)
+{
+    return list->model()->headerData(c, Qt::Horizontal).toString();
+}
+
+// Where the user clicks to tick a row: the middle of its check box.
+QPoint checkBoxOf(const QTreeView* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualRect(list->model()->index(row, 0));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    return list->style()
+        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list)
+        .center();
 }
 
 class ExchangeWindow : public ::testing::Test
@@ -129,10 +145,10 @@ TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
     EXPECT_EQ(files->currentItem(), nullptr); // BE 1 is not open
     EXPECT_EQ(column(child<QTreeWidget>(w.get(), "lvwBild"), 1), QStringList({"Garten"}));
     EXPECT_EQ(files->headerItem()->text(1), "Dateien");
-    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
-    EXPECT_EQ(imp->headerItem()->text(1), "Datei");
+    auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
+    EXPECT_EQ(caption(imp, 1), "Datei");
     EXPECT_TRUE(imp->isColumnHidden(2) && imp->isColumnHidden(3));
-    EXPECT_EQ(child<QTreeWidget>(w.get(), "lvwBildBegriffe")->headerItem()->text(0), "Datei-Objekte");
+    EXPECT_EQ(caption(child<QTreeView>(w.get(), "lvwBildBegriffe"), 0), "Datei-Objekte");
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
@@ -184,29 +200,29 @@ TEST_F(ExchangeWindow, ImportPreviewFollowsClicksAndPageAndArrowKeys)
     writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));
     auto w = open();
     w->show();
-    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
-    auto* terms = child<QTreeWidget>(w.get(), "lvwDateiBegriffe");
+    auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
+    auto* terms = child<QTreeView>(w.get(), "lvwDateiBegriffe");
     w->cmdEinlesen_Click();
     EXPECT_EQ(column(imp, 1), QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
     EXPECT_EQ(column(imp, 2), QStringList({"255", "", "0"}));
     EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
-    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
     imp->setFocus();
     QTest::keyClick(imp, Qt::Key_Down);
-    EXPECT_EQ(listTexts(terms), QStringList({""}));
+    EXPECT_EQ(column(terms, 0), QStringList({""}));
     QTest::keyClick(imp, Qt::Key_End); // moves, but the preview stays
-    EXPECT_EQ(imp->currentItem(), imp->topLevelItem(2));
-    EXPECT_EQ(listTexts(terms), QStringList({""}));
+    EXPECT_EQ(imp->currentIndex().row(), 2);
+    EXPECT_EQ(column(terms, 0), QStringList({""}));
     QTest::keyClick(imp, Qt::Key_PageUp);
-    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
     QTest::keyClick(imp, Qt::Key_Home);
     QTest::keyClick(imp, Qt::Key_PageDown);
-    EXPECT_EQ(listTexts(terms), QStringList({"Zeile 1\r\nZeile 2", QString::fromUtf8("Tür <zu>")}));
+    EXPECT_EQ(column(terms, 0), QStringList({"Zeile 1\r\nZeile 2", QString::fromUtf8("Tür <zu>")}));
     QTest::keyClick(imp, Qt::Key_Up);
-    EXPECT_EQ(listTexts(terms), QStringList({""}));
-    const QRect first = imp->visualItemRect(imp->topLevelItem(0));
+    EXPECT_EQ(column(terms, 0), QStringList({""}));
+    const QRect first = imp->visualRect(imp->model()->index(0, 1));
     QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(listTexts(terms), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
     EXPECT_TRUE(queryRows("SELECT DateiNr FROM Datei;").isEmpty());
     EXPECT_TRUE(prompt.texts().isEmpty());
 
@@ -214,8 +230,8 @@ TEST_F(ExchangeWindow, ImportPreviewFollowsClicksAndPageAndArrowKeys)
     writeFile(folder.file("Import/Zerin.xml"), "<xml><unfertig>");
     w->cmdEinlesen_Click();
     EXPECT_EQ(prompt.texts(), QStringList(kInvalidExchangeFileMessage));
-    EXPECT_EQ(imp->topLevelItemCount(), 0);
-    EXPECT_EQ(terms->topLevelItemCount(), 0);
+    EXPECT_EQ(imp->model()->rowCount(), 0);
+    EXPECT_EQ(terms->model()->rowCount(), 0);
     // The empty path.
     prompt.clear();
     child<QLineEdit>(w.get(), "txtImportPfad")->clear();
@@ -223,17 +239,70 @@ TEST_F(ExchangeWindow, ImportPreviewFollowsClicksAndPageAndArrowKeys)
     EXPECT_EQ(prompt.texts(), QStringList("Wählen Sie bitte einen Importpfad aus!"));
 }
 
+TEST_F(ExchangeWindow, ImportListTicksByItsBoxesAndItsColumnXAndNeverSorts)
+{
+    writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));
+    auto w = open();
+    w->show();
+    auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
+    auto* terms = child<QTreeView>(w.get(), "lvwDateiBegriffe");
+    emit imp->header()->sectionClicked(0); // an empty list: nothing to tick
+    EXPECT_EQ(imp->model()->rowCount(), 0);
+    const int widths[] = {imp->columnWidth(0), imp->columnWidth(1)};
+    w->cmdEinlesen_Click();
+    // The rows come and go; the columns keep their widths, two stay hidden.
+    EXPECT_EQ(imp->columnWidth(0), widths[0]);
+    EXPECT_EQ(imp->columnWidth(1), widths[1]);
+    EXPECT_TRUE(imp->isColumnHidden(2) && imp->isColumnHidden(3));
+    // Each row carries its key, the object's number in the file and "K".
+    EXPECT_EQ(listColumn(imp, 0), QStringList({"", "", ""}));
+    QStringList keys;
+    for (int i = 0; i < imp->model()->rowCount(); ++i)
+        keys << imp->model()->index(i, 0).data(Qt::UserRole).toString();
+    EXPECT_EQ(keys, QStringList({"1K", "2K", "3K"}));
+    // The user ticks a row in its box; that selects no row, so the preview
+    // stays with the selected one.
+    QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, checkBoxOf(imp, 2));
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "x"}));
+    EXPECT_EQ(imp->currentIndex().row(), 0);
+    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, checkBoxOf(imp, 2));
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    // "X" ticks every row when row 1 is unticked, and unticks every row when
+    // it is ticked, whatever the others were.
+    setTick(imp, 1, true);
+    emit imp->header()->sectionClicked(0);
+    EXPECT_EQ(checked(imp), QStringList({"x", "x", "x"}));
+    setTick(imp, 2, false);
+    emit imp->header()->sectionClicked(0);
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    // Any other column does nothing: no tick, no sort.
+    setTick(imp, 1, true);
+    emit imp->header()->sectionClicked(1);
+    EXPECT_EQ(checked(imp), QStringList({"-", "x", "-"}));
+    QTest::mouseClick(
+        imp->header()->viewport(), Qt::LeftButton, {},
+        QPoint(imp->header()->sectionViewportPosition(1) + 5, imp->header()->height() / 2));
+    EXPECT_FALSE(imp->isSortingEnabled());
+    EXPECT_EQ(column(imp, 1), QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
+    // Reading the file again lists its rows again, none ticked.
+    w->cmdEinlesen_Click();
+    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
 TEST_F(ExchangeWindow, TakeOverCountsTheTickedRowsAndRefillsTheExportList)
 {
     writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));
     auto w = open();
-    auto* imp = child<QTreeWidget>(w.get(), "lvwImpDatei");
+    auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
     w->cmdEinlesen_Click();
     main.panel1.clear();
     w->cmdImport_Click();
     EXPECT_EQ(prompt.texts(), QStringList("Bitte wählen Sie erst eine Datei aus!"));
-    imp->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    imp->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    setTick(imp, 0, true);
+    setTick(imp, 2, true);
     main.panel1.clear();
     w->cmdImport_Click();
     EXPECT_EQ(main.panel1, QStringList({"Übernahme Datei: 1", "Übernahme Datei: 2", ""}));

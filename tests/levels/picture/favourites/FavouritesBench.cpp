@@ -1,19 +1,23 @@
 // The favourites manager's fill over 100 picture favourites of 2000 x 1500
-// pixels against decoding and scaling the same files bare into thumbnails.
-// Prints the medians and their ratio.
+// pixels against the least work that gives the same thumbnails: each file
+// decoded straight at the size it is drawn and put into its cell. Prints the
+// medians and their ratio.
 #include "BenchDatabase.h"
 #include "BenchMedians.h"
 #include "Database.h"
+#include "FavouriteThumbnail.h"
 #include "Globals.h"
 #include "Schema.h"
 #include "frmFavoritenVerwaltung.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -55,19 +59,36 @@ void BM_FavouritesFill(benchmark::State& state)
     }
 }
 
-void BM_BareDecodeAndScale(benchmark::State& state)
+// A thumbnail cell of 1000 x 800 twips at 15 twips a pixel.
+const QSize kCell(67, 53);
+
+// The picture's size in its cell: its header read for its size, then fitted
+// into the cell with its aspect kept.
+QSize drawnSize(QImageReader& reader)
+{
+    return reader.size().scaled(kCell, Qt::KeepAspectRatio);
+}
+
+// Each file read once, decoded at the size it is drawn, into its cell.
+void BM_BareScaledDecode(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const QString& path : gPictures) {
-            const QImage image(path);
-            benchmark::DoNotOptimize(
-                image.scaled(QSize(67, 53), Qt::KeepAspectRatio, Qt::SmoothTransformation).constBits());
+            QImageReader reader(path);
+            const QSize drawn = drawnSize(reader);
+            reader.setScaledSize(drawn);
+            QImage cell(kCell, QImage::Format_RGB32);
+            cell.fill(Qt::lightGray);
+            QPainter p(&cell);
+            p.drawImage(QRect(QPoint(0, 0), drawn), reader.read());
+            p.end();
+            benchmark::DoNotOptimize(cell.constBits());
         }
     }
 }
 
 BENCHMARK(BM_FavouritesFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDecodeAndScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareScaledDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -80,15 +101,25 @@ int main(int argc, char** argv)
     if (!test::openBenchDatabase(dir))
         return 1;
     makeFavourites(gstrAppPath);
+    // The bare work must decode at the size the manager draws.
+    QImageReader reader(gPictures.front());
+    const std::optional<FavouriteThumbnail> thumbnail =
+        makeFavouriteThumbnail(gPictures.front(), Qt::lightGray);
+    if (!thumbnail || thumbnail->cell.size() != kCell ||
+        QSize(int(std::lround(double(thumbnail->size.width) / 15)),
+              int(std::lround(double(thumbnail->size.height) / 15))) != drawnSize(reader)) {
+        std::fprintf(stderr, "the bare decode does not draw the manager's thumbnail\n");
+        return 1;
+    }
 
     test::MedianReporter reporter;
     test::runInterleaved(argc, argv, reporter, 5);
     const double fill = reporter.median("BM_FavouritesFill");
-    const double bare = reporter.median("BM_BareDecodeAndScale");
+    const double bare = reporter.median("BM_BareScaledDecode");
     if (bare > 0)
-        std::printf("\nfavourites fill over %d pictures of 2000 x 1500 %.2f ms, bare decode and scale "
-                    "%.2f ms, ratio %.2f (limit 1.50)\n",
-                    kPictures, fill, bare, fill / bare);
+        std::printf("\nfavourites fill over %d pictures of 2000 x 1500 %.2f ms, bare scaled decode "
+                    "into the %d x %d cells %.2f ms, ratio %.2f (limit 1.50)\n",
+                    kPictures, fill, kCell.width(), kCell.height(), bare, fill / bare);
     gcnnDB().close();
     return 0;
 }

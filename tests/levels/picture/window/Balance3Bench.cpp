@@ -1,9 +1,13 @@
-// The BE 3 window's two heavy paths against their bare work: the slot view of
-// twelve 3000 x 2000 JPEGs against decoding and scaling them into boxes of the
-// same size, and init_Bilder_BE over 10,000 objects against filling a bare
-// QTreeWidget with the same rows from memory. Prints the medians and ratios.
+// The BE 3 window's two heavy paths against the least work that gives the same
+// result: the slot view of twelve 3000 x 2000 JPEGs against decoding each file
+// straight at the size its box paints it, and init_Bilder_BE over 10,000
+// objects, refilling the list it filled before, against reading the same rows
+// bare off sqlite3 into a list that keeps its unchanged rows. Prints the
+// medians and ratios.
+#include "BenchBareList.h"
 #include "BenchDatabase.h"
 #include "BenchMedians.h"
+#include "BoxGeometry.h"
 #include "Database.h"
 #include "Globals.h"
 #include "PictureListStore.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,7 +35,9 @@ namespace {
 constexpr int kRows = 10000;
 qint32 gPictureObject = 0;
 std::vector<QString> gPictures;
-std::vector<std::pair<QString, qint32>> gMemoryRows;
+std::vector<test::BareRow> gMemoryRows;
+// The list holds the number as the window's list does.
+constexpr int kKeyRole = Qt::UserRole;
 
 void makePictures(const QString& folder)
 {
@@ -70,9 +77,6 @@ void fillObjects()
     for (const QString& name : names)
         ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(name));
     transaction.commit();
-    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT BildNr, Bild FROM Bild ORDER BY Bild;"));
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        gMemoryRows.emplace_back(rs->value(1).toString(), qint32(rs->value(0).toLongLong()));
 }
 
 frmBalance3& window()
@@ -94,21 +98,39 @@ void BM_SlotView(benchmark::State& state)
         w.init_Bilderbegriff(gPictureObject);
 }
 
-void BM_BareDecodeAndScale(benchmark::State& state)
+// The room each slot's box paints its picture in, in pixels.
+QSize roomOf(int slotNr)
 {
-    const QSize box = window().slotView().box(1)->contentsRect().size();
+    return window().slotView().box(slotNr)->contentsRect().size();
+}
+
+// The size a picture is painted at in a room: fitted, its aspect kept.
+QSize paintedSize(QImageReader& reader, QSize room)
+{
+    return reader.size().scaled(room, Qt::KeepAspectRatio);
+}
+
+// Each file read once, decoded at the size its box paints it.
+void BM_BareScaledDecode(benchmark::State& state)
+{
+    std::vector<QSize> rooms;
+    for (int slot = 1; slot <= int(gPictures.size()); ++slot)
+        rooms.push_back(roomOf(slot));
     for (auto _ : state) {
-        for (const QString& path : gPictures) {
-            const QImage image(path);
-            benchmark::DoNotOptimize(
-                image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation).constBits());
+        for (size_t i = 0; i < gPictures.size(); ++i) {
+            QImageReader reader(gPictures[i]);
+            reader.setAutoTransform(false);
+            reader.setScaledSize(paintedSize(reader, rooms[i]));
+            benchmark::DoNotOptimize(reader.read().constBits());
         }
     }
 }
 
+// A refill of the list the window filled before, as after every change.
 void BM_InitBilderBE(benchmark::State& state)
 {
     frmBalance3& w = window();
+    w.init_Bilder_BE(QString());
     for (auto _ : state) {
         w.init_Bilder_BE(QString());
         if (w.lvwDatei()->topLevelItemCount() != kRows)
@@ -116,23 +138,17 @@ void BM_InitBilderBE(benchmark::State& state)
     }
 }
 
-void BM_BareTreeFill(benchmark::State& state)
+// The least work for the same refill: the rows read bare, the list that
+// already holds them left as it is row by row.
+void BM_BareQueryAndRefill(benchmark::State& state)
 {
     QTreeWidget list;
     list.setColumnCount(1);
+    test::bareFill(list, gMemoryRows, kKeyRole);
     for (auto _ : state) {
-        list.clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(kRows);
-        for (const auto& [name, number] : gMemoryRows) {
-            auto* item = new QTreeWidgetItem;
-            item->setText(0, name);
-            item->setData(0, Qt::UserRole, number);
-            items.append(item);
-        }
-        list.addTopLevelItems(items);
-        list.setCurrentItem(list.topLevelItem(0));
-        benchmark::DoNotOptimize(list.topLevelItemCount());
+        test::bareRefill(list, test::bareRows(PictureListStore::listQuery(), kRows), kKeyRole);
+        if (list.topLevelItemCount() != kRows)
+            state.SkipWithError("wrong row count");
     }
 }
 
@@ -145,9 +161,9 @@ void BM_QueryOnly(benchmark::State& state)
 
 BENCHMARK(BM_QueryOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SlotView)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareDecodeAndScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareScaledDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitBilderBE)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQueryAndRefill)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -161,18 +177,40 @@ int main(int argc, char** argv)
         return 1;
     makePictures(gstrAppPath);
     fillObjects();
+    // The bare work must give the rows the window lists, in the same order,
+    // and decode at the sizes the boxes paint.
+    gMemoryRows = test::bareRows(PictureListStore::listQuery(), kRows);
+    const QVector<BildRow> rows = PictureListStore::loadList();
+    if (int(gMemoryRows.size()) != kRows || rows.size() != kRows ||
+        !std::equal(rows.cbegin(), rows.cend(), gMemoryRows.cbegin(),
+                    [](const BildRow& a, const test::BareRow& b) {
+                        return a.number == b.number && a.name == b.name;
+                    })) {
+        std::fprintf(stderr, "the bare query does not give the window's rows\n");
+        return 1;
+    }
+    for (int slot = 1; slot <= int(gPictures.size()); ++slot) {
+        QImageReader reader(gPictures[size_t(slot - 1)]);
+        if (paintedSize(reader, roomOf(slot)) !=
+            ostrapic::fitPicture(roomOf(slot), reader.size()).value_or(QSize())) {
+            std::fprintf(stderr, "the bare decode does not paint at the box's size\n");
+            return 1;
+        }
+    }
 
     test::MedianReporter reporter;
     test::runInterleaved(argc, argv, reporter);
     const double slots_ = reporter.median("BM_SlotView");
-    const double decode = reporter.median("BM_BareDecodeAndScale");
+    const double decode = reporter.median("BM_BareScaledDecode");
     const double list = reporter.median("BM_InitBilderBE");
-    const double bare = reporter.median("BM_BareTreeFill");
+    const double bare = reporter.median("BM_BareQueryAndRefill");
     const double query = reporter.median("BM_QueryOnly");
     if (decode > 0 && bare > 0)
-        std::printf("\nslot view of twelve 3000 x 2000 JPEGs %.2f ms, bare decode and scale %.2f ms, "
-                    "ratio %.2f (limit 1.50)\ninit_Bilder_BE over %d objects %.2f ms, bare tree "
-                    "fill %.2f ms, ratio %.2f (limit 1.50); the query alone %.2f ms\n",
+        std::printf("\nslot view of twelve 3000 x 2000 JPEGs %.2f ms, bare scaled decode at the "
+                    "boxes' size %.2f ms, ratio %.2f (limit 1.50)\ninit_Bilder_BE into the list "
+                    "it filled before over %d objects %.2f ms, bare query and refill keeping "
+                    "unchanged rows %.2f ms, ratio %.2f (limit 1.50); the window's query alone "
+                    "%.2f ms\n",
                     slots_, decode, slots_ / decode, kRows, list, bare, list / bare, query);
     delete &window();
     gcnnDB().close();

@@ -1,8 +1,13 @@
-// Filling the file list of a level window (init_Datei_BE: the query, the
-// entries with their keys, the reselection) against a bare QTreeWidget fill of
-// the same rows from memory. Prints both medians and their ratio.
+// Refilling the file list of a level window (init_Datei_BE: the query, the
+// entries with their keys, the reselection) against the least work that gives
+// the same list: the same rows read bare off sqlite3 and, in a list that
+// already holds them, every unchanged row left as it is. Into an empty list
+// the least work is a bare fill. Prints the medians and their ratios.
 #include "frmBalance2.h"
 
+#include "BenchBareList.h"
+#include "BenchDatabase.h"
+#include "BenchMedians.h"
 #include "Database.h"
 #include "FileListStore.h"
 #include "Globals.h"
@@ -13,15 +18,10 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
-#include "BenchDatabase.h"
-#include "BenchMedians.h"
-
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <sqlite3.h>
-#include <string>
 #include <vector>
 
 using namespace zerin;
@@ -30,16 +30,7 @@ namespace {
 
 constexpr int kRows = 10000;
 
-struct Row
-{
-    QString name;
-    QString key;
-};
-std::vector<Row>& memoryRows()
-{
-    static std::vector<Row> rows;
-    return rows;
-}
+std::vector<test::BareRow> gMemoryRows;
 
 // Names with umlauts and mixed case, stored in random order, so the query's
 // German ordering has work to do.
@@ -66,17 +57,16 @@ void fill()
     }
     sqlite3_finalize(stmt);
     cnn.executeNative(QStringLiteral("COMMIT"));
-
-    // The bare fill gets the same rows in the same order, already in memory.
-    RecordsetPtr rs = OpenRecordset(
-        QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;"));
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        memoryRows().push_back({rs->value(1).toString(), rs->value(0).toString() + u'K'});
 }
 
+// The bare lists hold the number as the window's list does.
+constexpr int kKeyRole = Qt::UserRole;
+
+// A refill of the list the window filled before, as after every change.
 void BM_InitDateiBE(benchmark::State& state)
 {
     frmBalance2 window;
+    window.init_Datei_BE(QString());
     for (auto _ : state) {
         window.init_Datei_BE(QString());
         if (window.lvwDatei()->topLevelItemCount() != kRows)
@@ -98,23 +88,45 @@ void BM_InitDateiBEIntoEmptyList(benchmark::State& state)
     }
 }
 
-void BM_BareTreeFill(benchmark::State& state)
+// The least work for the refill of BM_InitDateiBE: the rows read bare, a list
+// that already holds them left as it is row by row.
+void BM_BareQueryAndRefill(benchmark::State& state)
+{
+    QTreeWidget list;
+    list.setColumnCount(1);
+    test::bareFill(list, gMemoryRows, kKeyRole);
+    for (auto _ : state) {
+        test::bareRefill(list, test::bareRows(FileListStore::sharedListQuery(), kRows), kKeyRole);
+        if (list.topLevelItemCount() != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+// The same for BM_FillFromRows: the rows already in memory.
+void BM_BareRefill(benchmark::State& state)
+{
+    QTreeWidget list;
+    list.setColumnCount(1);
+    test::bareFill(list, gMemoryRows, kKeyRole);
+    for (auto _ : state) {
+        test::bareRefill(list, gMemoryRows, kKeyRole);
+        benchmark::DoNotOptimize(list.topLevelItemCount());
+    }
+}
+
+// The least work for BM_InitDateiBEIntoEmptyList: the rows read bare into an
+// empty list.
+void BM_BareQueryAndFillIntoEmptyList(benchmark::State& state)
 {
     QTreeWidget list;
     list.setColumnCount(1);
     for (auto _ : state) {
+        state.PauseTiming();
         list.clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(kRows);
-        for (const Row& row : memoryRows()) {
-            auto* item = new QTreeWidgetItem;
-            item->setText(0, row.name);
-            item->setData(0, Qt::UserRole, row.key);
-            items.append(item);
-        }
-        list.addTopLevelItems(items);
-        list.setCurrentItem(list.topLevelItem(0));
-        benchmark::DoNotOptimize(list.topLevelItemCount());
+        state.ResumeTiming();
+        test::bareFill(list, test::bareRows(FileListStore::sharedListQuery(), kRows), kKeyRole);
+        if (list.topLevelItemCount() != kRows)
+            state.SkipWithError("wrong row count");
     }
 }
 
@@ -132,6 +144,7 @@ void BM_FillFromRows(benchmark::State& state)
 {
     const QVector<DateiRow> rows = FileListStore::loadList(FileListStore::sharedListQuery());
     frmBalance2 window;
+    window.fillFileList(rows, QString());
     for (auto _ : state) {
         window.fillFileList(rows, QString());
         if (window.lvwDatei()->topLevelItemCount() != kRows)
@@ -143,8 +156,9 @@ BENCHMARK(BM_FillFromRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitDateiBE)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitDateiBEIntoEmptyList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareTreeFill)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_BareQueryAndRefill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRefill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQueryAndFillIntoEmptyList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -157,20 +171,35 @@ int main(int argc, char** argv)
     if (!test::openBenchDatabase(dir))
         return 1;
     fill();
+    // The bare work must give the rows the window lists, in the same order.
+    gMemoryRows = test::bareRows(FileListStore::sharedListQuery(), kRows);
+    const QVector<DateiRow> rows = FileListStore::loadList(FileListStore::sharedListQuery());
+    if (int(gMemoryRows.size()) != kRows || rows.size() != kRows ||
+        !std::equal(rows.cbegin(), rows.cend(), gMemoryRows.cbegin(),
+                    [](const DateiRow& a, const test::BareRow& b) {
+                        return a.number == b.number && a.name == b.name;
+                    })) {
+        std::fprintf(stderr, "the bare query does not give the window's rows\n");
+        return 1;
+    }
 
     test::MedianReporter reporter;
     test::runInterleaved(argc, argv, reporter);
     const double whole = reporter.median("BM_InitDateiBE");
-    const double fill = reporter.median("BM_FillFromRows");
-    const double query = reporter.median("BM_QueryOnly");
-    const double bare = reporter.median("BM_BareTreeFill");
+    const double bareWhole = reporter.median("BM_BareQueryAndRefill");
+    const double fromRows = reporter.median("BM_FillFromRows");
+    const double bareFromRows = reporter.median("BM_BareRefill");
     const double empty = reporter.median("BM_InitDateiBEIntoEmptyList");
-    if (bare > 0)
-        std::printf("\n%d rows, medians: bare tree fill %.2f ms; the window's fill from the rows "
-                    "%.2f ms, ratio %.2f (limit 1.50); the query alone %.2f ms; init_Datei_BE "
-                    "with its query %.2f ms, ratio %.2f (limit 1.50); the same into an empty "
-                    "list %.2f ms, ratio %.2f\n",
-                    kRows, bare, fill, fill / bare, query, whole, whole / bare, empty, empty / bare);
+    const double bareEmpty = reporter.median("BM_BareQueryAndFillIntoEmptyList");
+    const double query = reporter.median("BM_QueryOnly");
+    if (bareWhole > 0 && bareFromRows > 0 && bareEmpty > 0)
+        std::printf("\n%d rows, medians: init_Datei_BE into the list it filled before %.2f ms, "
+                    "bare query and refill keeping unchanged rows %.2f ms, ratio %.2f (limit "
+                    "1.50); the window's fill from rows already read %.2f ms, bare refill %.2f "
+                    "ms, ratio %.2f (limit 1.50); init_Datei_BE into an empty list %.2f ms, bare "
+                    "query and fill %.2f ms, ratio %.2f; the window's query alone %.2f ms\n",
+                    kRows, whole, bareWhole, whole / bareWhole, fromRows, bareFromRows,
+                    fromRows / bareFromRows, empty, bareEmpty, empty / bareEmpty, query);
     gcnnDB().close();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "PanelHostStub.h"
+#include "AddressTabsHostStub.h"
 
 #include "Database.h"
 #include "PictureFit.h"
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace zerin;
-using zerin::test::PanelHostStub;
+using zerin::test::AddressTabsHostStub;
 
 namespace {
 
@@ -102,7 +102,7 @@ protected:
         chooserLog() = {};
         WindowRegistry::instance().registerFactory(QStringLiteral("frmAusgaenge"),
                                                    [] { return new FakeChooser; });
-        host = std::make_unique<PanelHostStub>();
+        host = std::make_unique<AddressTabsHostStub>();
         tabs = host->addressTabs;
         tabs->setPictureFileChooser(
             std::make_unique<ScriptedFileChooser>(&fileAnswers, &fileRequests));
@@ -169,7 +169,7 @@ protected:
 
     test::TestFolder folder;
     test::ScriptedPrompt prompt;
-    std::unique_ptr<PanelHostStub> host;
+    std::unique_ptr<AddressTabsHostStub> host;
     AddressTabs* tabs = nullptr;
     std::deque<std::optional<QString>> fileAnswers;
     std::vector<PictureFileRequest> fileRequests;
@@ -529,7 +529,7 @@ TEST_F(AddressTabsTest, TheTabsControlsFollowItsSize)
 
 TEST_F(AddressTabsTest, WithoutAddressPanelsTheControlsLieOnThePages)
 {
-    PanelHostStub be5(5, {}, {}, AddressTabsOptions{false});
+    AddressTabsHostStub be5(5, AddressTabsOptions{false});
     be5.resize(900, 600);
     be5.show();
     QApplication::processEvents();
