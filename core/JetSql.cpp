@@ -452,8 +452,7 @@ void destroyCollator(void* arg)
 
 bool registerJetExtensions(sqlite3* db)
 {
-    auto* collator = new QCollator(QLocale(QLocale::German, QLocale::Germany));
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    auto* collator = new QCollator(germanTextCollator());
     int rc = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator,
                                          compareText, destroyCollator);
     if (rc != SQLITE_OK) {

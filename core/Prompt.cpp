@@ -1,5 +1,7 @@
 #include "Prompt.h"
 
+#include "TextUtil.h"
+
 #include <QDebug>
 
 namespace zerin {
@@ -66,6 +68,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     r.buttons = buttons;
     r.defaultButton = defaultButton;
     return prompt().message(r);
+}
+
+void showError(const std::exception& e, MsgIcon icon)
+{
+    MsgBox(errorText(e), MsgButtons::OK, icon);
 }
 
 QString InputBox(const QString& promptText, const QString& title, const QString& defaultText)

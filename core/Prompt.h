@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <optional>
+#include <utility>
 
 namespace zerin {
 
@@ -54,6 +56,26 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
 // Returns the empty text when the user cancels, as the program's callers expect.
 QString InputBox(const QString& promptText, const QString& title = {},
                  const QString& defaultText = {});
+
+// A routine's error as its handler shows it: the description (errorText) alone,
+// in a box with the OK button and the title "Zerin"; the handlers differ only
+// in the icon.
+void showError(const std::exception& e, MsgIcon icon = MsgIcon::None);
+
+// Runs a handler, or one step of it, under its own error trap: an error is shown
+// (showError, with the icon given) and ends the step; the caller goes on.
+template <typename F> void trapped(MsgIcon icon, F&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        showError(e, icon);
+    }
+}
+template <typename F> void trapped(F&& step)
+{
+    trapped(MsgIcon::None, std::forward<F>(step));
+}
 
 // The result a box gives for its n-th button (1-based).
 MsgResult buttonResult(MsgButtons buttons, int n);

@@ -2,6 +2,7 @@
 
 #include "UserLocale.h"
 
+#include <QCollator>
 #include <cmath>
 #include <limits>
 
@@ -305,6 +306,26 @@ QString textOf(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return {};
     return value.toString();
+}
+
+QCollator germanTextCollator()
+{
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+int compareGermanText(const QString& a, const QString& b)
+{
+    // A collator sets itself up on its first comparison, so it is not shared
+    // between threads.
+    thread_local const QCollator collator = germanTextCollator();
+    return collator.compare(a, b);
+}
+
+QString errorText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
 }
 
 } // namespace zerin

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 #include <optional>
+
+class QCollator;
 
 namespace zerin {
 
@@ -62,5 +65,20 @@ bool isEmptyValue(const QVariant& value);
 
 // The text of a value, "" for Null.
 QString textOf(const QVariant& value);
+
+// Text in German order, letter case aside: the order of the database's text
+// columns and of every list that sorts by text, so a list the user re-sorts
+// agrees with the order the database gave it. Negative, 0 or positive as for
+// QString::compare.
+int compareGermanText(const QString& a, const QString& b);
+// A collator of that order, for those that need their own (one per database
+// connection).
+QCollator germanTextCollator();
+
+// The description an exception carries, as the user reads it. Every text the
+// program throws is UTF-8 (its own literals, QString::toStdString, SQLite's
+// messages), so it is read as UTF-8 and not in the local 8-bit encoding, which
+// would garble every umlaut where that encoding is not UTF-8.
+QString errorText(const std::exception& e);
 
 } // namespace zerin

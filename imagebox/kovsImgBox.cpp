@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace zerin::ostrapic {
@@ -174,7 +175,7 @@ void kovsImgBox::SetPosition(PosVal Position)
         m_boxTwips.moveTopLeft(*corner);
         placeDisplayBox();
     }
-    Picture2->repaint();
+    repaintDisplayBox();
 }
 
 void kovsImgBox::Show_Image(PosVal Position)
@@ -199,6 +200,7 @@ void kovsImgBox::resizeEvent(QResizeEvent* event)
 
 void kovsImgBox::runResizeStep()
 {
+    const QScopedValueRollback<bool> inResizeStep(m_inResizeStep, true);
     placeDisplayBoxForResize();
     // A resize comes in bursts while a window edge is dragged: a picture that
     // cannot be fitted is reported by Show_Image only, never from here.
@@ -261,8 +263,22 @@ std::optional<QString> kovsImgBox::Fit_Image(qint32 a, qint32 b)
     if (held.size() != *painted)
         held = held.scaled(*painted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Picture2->setContent(held);
-    Picture2->repaint();
+    repaintDisplayBox();
     return std::nullopt;
+}
+
+void kovsImgBox::repaintDisplayBox()
+{
+    // A resize reaches the box while the host's window is still being laid
+    // out (an MDI window restored and tiled, a splitter dragged). Painting at
+    // once then paints the whole window half laid out, and Qt later copies
+    // those pixels along when it moves the finished parts: a patch of
+    // background stays over the boxes. Within the resize step the box is
+    // painted with the rest of the window instead.
+    if (m_inResizeStep)
+        Picture2->update();
+    else
+        Picture2->repaint();
 }
 
 void kovsImgBox::applyBorderStyle()

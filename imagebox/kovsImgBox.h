@@ -152,6 +152,9 @@ private:
     void Load_Image(Report report);
     // The failure text when the holder's picture cannot be fitted.
     std::optional<QString> Fit_Image(qint32 a, qint32 b);
+    // Paints the display box at once, or with the window's next paint while
+    // the resize step runs.
+    void repaintDisplayBox();
     void applyBorderStyle();
     void placeDisplayBox();
     QSizeF innerSizeTwips() const;
@@ -165,6 +168,7 @@ private:
     PicBorder m_border = Aus;
     QRectF m_boxTwips;
     QSize m_resizeStepSize; // the extent the last resize step worked with
+    bool m_inResizeStep = false;
 };
 
 } // namespace zerin::ostrapic

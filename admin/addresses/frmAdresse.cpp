@@ -7,6 +7,7 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -62,31 +63,6 @@ constexpr KeyDef kKeys[] = {
 };
 
 const QColor kLightYellow(255, 255, 192); // 12648447
-
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()));
-}
-
-// Runs a handler; an error shows its description and ends the handler.
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
-// The cursor of the whole program as an hourglass while it lives.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -327,7 +303,7 @@ void frmAdresse::NewAdresse()
 void frmAdresse::SaveAdresse()
 {
     {
-        BusyCursor busy;
+        WaitCursor busy;
         try {
             if (!m_idKunde->text().isEmpty()) {
                 if (vbTrim(m_fields.first()->text()).isEmpty()) {

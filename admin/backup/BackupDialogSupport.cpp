@@ -3,7 +3,6 @@
 #include "DatabaseBackup.h"
 #include "Globals.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 
@@ -40,23 +39,6 @@ QString chooseFolder(QWidget* owner, const QString& title)
 void setFolderChooser(FolderChooser chooser)
 {
     folderChooser() = std::move(chooser);
-}
-
-BusyCursor::BusyCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-BusyCursor::~BusyCursor()
-{
-    release();
-}
-
-void BusyCursor::release()
-{
-    if (m_active)
-        QApplication::restoreOverrideCursor();
-    m_active = false;
 }
 
 } // namespace zerin::admin

@@ -21,18 +21,4 @@ using FolderChooser = std::function<QString(QWidget* owner, const QString& title
 QString chooseFolder(QWidget* owner, const QString& title);
 void setFolderChooser(FolderChooser chooser);
 
-// The hourglass over the whole program while it lives, unless released first.
-class BusyCursor
-{
-public:
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-    void release();
-
-private:
-    bool m_active = true;
-};
-
 } // namespace zerin::admin

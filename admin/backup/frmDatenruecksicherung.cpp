@@ -4,11 +4,13 @@
 #include "ClockText.h"
 #include "Database.h"
 #include "DatabaseBackup.h"
+#include "DialogFrame.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "Schema.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QComboBox>
@@ -36,19 +38,13 @@ namespace zerin::admin {
 
 namespace {
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
-}
-
 const QString kNoBackups = QStringLiteral("Es sind keine Sicherungsdateien vorhanden!");
 const QString kChooseOne = QStringLiteral("Bitte wählen Sie eine Sicherungsdatei aus!");
 
 } // namespace
 
 frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, dialogFlags(DialogBorder::Fixed)),
       m_service(std::make_unique<DatabaseBackup>(DatabaseFiles::current(), gstrConnect.password))
 {
     registerWindow(this, QStringLiteral("frmDatenruecksicherung"));
@@ -126,7 +122,7 @@ frmDatenruecksicherung::frmDatenruecksicherung(QWidget* parent)
         fillBackupFolderBox(m_cboSicherungspfad);
         fill_lvwSicherungen(false);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -165,7 +161,7 @@ void frmDatenruecksicherung::folderChosen()
             m_cboSicherungspfad->setEditText(text + u'/');
         fill_lvwSicherungen(false);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -179,7 +175,7 @@ void frmDatenruecksicherung::cmdSicherungspfad_Click()
         m_cboSicherungspfad->setEditText(folder);
         folderChosen();
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -254,7 +250,7 @@ void frmDatenruecksicherung::cmdOK_Click()
         ConnectionPause pause;
         gcnnDB().close();
         {
-            BusyCursor busy;
+            WaitCursor busy;
             waitWithoutInput();
         }
         if (MsgBox(QStringLiteral("Soll die Rücksicherung jetzt gestartet werden?"),
@@ -262,7 +258,7 @@ void frmDatenruecksicherung::cmdOK_Click()
             ConnectDatabase();
             return;
         }
-        BusyCursor busy;
+        WaitCursor busy;
         // What a backup or restore that was killed left behind.
         s.removeLeftovers(m_listed);
         QString error;
@@ -279,7 +275,7 @@ void frmDatenruecksicherung::cmdOK_Click()
                MsgIcon::Information);
         accept();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
         if (!gcnnDB().isOpen())
             ConnectDatabase();
     }
@@ -332,7 +328,7 @@ void frmDatenruecksicherung::cmdDelete_Click()
         }
         fill_lvwSicherungen(true);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "Clock.h"
 #include "Database.h"
 #include "DatabaseBackup.h"
+#include "DialogFrame.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "Schema.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QComboBox>
@@ -21,8 +23,7 @@
 namespace zerin::admin {
 
 frmDatensicherung::frmDatensicherung(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, dialogFlags(DialogBorder::Fixed)),
       m_service(std::make_unique<DatabaseBackup>(DatabaseFiles::current(), gstrConnect.password))
 {
     registerWindow(this, QStringLiteral("frmDatensicherung"));
@@ -65,7 +66,7 @@ frmDatensicherung::frmDatensicherung(QWidget* parent)
     try {
         fillBackupFolderBox(m_cboSicherungspfad);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -79,7 +80,7 @@ void frmDatensicherung::cmdSicherungspfad_Click()
         if (!folder.isEmpty())
             m_cboSicherungspfad->setEditText(folder);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -105,7 +106,7 @@ void frmDatensicherung::cmdOK_Click()
             // Other windows' timers find the connection closed and stay quiet.
             ConnectionPause pause;
             gcnnDB().close();
-            BusyCursor busy;
+            WaitCursor busy;
             DatabaseBackup& s = *m_service;
             // Also what a backup or restore that was killed left behind.
             s.removeLeftovers(folder);

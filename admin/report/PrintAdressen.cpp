@@ -45,7 +45,7 @@ void PrintAdressen(qint32 idKunde, int mode, bool showPrintDialog)
         else
             report::previewReport(r, main);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

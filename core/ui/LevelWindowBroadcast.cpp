@@ -25,11 +25,6 @@ qint32 keyNumber(const QString& key)
     return qint32(vbVal(key));
 }
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
 } // namespace
 
 int levelOfForm(const QString& formName)

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DateText.h"
+#include "DialogFrame.h"
 #include "KovatDateBox.h"
 #include "Prompt.h"
 #include "UserLocale.h"
@@ -29,8 +30,7 @@ QHash<qint32, QPointer<KovatDateBox>>& optionTargets()
 } // namespace
 
 frmDatumWaehlen::frmDatumWaehlen(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, dialogFlags(DialogBorder::Fixed))
 {
     registerWindow(this, QStringLiteral("frmDatumWaehlen"));
     setWindowTitle(QStringLiteral("Datum wählen ..."));
@@ -113,7 +113,7 @@ void frmDatumWaehlen::pick(const QDate& date)
         if (KovatDateBox* box = target())
             box->setTextFormated(text);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
         return;
     }
     accept();

@@ -6,14 +6,12 @@
 #include "PictureCopies.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "WaitCursor.h"
 #include "WindowInterfaces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScopeGuard>
 
 namespace zerin {
 
@@ -155,8 +153,7 @@ bool ExportData(const ExportRequest& request)
             return false;
     }
 
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const WaitCursor wait;
     if (request.kind == ExchangeKind::Bild) {
         CopyCache cache;
         const int value = rows->column(u"BildBegriff");

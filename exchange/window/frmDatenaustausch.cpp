@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
+#include "FileDialogFilter.h"
 #include "Globals.h"
 #include "ImportListModel.h"
 #include "ImportTermsModel.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -341,7 +343,7 @@ void frmDatenaustausch::Form_Load()
             throw std::runtime_error(
                 QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.").arg(m_ablageBilder).toStdString());
     } catch (const std::exception& e) {
-        showError(QString::fromStdString(e.what()));
+        showError(errorText(e));
     }
     layoutControls();
 }
@@ -587,12 +589,21 @@ void frmDatenaustausch::chooseFolder(QLineEdit* field)
 
 void frmDatenaustausch::chooseImportFile(QLineEdit* field)
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Wählen Sie den Pfad aus:"),
-                                                      m_lastImportFile,
-                                                      QStringLiteral("alle xml-Dateien (*.xml *.XML)"));
+    // Both buttons share one dialog, which starts from the file chosen last.
+    QFileDialog dialog(this, QStringLiteral("Wählen Sie den Pfad aus:"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    setFileDialogFilter(dialog, QStringLiteral("alle xml-Dateien|*.xml"), 1);
+    if (!m_lastImportFile.isEmpty()) {
+        const QFileInfo last(m_lastImportFile);
+        dialog.setDirectory(last.absolutePath());
+        dialog.selectFile(last.fileName());
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     normalPointer();
-    if (file.isEmpty())
+    if (!chosen)
         return;
+    const QString file = dialog.selectedFiles().constFirst();
     m_lastImportFile = file;
     field->setText(file);
 }

@@ -1,5 +1,6 @@
 #include "ChildWindowOpener.h"
 
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "WindowInterfaces.h"
@@ -100,8 +101,8 @@ void ChildWindowOpener::showModal(const QString& formName, QWidget* parent)
     if (!window)
         return;
     if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
-        if (parent && !dialog->parentWidget())
-            dialog->setParent(parent, dialog->windowFlags() | Qt::Dialog);
+        if (!dialog->parentWidget())
+            setDialogOwner(dialog, parent);
         dialog->exec();
     }
     delete window.data(); // unless it deleted itself on closing

@@ -9,6 +9,7 @@
 #include "RunService.h"
 #include "Schema.h"
 #include "SerialSender.h"
+#include "TextUtil.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "UserLocale.h"
@@ -37,22 +38,6 @@ namespace zerin {
 namespace {
 
 Zerin::PrintLauncher g_printLauncher;
-
-QString describe(const std::exception& e)
-{
-    return QString::fromLocal8Bit(e.what());
-}
-
-// Runs an operation under its own error trap: a failure is shown with its
-// description and the operation's remaining steps are skipped.
-template <typename F> void trapped(MsgIcon icon, F&& operation)
-{
-    try {
-        operation();
-    } catch (const std::exception& e) {
-        MsgBox(describe(e), MsgButtons::OK, icon);
-    }
-}
 
 struct ItemDef
 {
@@ -522,7 +507,7 @@ void Zerin::Datensicherung()
     try {
         ChildWindowOpener::showModal(QStringLiteral("frmDatensicherung"), this);
     } catch (const std::exception& e) {
-        MsgBox(describe(e));
+        showError(e);
         // A backup that failed half-way may have left the busy pointer and the
         // connection closed.
         while (QApplication::overrideCursor())
@@ -584,7 +569,7 @@ void Zerin::ButtonClick(const QString& key)
         try {
             operationOf(text(def.item))();
         } catch (const std::exception& e) {
-            MsgBox(QStringLiteral("0: ") + describe(e), MsgButtons::OK, MsgIcon::Critical);
+            MsgBox(QStringLiteral("0: ") + errorText(e), MsgButtons::OK, MsgIcon::Critical);
         }
         return;
     }

@@ -250,7 +250,7 @@ void SerialSender::sendNextCharacter()
         if (lngSendePos > lngSendeLen + 1)
             lngSendePos = 1;
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

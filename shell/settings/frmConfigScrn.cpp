@@ -1,6 +1,7 @@
 #include "frmConfigScrn.h"
 
 #include "CheckStartBE.h"
+#include "DialogFrame.h"
 #include "Globals.h"
 #include "IniFile.h"
 #include "Prompt.h"
@@ -63,7 +64,7 @@ frmConfigScrn::frmConfigScrn(QWidget* parent) : QDialog(parent)
     registerWindow(this, QStringLiteral("frmConfigScrn"));
     setWindowTitle(QStringLiteral("Optionen"));
     setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setDialogFrame(this, DialogBorder::Fixed);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -186,7 +186,7 @@ StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
         if (!e.shown)
             MsgBox(e.description);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
     }
     return Outcome::Ended;
 }

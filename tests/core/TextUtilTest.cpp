@@ -1,6 +1,7 @@
 #include "TextUtil.h"
 #include "UserLocale.h"
 
+#include <QCollator>
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -269,4 +270,30 @@ TEST(TextUtil, VbTrimRemovesOnlyBlanksAtTheEnds)
     EXPECT_EQ(vbTrim(QStringLiteral("   ")), QString());
     EXPECT_EQ(vbTrim(QString()), QString());
     EXPECT_EQ(vbTrim(QStringLiteral("\u00a0x ")), QStringLiteral("\u00a0x"));
+}
+
+TEST(TextUtil, GermanTextOrderSetsLetterCaseAsideAndUmlautsByTheirBase)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"apfel", "APFEL", 0},          {"Apfel", "birne", -1},
+        {"Ärger", "Azur", -1},          {"Öl", "Ofen", 1},
+        {"zebra", "Äpfel", 1},          {"Müller", "Mueller", 1},
+        {"Kirsche 2", "Kirsche 10", 1}, {"", "a", -1},
+    };
+    const auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(sign(compareGermanText(a, b)), c.sign);
+        EXPECT_EQ(sign(compareGermanText(b, a)), -c.sign);
+        // The database's collator is the same order.
+        EXPECT_EQ(sign(germanTextCollator().compare(a, b)), c.sign);
+    }
 }

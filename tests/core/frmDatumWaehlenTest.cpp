@@ -1,6 +1,7 @@
 #include "frmDatumWaehlen.h"
 
 #include "Clock.h"
+#include "DialogFrameChecks.h"
 #include "KovatDateBox.h"
 #include "ScriptedPrompt.h"
 #include "UserLocale.h"
@@ -84,8 +85,7 @@ TEST_F(DatePicker, IsASmallFixedGermanWindow)
     EXPECT_EQ(picker.objectName(), QStringLiteral("frmDatumWaehlen"));
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Datum wählen ..."));
     EXPECT_TRUE(picker.isModal());
-    EXPECT_EQ(picker.minimumSize(), picker.maximumSize());
-    EXPECT_FALSE(picker.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    test::expectDialogFrame(&picker, true);
     EXPECT_EQ(WindowRegistry::instance().formName(&picker), QStringLiteral("frmDatumWaehlen"));
     QCalendarWidget* calendar = picker.findChild<QCalendarWidget*>(QStringLiteral("mvwDatePicker"));
     ASSERT_EQ(calendar, picker.calendar());

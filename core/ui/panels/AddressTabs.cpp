@@ -108,11 +108,6 @@ QStringList listTexts(const QTreeWidget* list)
     return out;
 }
 
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
 } // namespace
 
 AddressTabs::AddressTabs(IPanelHost* host, AddressTabsOptions options, QWidget* parent)

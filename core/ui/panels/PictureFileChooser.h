@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -29,11 +28,8 @@ public:
                                               const PictureFileRequest& request) = 0;
 };
 
-// The platform's file dialog.
+// The file dialog: its filters as the request writes them, matching any
+// letter case.
 std::unique_ptr<IPictureFileChooser> makeDialogPictureFileChooser();
-
-// Turns "text|pattern|text|pattern" into the dialog's name filters
-// ("Bilder (*.jpg *.gif *.bmp)"; "*.*" becomes "*").
-QStringList dialogNameFilters(const QString& filter);
 
 } // namespace zerin

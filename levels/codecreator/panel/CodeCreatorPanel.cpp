@@ -44,11 +44,6 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(twips(w, left), twips(w, top), twips(w, width), twips(w, height));
 }
 
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                  int width, int height)
 {
@@ -291,10 +286,14 @@ void CodeCreatorPanel::buildChoices()
     for (int i = 0; i < 8; ++i) {
         auto* option = new QRadioButton(QString::number(i), m_frame7);
         option->setObjectName(QStringLiteral("optPotenz(%1)").arg(i));
-        // The creator decides which one is chosen; the buttons only show it.
-        option->setAutoExclusive(false);
         place(option, 150 + i * 500, 230, 480, 285);
-        connect(option, &QRadioButton::clicked, this, [this, i] { clickPower(i); });
+        // A choice by the mouse, by the arrow keys or Space, or by an
+        // accessibility tool's toggle all end in this signal; refresh()
+        // showing the creator's own choice runs nothing.
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && m_creator.power() != i)
+                clickPower(i);
+        });
         m_optPotenz[i] = option;
     }
 
@@ -305,9 +304,13 @@ void CodeCreatorPanel::buildChoices()
     for (int i = 1; i <= 3; ++i) {
         auto* option = new QRadioButton(captions[i - 1], m_frame4);
         option->setObjectName(QStringLiteral("optCodeStellen(%1)").arg(i));
-        option->setAutoExclusive(false);
         place(option, 900 + (i - 1) * 560, 190, 560, 285);
-        connect(option, &QRadioButton::clicked, this, [this, i] { clickCodeStellen(i); });
+        // As the powers: every way of choosing; the click runs when the
+        // selection changes.
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && m_creator.codeStellenOption() != i)
+                clickCodeStellen(i);
+        });
         m_optCodeStellen[i - 1] = option;
     }
 

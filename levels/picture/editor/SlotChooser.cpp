@@ -1,5 +1,7 @@
 #include "SlotChooser.h"
 
+#include "FileDialogFilter.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,20 +9,6 @@
 namespace zerin {
 
 namespace {
-
-// "jpg" -> "*.[jJ][pP][gG]": the dialog's patterns are case-sensitive on
-// this platform, the stored pictures' names are not always lower case.
-QString anyCasePattern(const QString& extension)
-{
-    QString pattern = QStringLiteral("*.");
-    for (const QChar c : extension) {
-        if (c.isLetter())
-            pattern += u'[' + c.toLower() + c.toUpper() + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
-}
 
 class DialogSlotChooser final : public ISlotChooser
 {
@@ -39,8 +27,8 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // A typed name of a missing file is handed on to the caller's test.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(pictureDialogFilters());
-        dialog.selectNameFilter(pictureDialogSelectedFilter());
+        // The pictures preselected.
+        setFileDialogFilter(dialog, pictureDialogFilter(), 2);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString path = dialog.selectedFiles().constFirst();
@@ -71,16 +59,9 @@ void setSlotChooser(ISlotChooser* chooser)
     g_chooser = chooser;
 }
 
-QStringList pictureDialogFilters()
+QString pictureDialogFilter()
 {
-    return {QStringLiteral("alle Dateien (*)"), pictureDialogSelectedFilter()};
-}
-
-QString pictureDialogSelectedFilter()
-{
-    return QStringLiteral("Bilder (%1 %2 %3)")
-        .arg(anyCasePattern(QStringLiteral("jpg")), anyCasePattern(QStringLiteral("gif")),
-             anyCasePattern(QStringLiteral("bmp")));
+    return QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp");
 }
 
 QString bgrColorText(int red, int green, int blue)

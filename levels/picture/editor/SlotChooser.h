@@ -29,11 +29,10 @@ ISlotChooser& slotChooser();
 // Installs a chooser (not owned); nullptr returns to the platform's dialogs.
 void setSlotChooser(ISlotChooser* chooser);
 
-// The file dialog's filters, "Bilder" preselected: "alle Dateien" and the
-// picture types, whose patterns ignore letter case ("*.JPG" is a picture too).
-QStringList pictureDialogFilters();
-// The filter shown first.
-QString pictureDialogSelectedFilter();
+// The picture file dialog's filters in the common dialog's form: "alle
+// Dateien" and the picture types; the dialog shows "Bilder" first and takes
+// the picture types in any letter case ("FOTO.JPG" is a picture too).
+QString pictureDialogFilter();
 // The blue-green-red decimal text of a colour ("255" for pure red).
 QString bgrColorText(int red, int green, int blue);
 

@@ -1,18 +1,19 @@
 #include "frmBalance3Edit.h"
 
 #include "DateiStore.h"
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "SlotChooser.h"
 #include "SlotIcons.h"
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "frmFavoritenVerwaltung.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QStyle>
 #include <QToolBar>
@@ -25,15 +26,6 @@ namespace {
 // The dialog's own back colour, the system colour button face, as the image
 // box takes colours.
 const QString kButtonFace = QStringLiteral("-2147483633");
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString slotName(const char* prefix, int n)
 {
@@ -48,8 +40,7 @@ frmBalance3Edit::frmBalance3Edit(QWidget* parent) : QDialog(parent)
     registerWindow(this, QStringLiteral("frmBalance3Edit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Edit"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     setFixedSize(twips(this, 10260), twips(this, 5565));
     buildToolbar();
     buildSlots();
@@ -172,6 +163,8 @@ void frmBalance3Edit::ClearSlots()
 
 void frmBalance3Edit::showModal()
 {
+    // Centred on its owner, and kept above it.
+    setDialogOwner(this, m_frmCallingForm);
     exec();
 }
 

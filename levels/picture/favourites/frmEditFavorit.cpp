@@ -1,6 +1,7 @@
 #include "frmEditFavorit.h"
 
 #include "FavouriteStore.h"
+#include "DialogFrame.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
 #include "SlotChooser.h"
@@ -73,8 +74,7 @@ frmEditFavorit::frmEditFavorit(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmEditFavorit"));
     registerWindow(this, QStringLiteral("frmEditFavorit"));
     setWindowTitle(QStringLiteral("Favorit editieren"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     setFixedSize(twips(this, 9075), twips(this, 2730));
 
     auto place = [this](QWidget* w, int left, int top, int width, int height) {

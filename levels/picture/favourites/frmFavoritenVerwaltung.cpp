@@ -1,6 +1,7 @@
 #include "frmFavoritenVerwaltung.h"
 
 #include "ColorCode.h"
+#include "DialogFrame.h"
 #include "FavouriteThumbnail.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
@@ -8,12 +9,12 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "frmEditFavorit.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,16 +47,6 @@ enum Column
     kColPicture = 4,
     kColDescription = 5,
     kColumnCount = 6
-};
-
-// The hourglass while the grids fill and the window loads.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 qint32 numberOf(const QString& text)
@@ -98,7 +89,7 @@ frmFavoritenVerwaltung::frmFavoritenVerwaltung(QWidget* parent) : QDialog(parent
     registerWindow(this, QStringLiteral("frmFavoritenVerwaltung"));
     const WaitCursor wait;
     setWindowTitle(QStringLiteral("Verwaltung der Favoriten"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Sizable);
     setSizeGripEnabled(true);
 
     auto place = [this](QWidget* w, int left, int top, int width, int height) {

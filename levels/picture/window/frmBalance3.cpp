@@ -341,7 +341,7 @@ void frmBalance3::NewBild()
             editor.LoadDefault();
         });
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -365,7 +365,7 @@ void frmBalance3::EditBild()
             editor.setCaption(caption);
         });
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnimationControl.h"
 #include "FieldDisplayRun.h"
+#include "KeyScrollBar.h"
 #include "Prompt.h"
 #include "TickerRun.h"
 #include "Twips.h"
@@ -157,7 +158,8 @@ QGroupBox* TickerPanel::settingsFrame()
     form->setHorizontalSpacing(8);
     form->setVerticalSpacing(4);
 
-    m_hScroll1 = new QScrollBar(Qt::Horizontal, group);
+    // Start hands it the focus; from there the keys change the speed.
+    m_hScroll1 = new KeyScrollBar(Qt::Horizontal, group);
     m_hScroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hScroll1->setRange(TickerRun::kMinSpeed, TickerRun::kMaxSpeed);
     m_hScroll1->setPageStep(10);
@@ -190,11 +192,7 @@ QGroupBox* TickerPanel::settingsFrame()
 
 void TickerPanel::trapped(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
-    }
+    zerin::trapped(handler);
     syncFromRun();
 }
 

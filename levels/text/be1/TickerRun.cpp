@@ -317,7 +317,7 @@ void TickerRun::onTickerTick()
         m_kontrolle.clear();
         m_counter = raised(m_counter);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 
@@ -338,7 +338,7 @@ void TickerRun::onSecondsTick()
             m_timer2.setInterval(0);
         }
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

@@ -35,11 +35,6 @@ LevelWindowConfig be1Config()
     return config;
 }
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()));
-}
-
 // The BE 1 timer window while it is switched on; nullptr otherwise.
 QWidget* switchedOnTimer()
 {

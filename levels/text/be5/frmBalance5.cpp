@@ -111,7 +111,7 @@ void frmBalance5::BalancelvwDateiClick()
         }
         init_send();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
+        showError(e);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "AusgaengeAddresses.h"
 #include "CenterForm.h"
+#include "DialogFrame.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,17 +31,7 @@ constexpr int kFrameHeight = 405;
 
 enum Column { ColKundeid = 0, ColName = 1, ColVorname = 2, ColGeburtstag = 3 };
 
-const QCollator& listCollator()
-{
-    // Text as the list control sorts it: without regard to case, German order.
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
+// Text as the list control sorts it: without regard to case, German order.
 class AddressItem final : public QTreeWidgetItem
 {
 public:
@@ -50,7 +40,7 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : ColName;
-        return listCollator().compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
 };
 
@@ -87,16 +77,10 @@ QIcon addArrowIcon()
     return icon;
 }
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, MsgIcon::Critical);
-}
-
 } // namespace
 
 frmAusgaenge::frmAusgaenge(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, dialogFlags(DialogBorder::Sizable))
 {
     setObjectName(QStringLiteral("frmAusgaenge"));
     registerWindow(this, QStringLiteral("frmAusgaenge"));
@@ -135,6 +119,10 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
     cmdAdressenAdd->setObjectName(QStringLiteral("cmdAdressenAdd"));
     cmdAdressenAdd->setIcon(addArrowIcon());
     cmdAdressenAdd->setIconSize(QSize(16, 16));
+    // A picture without a caption: the tooltip and a screen reader say what
+    // it does.
+    cmdAdressenAdd->setToolTip(QStringLiteral("Adresse hinzufügen"));
+    cmdAdressenAdd->setAccessibleName(QStringLiteral("Adresse hinzufügen"));
     cmdAdressenAdd->setGeometry(twips(this, 3405), twips(this, 3840), twips(this, 1170),
                                 twips(this, 330));
 
@@ -169,8 +157,8 @@ frmAusgaenge::frmAusgaenge(QWidget* parent)
 void frmAusgaenge::setCallingForm(QWidget* opener)
 {
     frmCallingForm = opener;
-    if (opener && !parentWidget())
-        setParent(opener, windowFlags());
+    if (!parentWidget())
+        setDialogOwner(this, opener);
 }
 
 void frmAusgaenge::showModal()
@@ -195,7 +183,7 @@ void frmAusgaenge::Form_Load()
         fill_lvwAdressen();
         txtAdressenFeld->setPlainText(fromCrLf(strAdressenFeld));
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
     placeOnOwner();
 }
@@ -253,7 +241,7 @@ void frmAusgaenge::cmdAdressenAdd_Click()
         txtAdressenFeld->moveCursor(QTextCursor::End);
         txtAdressenFeld->ensureCursorVisible();
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -264,7 +252,7 @@ void frmAusgaenge::lvwAdressen_ColumnClick(int column)
         lvwAdressen->sortItems(m_sort.column,
                                m_sort.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     } catch (const std::exception& e) {
-        showError(e);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -292,7 +280,7 @@ void frmAusgaenge::cmdAccept_Click()
         }
     } catch (const std::exception& e) {
         // The dialog stays open; what reached the opener's list stays there.
-        showError(e);
+        showError(e, MsgIcon::Critical);
         return;
     }
     accept();

@@ -9,6 +9,7 @@
 #include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
@@ -69,17 +70,6 @@ QFont editorFont()
     return font;
 }
 
-// The busy pointer for the whole screen while a save runs, back to normal on
-// every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 // The box's screen updates suspended while the whole text is recoloured or
 // re-formatted, so it does not flicker.
 class UpdatesSuspended
@@ -102,11 +92,6 @@ private:
     QPointer<QWidget> m_widget;
     bool m_wasEnabled = true;
 };
-
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
 
 bool isLevelForm(int level, bool withBE5)
 {
@@ -561,7 +546,7 @@ void frmEdit::SaveDateiAs(bool blnExit)
         return;
     }
     {
-        BusyPointer busy;
+        WaitCursor busy;
         readColoursFromBox();
         const QString text = this->text();
         const DateiLookup found = DateiStore::findDatei(*name, m_lngBE);
@@ -604,7 +589,7 @@ void frmEdit::SaveDateiAs(bool blnExit)
 void frmEdit::SaveDatei(bool blnExit)
 {
     {
-        BusyPointer busy;
+        WaitCursor busy;
         readColoursFromBox();
         if (!DateiStore::saveDatei(m_lngDateiNr, text(), m_lngForeColor, m_lngBackColor))
             return;

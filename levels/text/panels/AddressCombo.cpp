@@ -3,25 +3,14 @@
 #include "Database.h"
 #include "Globals.h"
 #include "Prompt.h"
+#include "TextUtil.h"
 
-#include <QCollator>
 #include <QLineEdit>
 #include <exception>
 
 namespace zerin {
 
 namespace {
-
-// The combo sorts as the lists do: German order, letter case aside.
-const QCollator& entryCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
 
 QString fieldText(const Recordset& rs, const QString& name)
 {
@@ -47,10 +36,11 @@ QString AddressCombo::entryText(const QString& surname, const QString& firstName
 
 void AddressCombo::addSorted(const QString& text, qint32 idKunde)
 {
-    // After the entries of equal text, so equal texts keep the query's order.
+    // The combo sorts as the lists do: German order, letter case aside. After
+    // the entries of equal text, so equal texts keep the query's order.
     int at = count();
     for (int i = 0; i < count(); ++i) {
-        if (entryCollator().compare(text, itemText(i)) < 0) {
+        if (compareGermanText(text, itemText(i)) < 0) {
             at = i;
             break;
         }
@@ -84,7 +74,7 @@ void AddressCombo::init_Patient()
         if (currentIndex() < 0)
             clearEditText();
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
     }
 }
 

@@ -209,7 +209,7 @@ void AnalysisPanel::save()
                 w.window->init_Datei_BE(QString());
         }
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
+        showError(e);
     }
 }
 

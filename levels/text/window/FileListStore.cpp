@@ -15,7 +15,6 @@ namespace {
 {
     throw std::runtime_error(
         QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig.")
-            .toLocal8Bit()
             .toStdString());
 }
 

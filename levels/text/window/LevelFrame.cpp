@@ -6,19 +6,20 @@
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelWindowBroadcast.h"
+#include "ListRefill.h"
 #include "Prompt.h"
 #include "Registry.h"
 #include "ReportLaunchers.h"
 #include "RunService.h"
 #include "SplitterLayout.h"
+#include "TextUtil.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -48,36 +49,9 @@ public:
     ListItem() : QTreeWidgetItem(UserType) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::German, QLocale::Germany));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            return c;
-        }();
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
-};
-
-// Holds back painting and shows the hourglass while a list is refilled, and
-// the normal pointer again however the refill ends.
-class ListRefill
-{
-public:
-    explicit ListRefill(QTreeWidget* list) : m_list(list)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_list->setUpdatesEnabled(false);
-    }
-    ~ListRefill()
-    {
-        m_list->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
-    ListRefill(const ListRefill&) = delete;
-    ListRefill& operator=(const ListRefill&) = delete;
-
-private:
-    QTreeWidget* m_list;
 };
 
 } // namespace
@@ -192,11 +166,6 @@ void LevelFrame::greyPanel(QWidget* w)
     w->setAutoFillBackground(true);
 }
 
-void LevelFrame::reportError(const std::exception& e)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()));
-}
-
 // ---- Loading, activation, unloading -----------------------------------------
 
 void LevelFrame::Form_Load()
@@ -215,7 +184,7 @@ void LevelFrame::Form_Load()
         listClicked();
         init_Patient();
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -248,7 +217,7 @@ void LevelFrame::Form_Deactivate()
         if (Startflag() == 0)
             resetWhenIdle();
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
     if (gfrmMain)
         gfrmMain->UpdateMenuState(gfrmMain->widget());
@@ -291,7 +260,7 @@ void LevelFrame::closeEvent(QCloseEvent* event)
         try {
             Form_Unload();
         } catch (const std::exception& e) {
-            reportError(e);
+            showError(e);
         }
     }
     event->accept();
@@ -324,7 +293,7 @@ void LevelFrame::toolbarButtonClick(const QString& key)
             frameOf(this)->close();
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -395,7 +364,7 @@ void LevelFrame::refillFileList(const std::function<QVector<ListRow>()>& load,
     try {
         fillFileList(load(), strWaehleDatei);
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -522,7 +491,7 @@ void LevelFrame::handleSelection(bool refresh)
         }
         rebuildRunText();
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -567,7 +536,7 @@ void LevelFrame::sortFileList(int column)
         m_lvwDatei->header()->setSortIndicatorShown(true);
         m_lvwDatei->header()->setSortIndicator(m_sortKey, m_sortOrder);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
+        showError(e, MsgIcon::Critical);
     }
 }
 
@@ -587,7 +556,7 @@ void LevelFrame::deleteSelected(const std::function<void(QTreeWidgetItem*)>& rem
             remove(item);
         }
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
     m_lvwDatei->setFocus(Qt::OtherFocusReason);
 }

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QVector>
 #include <QWidget>
-#include <exception>
 #include <functional>
 
 class QSplitter;
@@ -185,8 +184,6 @@ protected:
     static qint32 numberOf(const QTreeWidgetItem* item);
     // Gives a panel the window's grey.
     static void greyPanel(QWidget* w);
-    // Shows a failure's description in a message box.
-    static void reportError(const std::exception& e);
     // Creates the dialog `formName` through the registry, lets `setUp` give it
     // its members and shows it modally; nothing when no such dialog is
     // registered, or it is not an `Editor`.

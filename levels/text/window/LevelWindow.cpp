@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
+#include "Prompt.h"
 #include "ReportLaunchers.h"
 #include "RuleText.h"
 #include "RunPanel.h"
@@ -242,7 +243,7 @@ void LevelWindow::init_Patient()
         if (m_patient)
             m_patient->init_Patient();
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -296,7 +297,7 @@ void LevelWindow::init_Dateibegriff(qint32 dateiNr)
         }
         showCaption();
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -372,7 +373,7 @@ void LevelWindow::EditDatei()
             editor.FillDateibegriff();
         });
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 
@@ -388,7 +389,7 @@ void LevelWindow::NewDatei()
             editor.setColors(0, kVbWhite);
         });
     } catch (const std::exception& e) {
-        reportError(e);
+        showError(e);
     }
 }
 

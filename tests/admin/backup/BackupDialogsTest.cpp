@@ -4,6 +4,7 @@
 #include "BackupDialogSupport.h"
 #include "Clock.h"
 #include "Database.h"
+#include "DialogFrameChecks.h"
 #include "DatabaseBackup.h"
 #include "Globals.h"
 #include "Schema.h"
@@ -106,6 +107,7 @@ TEST_F(Dialogs, BackupDialogOffersTheBackupFolderAndChoosesAnother)
 {
     frmDatensicherung dialog;
     EXPECT_EQ(dialog.windowTitle(), "Datensicherung");
+    test::expectDialogFrame(&dialog, true);
     auto* box = dialog.findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
     EXPECT_EQ(box->currentText(), backupFolder());
     QString title;
@@ -295,6 +297,7 @@ TEST_F(Dialogs, RestoreListsBackupsAndRestoresTheChosenOne)
     frmDatenruecksicherung dialog;
     dialog.setPauseMilliseconds(10);
     EXPECT_EQ(dialog.windowTitle(), "Datenrücksicherung");
+    test::expectDialogFrame(&dialog, true);
     EXPECT_TRUE(list(&dialog)->isColumnHidden(0));
     EXPECT_EQ(list(&dialog)->headerItem()->text(1), "Sicherungsdatei");
     EXPECT_EQ(list(&dialog)->headerItem()->text(2), "Datum");

@@ -1,12 +1,16 @@
 #include "frmDatenaustausch.h"
 
 #include "ExchangeFixture.h"
+#include "FileDialogView.h"
 #include "Globals.h"
+#include "ModalPoll.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -150,6 +154,50 @@ TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
     EXPECT_TRUE(imp->isColumnHidden(2) && imp->isColumnHidden(3));
     EXPECT_EQ(caption(child<QTreeView>(w.get(), "lvwBildBegriffe"), 0), "Datei-Objekte");
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// The import file choice: the program's own dialog with the filter as
+// written, XML files in any letter case, the chosen file into its field; the
+// other button's dialog starts from that file.
+TEST_F(ExchangeWindow, ImportFileDialogOffersItsFilterAsWrittenAndStartsFromTheLastChoice)
+{
+    const QString import = folder.file("Import");
+    touchFiles(import, {"DATEN.XML", "mehr.xml", "notiz.txt"});
+    auto w = open();
+    w->show();
+    const auto isFileDialog = [](QWidget* d) { return qobject_cast<QFileDialog*>(d) != nullptr; };
+    whenModalMatches(
+        w.get(), isFileDialog,
+        [&](QWidget* d) {
+            auto* dialog = static_cast<QFileDialog*>(d);
+            EXPECT_EQ(dialog->windowTitle(), "Wählen Sie den Pfad aus:");
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(filterTexts(*dialog), QStringList{"alle xml-Dateien"});
+            dialog->setDirectory(import);
+            EXPECT_EQ(waitForListed(*dialog, {"DATEN.XML", "mehr.xml"}),
+                      (QStringList{"DATEN.XML", "mehr.xml"}));
+            chooseFile(*dialog, "DATEN.XML");
+            if (dialog->isVisible()) // the test goes on whatever went wrong
+                dialog->reject();
+        },
+        "file dialog", 10000);
+    child<QPushButton>(w.get(), "cmd_ImportPfad")->click();
+    EXPECT_EQ(QFileInfo(child<QLineEdit>(w.get(), "txtImportPfad")->text()),
+              QFileInfo(import + "/DATEN.XML"));
+
+    const QString pictureField = child<QLineEdit>(w.get(), "txtBildImportPfad")->text();
+    QString startedIn;
+    whenModalMatches(
+        w.get(), isFileDialog,
+        [&](QWidget* d) {
+            auto* dialog = static_cast<QFileDialog*>(d);
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        },
+        "file dialog", 10000);
+    child<QPushButton>(w.get(), "cmd_BildImportPfad")->click();
+    EXPECT_EQ(startedIn, QDir(import).absolutePath());
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtBildImportPfad")->text(), pictureField);
 }
 
 TEST_F(ExchangeWindow, ColumnClicksTickAllAndToggleTheSort)

@@ -1,5 +1,6 @@
 #include "frmConfigScrn.h"
 #include "CheckStartBE.h"
+#include "DialogFrameChecks.h"
 #include "FakeSerialPort.h"
 #include "Globals.h"
 #include "IniFile.h"
@@ -88,6 +89,7 @@ TEST_F(ConfigDialogTest, ShowsItsTabsFramesAndOptions)
     frmConfigScrn dlg;
     EXPECT_EQ(dlg.objectName(), QStringLiteral("frmConfigScrn"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Optionen"));
+    test::expectDialogFrame(&dlg, true);
     EXPECT_TRUE(WindowRegistry::instance().isLoaded(QStringLiteral("frmConfigScrn")));
     auto* tabs = find<QTabWidget>(dlg, QStringLiteral("SSTab1"));
     ASSERT_EQ(tabs->count(), 2);

@@ -20,20 +20,6 @@ namespace {
 constexpr int kPollMs = 250;
 const QString kBalance1Form = QStringLiteral("frmBalance1");
 
-void showError(const std::exception& e)
-{
-    MsgBox(QString::fromUtf8(e.what()));
-}
-
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
 ILevelWindow* levelOf(IBalance1* be1)
 {
     return dynamic_cast<ILevelWindow*>(be1);

@@ -8,19 +8,20 @@
 #include "Database.h"
 #include "DateText.h"
 #include "Globals.h"
+#include "KeyScrollBar.h"
 #include "KovatDateBox.h"
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UserLocale.h"
+#include "WaitCursor.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmBalanceTimer.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -44,28 +45,6 @@ namespace zerin {
 namespace {
 
 const QString kTitle = QStringLiteral("Zerin");
-
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
-}
-
-template <typename F> void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
-}
-
-// The hourglass while the block runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The leading number of a value as a box shows it ("0" for none).
 QString vbNumberTextOf(double value)
@@ -195,7 +174,7 @@ void frmBalanceTimerEdit::buildControls()
 
     grid->addWidget(new QLabel(QStringLiteral("Zeit zwischen zwei Zeichen:"), m_picEinstellungen),
                     row++, 0, 1, 3);
-    m_HScroll1 = new QScrollBar(Qt::Horizontal, m_picEinstellungen);
+    m_HScroll1 = new KeyScrollBar(Qt::Horizontal, m_picEinstellungen);
     m_HScroll1->setObjectName(QStringLiteral("HScroll1"));
     m_HScroll1->setRange(52, 167);
     m_HScroll1->setPageStep(10);

@@ -64,20 +64,6 @@ const char* const kRuleLines[] = {
     "ADRESSE(N) IM BILD_ADRESSEN_FELD",
 };
 
-void showError(const std::exception& e, MsgIcon icon = MsgIcon::None)
-{
-    MsgBox(QString::fromUtf8(e.what()), MsgButtons::OK, icon);
-}
-
-template <typename F> void trapped(F&& f, MsgIcon icon = MsgIcon::None)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
-
 qint32 keyNumber(const QTreeWidgetItem* item)
 {
     return qint32(vbVal(item->data(0, kBe1TimerKeyRole).toString()));
@@ -354,27 +340,25 @@ void frmBalanceTimer::Form_Activate()
 
 void frmBalanceTimer::toolbarButtonClick(const QString& key)
 {
-    trapped(
-        [this, &key] {
-            const QString k = vbLCase(key);
-            if (k == u"new")
-                NewTimer();
-            else if (k == u"edit")
-                EditTimer();
-            else if (k == u"delete")
-                DeleteTimer();
-            else if (k == u"deletecomplete")
-                DeleteErledigte();
-            else if (k == u"preview")
-                PrintTimerBE1(this, 0, false);
-            else if (k == u"print")
-                PrintTimerBE1(this, 1, false);
-            else if (k == u"aktualisieren")
-                AktualisierenTimerListe();
-            else if (k == u"close")
-                frameOf(this)->close();
-        },
-        MsgIcon::Critical);
+    trapped(MsgIcon::Critical, [this, &key] {
+        const QString k = vbLCase(key);
+        if (k == u"new")
+            NewTimer();
+        else if (k == u"edit")
+            EditTimer();
+        else if (k == u"delete")
+            DeleteTimer();
+        else if (k == u"deletecomplete")
+            DeleteErledigte();
+        else if (k == u"preview")
+            PrintTimerBE1(this, 0, false);
+        else if (k == u"print")
+            PrintTimerBE1(this, 1, false);
+        else if (k == u"aktualisieren")
+            AktualisierenTimerListe();
+        else if (k == u"close")
+            frameOf(this)->close();
+    });
 }
 
 bool frmBalanceTimer::eventFilter(QObject* watched, QEvent* event)

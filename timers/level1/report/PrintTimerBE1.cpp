@@ -18,16 +18,6 @@ namespace {
 
 constexpr int kRefreshMs = 2000;
 
-// A failing step shows its error and the launcher goes on with the next one.
-template <typename F> void step(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
-    }
-}
-
 } // namespace
 
 void PrintTimerBE1(QWidget* window, int mode, bool showPrintDialog)
@@ -53,7 +43,8 @@ void PrintTimerBE1(QWidget* window, int mode, bool showPrintDialog)
                              "werden nur die markierten Einträge gedruckt.");
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer != MsgResult::Cancel) {
-        step([&] {
+        // A failing report shows its error and the list refreshes again.
+        trapped([&] {
             const report::Report report =
                 report::rptTimerBE1(report::be1TimerReportRows(list, answer == MsgResult::Yes),
                                     generalDateText(clock().now(), userLocale()));

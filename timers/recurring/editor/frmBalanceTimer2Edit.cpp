@@ -3,6 +3,7 @@
 #include "AddressTabs.h"
 #include "Database.h"
 #include "DateText.h"
+#include "DialogFrame.h"
 #include "KovatDateBox.h"
 #include "ModZerin.h"
 #include "Prompt.h"
@@ -10,12 +11,12 @@
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UpDown.h"
+#include "WaitCursor.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
 #include "frmDatumWaehlen.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,21 +39,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("frmBalanceTimer2Edit");
 constexpr int kKeyRole = Qt::UserRole;
-
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
-template <typename F>
-void trapped(MsgIcon icon, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
 
 // Puts a widget at a place given in twips of its parent.
 void place(QWidget* w, int left, int top, int width, int height)
@@ -131,8 +117,7 @@ frmBalanceTimer2Edit::frmBalanceTimer2Edit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(kFormName);
     registerWindow(this, kFormName);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     buildControls();
     buildMenus();
     connectHandlers();
@@ -515,7 +500,18 @@ void frmBalanceTimer2Edit::Init_Form()
 
 void frmBalanceTimer2Edit::showModal()
 {
+    // Kept above its list window, which it belongs to.
+    setDialogOwner(this, m_frmCallingForm);
     exec();
+}
+
+void frmBalanceTimer2Edit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // In the middle of the screen, placed once its frame is known.
+    if (!m_centred)
+        centreOnScreen(this);
+    m_centred = true;
 }
 
 void frmBalanceTimer2Edit::done(int result)
@@ -881,7 +877,7 @@ QTreeWidgetItem* frmBalanceTimer2Edit::addObjectItem(QTreeWidget* list, qint32 n
 
 void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         m_lvwDatei->clear();
         QString sql;
@@ -902,11 +898,9 @@ void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
             m_lvwDatei->topLevelItem(0)->setSelected(true);
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBalanceTimer2Edit::init_DateiNrListe()
@@ -1016,7 +1010,7 @@ void frmBalanceTimer2Edit::cmdTageClick()
     trapped(MsgIcon::Critical, [this] {
         QPointer<QWidget> widget = WindowRegistry::instance().create(QStringLiteral("frmTage"));
         if (auto* dialog = qobject_cast<QDialog*>(widget.data())) {
-            dialog->setParent(this, dialog->windowFlags());
+            setDialogOwner(dialog, this);
             dialog->exec();
         }
         delete widget.data();
@@ -1041,7 +1035,7 @@ void frmBalanceTimer2Edit::datePick(int option)
 
 void frmBalanceTimer2Edit::init_Timer(qint32 level)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     try {
         if (m_lngTimerID > 0) {
             const bool three = level == 3;
@@ -1145,11 +1139,9 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
             }
         }
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        wait.release();
         showError(e, MsgIcon::None);
-        return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Saving --------------------------------------------------------------------------------

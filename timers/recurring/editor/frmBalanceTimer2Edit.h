@@ -92,6 +92,7 @@ public:
     EntryForm readForm() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
@@ -123,6 +124,7 @@ private:
     qint32 m_lngBETimer = 0;
     qint32 m_lngTimerID = 0;
     QPointer<QWidget> m_frmCallingForm;
+    bool m_centred = false;
     KovatDateBox* m_anfangDatum = nullptr;
     KovatDateBox* m_endeDatum = nullptr;
     bool m_unloaded = false;

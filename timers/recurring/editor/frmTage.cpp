@@ -1,5 +1,6 @@
 #include "frmTage.h"
 
+#include "DialogFrame.h"
 #include "EditorRules.h"
 #include "Prompt.h"
 #include "SingleDays.h"
@@ -15,27 +16,12 @@
 
 namespace zerin {
 
-namespace {
-
-template <typename F>
-void trapped(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, MsgIcon::Critical);
-    }
-}
-
-} // namespace
-
 frmTage::frmTage(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTage"));
     registerWindow(this, objectName());
     setWindowTitle(QStringLiteral("Einzelne Tage"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setDialogFrame(this, DialogBorder::Fixed);
     setFixedSize(twips(this, 4185), twips(this, 2865 - 400));
 
     // Four rows of eight buttons; the first row is Toolbar1 itself.
@@ -83,7 +69,7 @@ frmTage::frmTage(QWidget* parent) : QDialog(parent)
         b->setDefault(false);
     }
     connect(m_cmdAccept, &QPushButton::clicked, this, [this] { cmdAcceptClick(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { trapped([this] { reject(); }); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { trapped(MsgIcon::Critical, [this] { reject(); }); });
     Form_Load();
 }
 
@@ -103,7 +89,7 @@ QLineEdit* frmTage::editorBox() const
 
 void frmTage::Form_Load()
 {
-    trapped([this] {
+    trapped(MsgIcon::Critical, [this] {
         if (const QLineEdit* box = editorBox(); box && !box->text().isEmpty())
             m_txtTage->setPlainText(box->text());
         ParseTage();
@@ -113,17 +99,15 @@ void frmTage::Form_Load()
 void frmTage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (parentWidget() && !m_loaded) {
-        const QWidget* over = parentWidget()->window();
-        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2,
-                                                     frameGeometry().height() / 2));
-    }
+    // Centred on the editor that opened it.
+    if (parentWidget() && !m_loaded)
+        centreOnWindow(this, parentWidget());
     m_loaded = true;
 }
 
 void frmTage::ParseTage()
 {
-    trapped([this] {
+    trapped(MsgIcon::Critical, [this] {
         const SingleDays days = parseSingleDays(m_txtTage->toPlainText().trimmed());
         for (int day = 1; day <= 31; ++day) {
             const bool on = days.test(size_t(day));
@@ -135,7 +119,7 @@ void frmTage::ParseTage()
 
 void frmTage::buttonClick(int day)
 {
-    trapped([&] {
+    trapped(MsgIcon::Critical, [&] {
         QAction* button = m_days.at(day - 1);
         const bool on = button->property("tag").toString() != QLatin1String("1");
         button->setChecked(on);
@@ -151,7 +135,7 @@ void frmTage::buttonClick(int day)
 
 void frmTage::cmdAcceptClick()
 {
-    trapped([this] {
+    trapped(MsgIcon::Critical, [this] {
         if (QLineEdit* box = editorBox())
             box->setText(m_txtTage->toPlainText());
         accept();

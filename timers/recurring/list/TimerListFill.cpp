@@ -10,7 +10,6 @@
 #include "TextUtil.h"
 #include "VbTimer.h"
 
-#include <QCollator>
 #include <QTreeWidget>
 #include <exception>
 
@@ -30,13 +29,8 @@ public:
     TimerListItem() : QTreeWidgetItem(UserType) {}
     bool operator<(const QTreeWidgetItem& other) const override
     {
-        static const QCollator collator = [] {
-            QCollator c(QLocale(QLocale::German, QLocale::Germany));
-            c.setCaseSensitivity(Qt::CaseInsensitive);
-            return c;
-        }();
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return collator.compare(text(column), other.text(column)) < 0;
+        return compareGermanText(text(column), other.text(column)) < 0;
     }
 };
 
@@ -183,7 +177,7 @@ void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 
     } catch (const std::exception& e) {
         if (!m_errorShown) {
             m_errorShown = true;
-            MsgBox(QString::fromLocal8Bit(e.what()));
+            showError(e);
         }
     }
 }

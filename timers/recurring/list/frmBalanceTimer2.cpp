@@ -8,11 +8,11 @@
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "VbTimer.h"
+#include "WaitCursor.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,22 +39,6 @@ const char* const kRuleText =
     "WELCHEN DATEIEN SIE LÄUFT UND AN WELCHE ADRESSEN SIE GEHT.\n\n"
     "BE 3 BALANCIERT MIT BILDERN, BE 2, BE 4, BE 5, BE 6 UND BE 7 MIT DATEIEN.\n\n"
     "GRÜN: JETZT FÄLLIG. ROT: ABGELAUFEN. GELB: WARTET.";
-
-void showError(const std::exception& e, MsgIcon icon)
-{
-    MsgBox(QString::fromLocal8Bit(e.what()), MsgButtons::OK, icon);
-}
-
-// Runs an operation, showing its error with the icon given.
-template <typename F>
-void trapped(MsgIcon icon, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        showError(e, icon);
-    }
-}
 
 } // namespace
 
@@ -144,7 +128,7 @@ void frmBalanceTimer2::setLngBETimer(qint32 level)
 
 void frmBalanceTimer2::Form_Load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     trapped(MsgIcon::Critical, [this] {
         setWindowTitle(timerListCaption(m_level));
         const QString level = QString::number(m_level);
@@ -195,7 +179,6 @@ void frmBalanceTimer2::Form_Load()
 
         AktualisierenTimerListe();
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void frmBalanceTimer2::fillList(bool reload, bool iconsOnly)

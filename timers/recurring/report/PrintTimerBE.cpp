@@ -13,21 +13,6 @@
 
 namespace zerin {
 
-namespace {
-
-// A failing step shows its error and the launcher goes on with the next one.
-template <typename F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()));
-    }
-}
-
-} // namespace
-
 void PrintTimerBE(QWidget* window, int mode, bool showPrintDialog, qint32 level)
 {
     const auto* list =
@@ -51,7 +36,8 @@ void PrintTimerBE(QWidget* window, int mode, bool showPrintDialog, qint32 level)
                                    "werden nur die markierten Einträge gedruckt.");
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer != MsgResult::Cancel) {
-        step([&] {
+        // A failing report shows its error and the list refreshes again.
+        trapped([&] {
             const report::Report report = report::rptTimerBE2(
                 level, report::timerReportRows(list, answer == MsgResult::Yes),
                 generalDateText(clock().now(), userLocale()));

@@ -1,12 +1,16 @@
 #include "AddressTabsHostStub.h"
 
 #include "Database.h"
+#include "FileDialogView.h"
+#include "ModalPoll.h"
 #include "PictureFit.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -398,6 +402,44 @@ TEST_F(AddressTabsTest, AddingAPictureAsksTheDialogWithTheFiltersAndPreviewsIt)
     QTest::keyClick(pictureList(), Qt::Key_Insert);
     EXPECT_EQ(pictureList()->topLevelItemCount(), 2);
     EXPECT_TRUE(prompt.messages().empty());
+}
+
+// The program's own file dialog: its title, the filters as written with the
+// pictures first, a picture whose name is in capitals listed, and only an
+// existing file taken.
+TEST_F(AddressTabsTest, TheFileDialogOffersTheFiltersAsWrittenAndPicturesInAnyLetterCase)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString karte = folder.file(QStringLiteral("KARTE.BMP"));
+    ASSERT_TRUE(image.save(karte, "BMP"));
+    test::touchFiles(folder.path(), {QStringLiteral("notiz.txt")});
+    tabs->setPictureFileChooser(makeDialogPictureFileChooser());
+    tabs->setCurrentIndex(1);
+    bool seen = false;
+    test::whenModalMatches(
+        host.get(), [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+        [&](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            seen = true;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Wählen Sie den Pfad aus:"));
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(test::filterTexts(*dialog),
+                      (QStringList{QStringLiteral("alle Dateien (*.*)"),
+                                   QStringLiteral("Bilder (*.jpg;*.gif;*.bmp)")}));
+            EXPECT_EQ(test::filterList(*dialog)->currentIndex(), 1);
+            dialog->setDirectory(folder.path());
+            EXPECT_EQ(test::waitForListed(*dialog, {QStringLiteral("KARTE.BMP")}),
+                      QStringList{QStringLiteral("KARTE.BMP")});
+            test::chooseFile(*dialog, QStringLiteral("KARTE.BMP"));
+            if (dialog->isVisible()) // the test goes on whatever went wrong
+                dialog->reject();
+        },
+        "file dialog", 10000);
+    button("cmdWesenAdd")->click();
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(pictureList()->topLevelItemCount(), 1);
+    EXPECT_EQ(QFileInfo(texts(pictureList()).value(0)), QFileInfo(karte));
 }
 
 TEST_F(AddressTabsTest, PreviewFitsIntoTheBoxBesideTheTabsHeight)

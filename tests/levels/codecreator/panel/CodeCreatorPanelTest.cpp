@@ -4,17 +4,23 @@
 #include "CodeCreatorPanel.h"
 
 #include "AnalysisPanel.h"
+#include "CodeCreator.h"
 #include "Globals.h"
 #include "ListTexts.h"
 #include "ScriptedPrompt.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -127,6 +133,79 @@ TEST_F(CodeCreatorPanelTest, SevenDigitsTextsAAndBWithCode3UnderEachPower)
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(option(QStringLiteral("optPotenz(%1)").arg(i))->isChecked(), i == r.power);
     }
+}
+
+// A power or a digit count chosen with the keyboard (arrow keys, Space), by
+// an accessibility tool's toggle or by setting the button recomputes the
+// codes as a mouse click does.
+TEST_F(CodeCreatorPanelTest, EveryWayOfChoosingAnOptionRecomputesTheCodes)
+{
+    host->show();
+    QApplication::setActiveWindow(host.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    type("Quelle1", QStringLiteral("a"));
+    type("Quelle2", QStringLiteral("b"));
+    draw();
+    auto power = [this](int p) { return option(QStringLiteral("optPotenz(%1)").arg(p)); };
+    auto accessibleToggle = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const struct
+    {
+        const char* means;
+        int power;
+        std::function<void()> choose;
+        const char *beta, *cause;
+    } cases[] = {
+        {"Right arrow", 1,
+         [&] {
+             power(0)->setFocus();
+             QTest::keyClick(power(0), Qt::Key_Right);
+         },
+         "1272117", "1121417"},
+        {"Left arrow", 0,
+         [&] {
+             power(1)->setFocus();
+             QTest::keyClick(power(1), Qt::Key_Left);
+         },
+         "115272", "862716"},
+        {"Space", 7,
+         [&] {
+             power(7)->setFocus();
+             QTest::keyClick(power(7), Qt::Key_Space);
+         },
+         "4567179", "8624849"},
+        {"accessibility toggle", 2, [&] { accessibleToggle(power(2)); }, "9312789", "8497319"},
+        {"setChecked", 1, [&] { power(1)->setChecked(true); }, "1272117", "1121417"},
+    };
+    for (const auto& c : cases) {
+        c.choose();
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(power(i)->isChecked(), i == c.power) << c.means << " " << i;
+        EXPECT_EQ(caption("lbl_VQU1").toStdString(), std::string(c.beta) + "  ") << c.means;
+        EXPECT_EQ(caption("lbl_Ursache").toStdString(), std::string(c.cause) + "  ") << c.means;
+        EXPECT_EQ(caption("lbl_BP"), QStringLiteral("Potenz %1").arg(c.power)) << c.means;
+    }
+
+    // The digit count: 8 digits by the arrow key, 12 by the accessibility tool.
+    const auto causeOf = [](qint32 setting) {
+        CodeCreator reference;
+        reference.InitCodeStellen(setting);
+        reference.choosePower(1);
+        reference.setQuelle1(QStringLiteral("a"));
+        reference.setQuelle2(QStringLiteral("b"));
+        return reference.labels().lbl_Ursache.toStdString();
+    };
+    option(QStringLiteral("optCodeStellen(1)"))->setFocus();
+    QTest::keyClick(option(QStringLiteral("optCodeStellen(1)")), Qt::Key_Right);
+    EXPECT_TRUE(option(QStringLiteral("optCodeStellen(2)"))->isChecked());
+    EXPECT_EQ(caption("lbl_Ursache").toStdString(), causeOf(2));
+    accessibleToggle(option(QStringLiteral("optCodeStellen(3)")));
+    EXPECT_TRUE(option(QStringLiteral("optCodeStellen(3)"))->isChecked());
+    EXPECT_EQ(caption("lbl_Ursache").toStdString(), causeOf(3));
+    EXPECT_NE(causeOf(2), causeOf(3));
 }
 
 TEST_F(CodeCreatorPanelTest, BothEditOrdersShowTheSameCodes)

@@ -4,6 +4,7 @@
 // name; "preview" and "print" show and print its report. A second BE 3
 // window that the save refilled shows the slots of the object it selects.
 #include "Database.h"
+#include "DialogFrameChecks.h"
 #include "ListTexts.h"
 #include "ModalPoll.h"
 #include "PictureWindows.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTextEdit>
@@ -108,6 +110,46 @@ protected:
     test::RecordingReporter boxReports;
     std::unique_ptr<Zerin> window;
 };
+
+// The editor and the favourites dialogs it opens, in the main window at its
+// normal size: no minimise or maximise button, the editor and the favourite
+// entry fixed, the manager sizable, each owned by and centred on the window
+// that opened it.
+TEST_F(Be3EditorEndToEnd, EditorAndFavouriteDialogsAreOwnedAndCentred)
+{
+    // Normal, within the screen, which keeps a dialog on it.
+    window->showNormal();
+    window->setGeometry(window->screen()->availableGeometry().adjusted(20, 20, -20, -20));
+    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    QWidget* be3 = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3")).value(0);
+    ASSERT_NE(be3, nullptr);
+    int seen = 0;
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        ++seen;
+        test::expectDialogFrame(editor, true);
+        test::expectOwnedBy(editor, window.get());
+        test::expectCentredOn(editor, window->geometry());
+        whenModalOpens(QStringLiteral("frmFavoritenVerwaltung"), [&](QWidget* manager) {
+            ++seen;
+            test::expectDialogFrame(manager, false);
+            test::expectOwnedBy(manager, editor);
+            test::expectCentredOn(manager, editor->frameGeometry());
+            whenModalOpens(QStringLiteral("frmEditFavorit"), [&](QWidget* entry) {
+                ++seen;
+                test::expectDialogFrame(entry, true);
+                test::expectOwnedBy(entry, manager);
+                test::expectCentredOn(entry, manager->frameGeometry());
+                entry->close();
+            });
+            key(manager, "newFavorit")->trigger();
+            manager->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit1"))->click();
+        key(editor, "exit")->trigger();
+    });
+    key(be3, "new")->trigger();
+    EXPECT_EQ(seen, 3);
+}
 
 TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
 {

@@ -2,6 +2,8 @@
 // shows, what the slot commands change, what a save stores and whom it
 // refreshes, and that nothing is stored before a save.
 #include "Database.h"
+#include "FileDialogView.h"
+#include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecordingReporter.h"
 #include "Schema.h"
@@ -16,9 +18,10 @@
 #include "kovsImgBox.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -385,35 +388,58 @@ TEST_F(EditorTest, ButtonsCarryTheirTooltipsFavouritesOnlyOnTheFirst)
 
 } // namespace
 
+// "Bild hinzufügen" with the program's own file dialog: the filters as the
+// editor writes them, the pictures first, and a picture whose name is in
+// capitals is listed and taken.
+TEST_F(EditorTest, ThePictureDialogOffersItsFiltersAsWrittenAndPicturesInAnyLetterCase)
+{
+    open(0);
+    const QString foto = test::savePicture(test::twoColourPicture({30, 20}),
+                                           dir.filePath(QStringLiteral("FOTO.JPG")), "JPG");
+    test::touchFiles(dir.path(), {QStringLiteral("Baum.Gif"), QStringLiteral("brief.txt")});
+    setSlotChooser(nullptr);
+    bool seen = false;
+    test::whenModalMatches(
+        editor, [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+        [&](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            seen = true;
+            EXPECT_EQ(test::filterTexts(*dialog),
+                      (QStringList{QStringLiteral("alle Dateien (*.*)"),
+                                   QStringLiteral("Bilder (*.jpg;*.gif;*.bmp)")}));
+            EXPECT_EQ(test::filterList(*dialog)->currentIndex(), 1);
+            dialog->setDirectory(dir.path());
+            const QStringList pictures = {QStringLiteral("Baum.Gif"), QStringLiteral("FOTO.JPG")};
+            EXPECT_EQ(test::waitForListed(*dialog, pictures), pictures);
+            test::pickFilter(*dialog, 0);
+            const QStringList all = {QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                     QStringLiteral("Baum.Gif"), QStringLiteral("brief.txt"),
+                                     QStringLiteral("FOTO.JPG")};
+            EXPECT_EQ(test::waitForListed(*dialog, all), all);
+            test::pickFilter(*dialog, 1);
+            test::chooseFile(*dialog, QStringLiteral("FOTO.JPG"));
+            if (dialog->isVisible()) // the test goes on whatever went wrong
+                dialog->reject();
+        },
+        "file dialog", 10000);
+    button("cmdPicture", 1)->click();
+    setSlotChooser(&chooser);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(editor->slot(1).Typ, 1);
+    EXPECT_EQ(QFileInfo(editor->slot(1).Begriff), QFileInfo(foto));
+    EXPECT_EQ(box(1)->PicturePath(), editor->slot(1).Begriff);
+}
+
 namespace {
 
-// The chooser's own rules: colours in blue-green-red order as decimal text,
-// and a picture filter that takes the picture types in any letter case.
-TEST(SlotChooserRules, ColoursAsBlueGreenRedTextAndPictureFilterIgnoresCase)
+// The chooser's own rule: colours in blue-green-red order as decimal text.
+TEST(SlotChooserRules, ColoursAsBlueGreenRedText)
 {
     EXPECT_EQ(bgrColorText(255, 0, 0), QStringLiteral("255"));
     EXPECT_EQ(bgrColorText(0, 255, 0), QStringLiteral("65280"));
     EXPECT_EQ(bgrColorText(0, 0, 255), QStringLiteral("16711680"));
     EXPECT_EQ(bgrColorText(255, 255, 255), QStringLiteral("16777215"));
     EXPECT_EQ(bgrColorText(0, 0, 0), QStringLiteral("0"));
-
-    const QStringList filters = pictureDialogFilters();
-    ASSERT_EQ(filters.size(), 2);
-    EXPECT_EQ(pictureDialogSelectedFilter(), filters.at(1));
-    EXPECT_TRUE(filters.at(1).startsWith(QStringLiteral("Bilder (")));
-    // The patterns between the brackets, as the dialog matches names.
-    const QString inner = filters.at(1).section(u'(', 1).chopped(1);
-    auto matches = [&](const QString& name) {
-        for (const QString& pattern : inner.split(u' ', Qt::SkipEmptyParts)) {
-            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(name).hasMatch())
-                return true;
-        }
-        return false;
-    };
-    for (const char* name : {"see.jpg", "SEE.JPG", "See.Jpg", "a.gif", "B.GIF", "c.bmp", "D.BMP"})
-        EXPECT_TRUE(matches(QString::fromLatin1(name))) << name;
-    for (const char* name : {"see.png", "see.jpeg", "jpg", "see.jpg.txt"})
-        EXPECT_FALSE(matches(QString::fromLatin1(name))) << name;
 }
 
 } // namespace

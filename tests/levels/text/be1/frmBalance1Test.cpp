@@ -12,6 +12,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,48 @@ TEST_F(frmBalance1Test, TheControlsDriveTheTickerAndStartAndStopTheSender)
     EXPECT_EQ(w->ticker().gsAnzahl(), QStringLiteral("2"));
     EXPECT_FALSE(child<QRadioButton>(w.get(), "Option1")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(w.get(), "Option6")->isChecked());
+}
+
+// "St&art" hands the focus to the speed bar, which shows it; its keys then
+// set the speed as the platform's scroll bars do, and the ticker follows.
+TEST_F(frmBalance1Test, StartHandsTheFocusToTheSpeedBarWhoseKeysSetTheSpeed)
+{
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->addressTabs()->clearTextAddresses();
+    auto* speed = child<QScrollBar>(w.get(), "HScroll1");
+    QTest::mouseClick(child<QPushButton>(w.get(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(w->Startflag(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), speed);
+    // Tab reaches it too, and the user sees that it holds the focus.
+    EXPECT_TRUE(speed->focusPolicy() & Qt::TabFocus);
+    const QImage focused = speed->grab().toImage();
+    child<QPushButton>(w.get(), "Command2")->setFocus();
+    EXPECT_NE(speed->grab().toImage(), focused);
+    speed->setFocus(Qt::TabFocusReason);
+
+    const struct
+    {
+        Qt::Key key;
+        int from;
+        int to;
+    } cases[] = {
+        {Qt::Key_Left, 100, 99},     {Qt::Key_Up, 100, 99},        {Qt::Key_Right, 100, 101},
+        {Qt::Key_Down, 100, 101},    {Qt::Key_PageUp, 100, 90},    {Qt::Key_PageDown, 100, 110},
+        {Qt::Key_Home, 100, 52},     {Qt::Key_End, 100, 167},      {Qt::Key_Left, 52, 52},
+        {Qt::Key_PageDown, 160, 167},
+    };
+    for (const auto& c : cases) {
+        speed->setValue(c.from);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(speed->value(), c.to) << c.key << " from " << c.from;
+        EXPECT_EQ(w->ticker().tickerTimer().interval(), c.to) << c.key;
+    }
+    speed->setValue(100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(child<QLabel>(w.get(), "Label3")->text(), QStringLiteral("0,052 Sekunden"));
+    QTest::mouseClick(child<QPushButton>(w.get(), "Command2"), Qt::LeftButton);
 }
 
 TEST_F(frmBalance1Test, TheTimersPollStartsACountedRunThatHandsBe1BackAtItsEnd)

@@ -1,6 +1,7 @@
 #include "frmAusgaenge.h"
 
 #include "Database.h"
+#include "DialogFrameChecks.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
@@ -8,6 +9,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -174,17 +176,18 @@ TEST_F(Chooser, WindowControlsAndTexts)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Ausgänge"));
     EXPECT_TRUE(d->isModal());
     EXPECT_TRUE(WindowRegistry::instance().isLoaded(QStringLiteral("frmAusgaenge")));
-    const Qt::WindowFlags flags = d->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    // Sizable: no fixed size.
-    EXPECT_NE(d->minimumSize(), d->maximumSize());
+    // Sizable, without minimise and maximise buttons.
+    test::expectDialogFrame(d, false);
 
     EXPECT_EQ(button(d, "cmdAccept")->text(), QStringLiteral("OK"));
     EXPECT_EQ(button(d, "cmdCancel")->text(), QStringLiteral("&Abbrechen"));
     EXPECT_TRUE(button(d, "cmdAdressenAdd")->text().isEmpty());
     EXPECT_FALSE(button(d, "cmdAdressenAdd")->icon().isNull());
+    // The picture button tells sighted and blind users alike what it does.
+    EXPECT_EQ(button(d, "cmdAdressenAdd")->toolTip(), QStringLiteral("Adresse hinzufügen"));
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(button(d, "cmdAdressenAdd"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(QAccessible::Name), QStringLiteral("Adresse hinzufügen"));
 
     QTreeWidget* l = list(d);
     const QTreeWidgetItem* header = l->headerItem();

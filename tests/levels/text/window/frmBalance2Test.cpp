@@ -147,6 +147,26 @@ TEST_F(frmBalance2Test, AnEmptyTableLeavesBothListsEmpty)
     EXPECT_FALSE(w->selectedDatei());
 }
 
+TEST_F(frmBalance2Test, AFailedRefillShowsTheDatabaseErrorThenTheRoutinesWholeText)
+{
+    auto w = open();
+    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("ALTER TABLE Datei RENAME TO DateiAlt")));
+    prompt.clear();
+    w->init_Datei_BE(QString());
+    ASSERT_EQ(prompt.messages().size(), 2u) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(prompt.messages()[0].text,
+              QStringLiteral("Die Tabelle „Datei“ fehlt in der Datenbank."));
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    const MsgRequest& thrown = prompt.messages()[1];
+    EXPECT_EQ(thrown.text,
+              QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig."));
+    EXPECT_EQ(thrown.icon, MsgIcon::None);
+    EXPECT_EQ(thrown.title, QStringLiteral("Zerin"));
+    // The hourglass of the refill is gone and the list paints again.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(w->lvwDatei()->updatesEnabled());
+}
+
 TEST_F(frmBalance2Test, InitDateiBeReselectsByNameKeyOrPosition)
 {
     struct Case

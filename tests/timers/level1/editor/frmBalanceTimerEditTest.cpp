@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -157,6 +158,35 @@ TEST_F(frmBalanceTimerEditTest, EstimatesBetweenPassesAndTime)
     editor->cboZeitEinheit()->setEditText("Tage");
     editor->GS_Zeile_LostFocus();
     EXPECT_EQ(editor->GS_Anzahl()->text(), "0");
+}
+
+// The speed bar answers the keys as BE 1's own does: Left and Up slower by one
+// millisecond, Right and Down faster, the page keys by ten, Home and End to
+// the ends; the label follows.
+TEST_F(frmBalanceTimerEditTest, TheSpeedBarAnswersTheKeysAndItsLabelFollows)
+{
+    openEditor();
+    QScrollBar* speed = editor->HScroll1();
+    EXPECT_TRUE(speed->focusPolicy() & Qt::TabFocus);
+    const struct
+    {
+        Qt::Key key;
+        int from;
+        int to;
+    } cases[] = {
+        {Qt::Key_Left, 100, 99},  {Qt::Key_Up, 100, 99},      {Qt::Key_Right, 100, 101},
+        {Qt::Key_Down, 100, 101}, {Qt::Key_PageUp, 100, 90},  {Qt::Key_PageDown, 100, 110},
+        {Qt::Key_Home, 100, 52},  {Qt::Key_End, 100, 167},    {Qt::Key_Left, 52, 52},
+    };
+    for (const auto& c : cases) {
+        speed->setValue(c.from);
+        QTest::keyClick(speed, c.key);
+        EXPECT_EQ(speed->value(), c.to) << c.key << " from " << c.from;
+    }
+    speed->setValue(100);
+    QTest::keyClick(speed, Qt::Key_Home);
+    EXPECT_EQ(editor->findChild<QLabel*>(QStringLiteral("TimerSpeed"))->text(),
+              userLocale().toString(0.052, 'g', 15) + QStringLiteral(" Sekunden"));
 }
 
 TEST_F(frmBalanceTimerEditTest, MinutesAreStoredAsSecondsAndShownAgainInMinutes)

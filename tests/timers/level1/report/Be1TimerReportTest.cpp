@@ -10,6 +10,7 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
+#include "Twips.h"
 #include "UserLocale.h"
 #include "VbTimer.h"
 #include "WindowRegistry.h"
@@ -111,6 +112,7 @@ protected:
                 watch.stop();
                 shownTitle = p->report().title;
                 shownRows = p->report().data.rows;
+                shownPlace = QRect(p->pos(), p->size());
                 refreshWhileShown = list->timTimerRefresh()->interval();
                 p->reject();
                 return;
@@ -128,6 +130,7 @@ protected:
     QString shownTitle;
     QList<QStringList> shownRows;
     int refreshWhileShown = -1;
+    QRect shownPlace;
 };
 
 TEST_F(Be1TimerLauncherTest, AnEmptyListSaysSoAndPausesNothing)
@@ -160,11 +163,16 @@ TEST_F(Be1TimerLauncherTest, TheQuestionsAndTheRefreshOnEveryWayOut)
     EXPECT_EQ(refreshWhileAsked, 0);
     EXPECT_EQ(list->timTimerRefresh()->interval(), 2000);
 
-    // Yes: every row as the list shows it.
+    // Yes: every row as the list shows it, in a preview placed by the main
+    // window: its left + 100, top + 300, width - 200 and height - 500 twips
+    // (7, 20, 13 and 33 pixels at 96 dpi).
+    mainWindow.widget()->setGeometry(40, 60, 1000, 700);
     prompt.clear();
     prompt.answer(MsgResult::Yes);
     closePreviewWhenShown();
     list->toolbarButtonClick("preview");
+    EXPECT_EQ(shownPlace, QRect(40 + twips(list.get(), 100), 60 + twips(list.get(), 300),
+                                1000 - twips(list.get(), 200), 700 - twips(list.get(), 500)));
     EXPECT_EQ(prompt.messages()[0].text,
               "Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen werden nur die "
               "markierten Einträge angezeigt.");

@@ -6,7 +6,10 @@
 // is stored.
 #include "../list/RecurringFixture.h"
 #include "Clock.h"
+#include "DialogFrameChecks.h"
 #include "Database.h"
+#include "ModalPoll.h"
+#include "PictureWindows.h"
 #include "RecurringTimerWindows.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
@@ -23,6 +26,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimeEdit>
@@ -53,6 +58,7 @@ protected:
         clock.set(kNow);
         ASSERT_TRUE(ConnectDatabase());
         registerRecurringTimerWindows();
+        registerPictureWindows();
         window = std::make_unique<Zerin>();
         window->resize(1400, 900);
         window->show();
@@ -209,6 +215,66 @@ TEST_P(EditorEndToEnd, CreateWatchEditAndRefuseFromTheMainWindow)
     EXPECT_EQ(prompt.texts(), QStringList{"Wählen Sie mindestens eine Datei aus!"});
     EXPECT_EQ(rows(table), 1);
     EXPECT_EQ(list->topLevelItemCount(), 1);
+}
+
+// The editor and the dialogs it opens, in the main window at its normal size:
+// fixed frames without minimise or maximise buttons, each dialog owned by the
+// window it belongs to; the editor in the middle of the screen, the day
+// picker and the read-only object view centred on the editor.
+TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
+{
+    const int level = GetParam();
+    if (level == 3)
+        addBild(QStringLiteral("SEE"));
+    else
+        addDatei(QStringLiteral("ENERGIE"));
+    window->showNormal();
+    window->setGeometry(0, 0, 1280, 1000);
+    frmBalanceTimer2* w = openFromMenu(level);
+    ASSERT_TRUE(w);
+    bool ran = false;
+    int dialogsSeen = 0;
+    whenEditorShows(
+        [&](frmBalanceTimer2Edit& e) {
+            expectDialogFrame(&e, true);
+            expectOwnedBy(&e, window.get());
+            expectCentredOn(&e, e.screen()->availableGeometry());
+
+            whenModalOpens(
+                &e, QStringLiteral("frmTage"),
+                [&](QWidget* picker) {
+                    ++dialogsSeen;
+                    expectDialogFrame(picker, true);
+                    expectOwnedBy(picker, &e);
+                    expectCentredOn(picker, e.frameGeometry());
+                    picker->close();
+                },
+                kGenerous);
+            e.findChild<QRadioButton*>("optTaeglich_1")->click();
+            e.findChild<QPushButton*>("cmdTage")->click();
+
+            if (level == 3) {
+                whenModalOpens(
+                    &e, QStringLiteral("frmBalance3Edit"),
+                    [&](QWidget* view) {
+                        ++dialogsSeen;
+                        expectDialogFrame(view, true);
+                        expectOwnedBy(view, &e);
+                        expectCentredOn(view, e.frameGeometry());
+                        view->close();
+                    },
+                    kGenerous);
+                auto* candidates = e.findChild<QTreeWidget*>("lvwDatei");
+                candidates->setCurrentItem(candidates->topLevelItem(0));
+                e.showObject(false);
+            }
+            QTest::keyClick(&e, Qt::Key_Escape);
+            ran = true;
+        },
+        &ran);
+    w->toolbarButtonClick(QStringLiteral("new"));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dialogsSeen, level == 3 ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EditorEndToEnd, ::testing::Values(2, 3));
