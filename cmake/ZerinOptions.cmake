@@ -15,6 +15,9 @@ endif()
 
 # Adds a GoogleTest executable whose cases CTest runs one by one under the
 # offscreen platform.
+#   PLATFORM the platform with its options (by default the offscreen platform
+#            with one 1280 x 1024 screen at 96 dpi, the screen the windows are
+#            designed for).
 #   GRABS    gtest filter patterns of the cases that only write pictures for a
 #            person to look at (they skip unless ZERIN_GRAB_DIR names a folder);
 #            they carry the label "grab", which the everyday run leaves out, so
@@ -22,12 +25,15 @@ endif()
 #   HELPERS  gtest filter patterns of the cases that are no tests but the second
 #            process another case of the program starts; CTest never runs them.
 function(zerin_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;GRABS;HELPERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS;GRABS;HELPERS" ${ARGN})
+    if(NOT ARG_PLATFORM)
+        set(ARG_PLATFORM "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/Screen1280x1024.json")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zerin_test_support ${ARG_LIBS} GTest::gtest zerin_warnings)
     # One variable per property: the discovery script hands a list value to
     # CTest as separate arguments, and all but its first element would be lost.
-    set(_environment ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8)
+    set(_environment ENVIRONMENT QT_QPA_PLATFORM=${ARG_PLATFORM} ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8)
     set(_left_out ${ARG_GRABS} ${ARG_HELPERS})
     set(_filter)
     if(_left_out)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -209,6 +210,14 @@ public:
     // keeps the program open with every window as it was; a window that refuses
     // tells the user why.
     virtual bool QueryUnload() { return true; }
+    // Where the window first opens in the main window's work area (pixels of
+    // the area): the frame's place and outer size, given the size the frame
+    // takes around the window's own size. Nothing: the frame keeps that size
+    // and the work area places it, as it places any new window.
+    virtual std::optional<QRect> openingPlace(const QSize& /*frameSize*/) const
+    {
+        return std::nullopt;
+    }
 };
 
 // The main window, as the other windows reach it.

@@ -1,6 +1,7 @@
 #include "frmAdresse.h"
 
 #include "AdresseStore.h"
+#include "CenterForm.h"
 #include "LevelWindowBroadcast.h"
 #include "PrintAdressen.h"
 #include "Prompt.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
@@ -172,16 +172,11 @@ void frmAdresse::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_toolbar->setGeometry(0, 0, width(), m_toolbar->height());
-    if (m_placed)
-        return;
-    m_placed = true;
-    // Centred, 500 twips above the middle.
-    QWidget* frame = frameOf(this);
-    const QWidget* area = frame->parentWidget();
-    const QSize room = area ? area->size() : (screen() ? screen()->availableSize() : QSize());
-    const int left = (room.width() - frame->width()) / 2;
-    const int top = (room.height() - frame->height()) / 2 - twips(this, 500);
-    frame->move(qMax(0, left), qMax(0, top));
+}
+
+std::optional<QRect> frmAdresse::openingPlace(const QSize& frameSize) const
+{
+    return centredOnScreen(this, frameSize, 500);
 }
 
 void frmAdresse::fill_Patient()

@@ -32,6 +32,8 @@ public:
 
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // Centred on the screen, 500 twips above the middle.
+    std::optional<QRect> openingPlace(const QSize& frameSize) const override;
 
     // For the type-ahead of the search box: what a user typing `text` sees.
     void typeIntoSearch(const QString& text);
@@ -61,7 +63,6 @@ private:
     QLineEdit* m_idKunde = nullptr;
     QList<QLineEdit*> m_fields; // dtZuname .. dtGeburtstag
     QTextEdit* m_dtKomentar = nullptr;
-    bool m_placed = false;
     bool m_unloaded = false;
 };
 

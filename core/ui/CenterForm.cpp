@@ -1,10 +1,10 @@
 #include "CenterForm.h"
 
 #include "TextUtil.h"
+#include "Twips.h"
 
-#include <QEvent>
-#include <QMdiSubWindow>
-#include <QPointer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace zerin {
@@ -33,31 +33,13 @@ void CenterForm(QWidget* window, QWidget* parent, double width, double height)
     window->setGeometry(QRect(pos, QSize(w, h)));
 }
 
-void placeFrameWhenParented(QWidget* child, QEvent* e, bool& placed,
-                            const std::function<QRect()>& place)
+QRect centredOnScreen(const QWidget* window, const QSize& size, int raiseTwips)
 {
-    if (e->type() != QEvent::ParentChange || placed)
-        return;
-    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-    if (!frame)
-        return;
-    placed = true;
-    // The frame sizes itself when it is first shown, so the place is given
-    // after that.
-    QPointer<QMdiSubWindow> guarded = frame;
-    QMetaObject::invokeMethod(
-        child,
-        [guarded, place] {
-            if (!guarded)
-                return;
-            const bool maximized = guarded->isMaximized();
-            if (maximized)
-                guarded->showNormal();
-            guarded->setGeometry(place());
-            if (maximized)
-                guarded->showMaximized();
-        },
-        Qt::QueuedConnection);
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->size() : QSize(1024, 768);
+    return QRect((room.width() - size.width()) / 2,
+                 (room.height() - size.height()) / 2 - twips(window, raiseTwips), size.width(),
+                 size.height());
 }
 
 } // namespace zerin

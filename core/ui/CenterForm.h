@@ -2,9 +2,7 @@
 
 #include <QRect>
 #include <QSize>
-#include <functional>
 
-class QEvent;
 class QWidget;
 
 namespace zerin {
@@ -18,11 +16,9 @@ int centredOffset(double innerExtent, double windowExtent);
 // width x height (0 keeps the window's own width or height).
 void CenterForm(QWidget* window, QWidget* parent, double width = 0, double height = 0);
 
-// For a child window's event(): when the main window first puts the child into
-// a frame, the frame takes the child's own place (`place()`, asked once the
-// frame has sized itself), so that is where a maximised child returns when
-// restored. `placed` remembers that it happened.
-void placeFrameWhenParented(QWidget* child, QEvent* e, bool& placed,
-                            const std::function<QRect()>& place);
+// A window of `size` centred on the screen of `window`, its top `raiseTwips`
+// above the vertically centred place: (screen width - width) / 2 and
+// (screen height - height) / 2 - raise, in pixels.
+QRect centredOnScreen(const QWidget* window, const QSize& size, int raiseTwips);
 
 } // namespace zerin

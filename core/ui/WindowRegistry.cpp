@@ -104,6 +104,13 @@ bool WindowRegistry::hasFactory(const QString& formName) const
     return m_factories.contains(formName.toLower());
 }
 
+QStringList WindowRegistry::factoryNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 QWidget* WindowRegistry::create(const QString& formName)
 {
     const auto it = m_factories.constFind(formName.toLower());

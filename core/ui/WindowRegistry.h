@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -60,6 +61,8 @@ public:
     using Factory = std::function<QWidget*()>;
     void registerFactory(const QString& formName, Factory factory);
     bool hasFactory(const QString& formName) const;
+    // The forms that have a factory, lower-cased, in alphabetical order.
+    QStringList factoryNames() const;
     // Creates a window of the form (not yet shown) and adds it under that form
     // name unless it joined by itself; nullptr without a factory.
     QWidget* create(const QString& formName);

@@ -1,7 +1,9 @@
 #include "frmDatenaustausch.h"
 
 #include "AppPaths.h"
+#include "CenterForm.h"
 #include "Database.h"
+#include "DesignFit.h"
 #include "ExchangeExport.h"
 #include "ExchangeTakeOver.h"
 #include "FileDialogFilter.h"
@@ -43,13 +45,15 @@ namespace zerin {
 
 namespace {
 
-// The window's design: inner size, and what the layout adds to the inner size
-// to get the outer size it works with (the width so that the tab control fills
-// the inner width exactly).
+// The window's design: outer and inner size, and what the layout adds to the
+// inner size to get the outer size it works with (the width so that the tab
+// control fills the inner width exactly).
+constexpr int kOuterWidth = 10485;
+constexpr int kOuterHeight = 8715;
 constexpr int kInnerWidth = 10245;
 constexpr int kInnerHeight = 8340;
 constexpr int kBorderWidth = 100;
-constexpr int kBorderHeight = 8715 - kInnerHeight;
+constexpr int kBorderHeight = kOuterHeight - kInnerHeight;
 // The smallest outer size the layout works with.
 constexpr int kMinWidth = 7575;
 constexpr int kMinHeight = 7000;
@@ -105,7 +109,7 @@ void setUpList(QTreeView* list, const char* name, const QList<int>& widths)
         if (widths[i] == 0)
             list->setColumnHidden(i, true);
         else
-            list->setColumnWidth(i, twips(list, widths[i]));
+            setColumnTwips(list, i, widths[i]);
     }
 }
 
@@ -295,6 +299,8 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     place(page.lvwBegriffe, 3600, 705, 6435, listHeight);
     if (pictures) {
         place(lblAblageBilder, 2490, 3360, 1095, 225);
+        // The label ends where its field begins, however long it is here.
+        widenToTextKeepingRightEdge(lblAblageBilder);
         place(txtAblageBilder, 3615, 3330, 5940, 285);
         place(cmdAblageBilder, 9600, 3300, 420, 330);
     }
@@ -324,8 +330,6 @@ void frmDatenaustausch::Form_Load()
 {
     try {
         SSTab1->setCurrentIndex(0);
-        if (QWidget* host = parentWidget(); host && host->isWindow())
-            move((host->width() - width()) / 2, (host->height() - height()) / 2 - twips(this, 700));
         init_Datei();
         init_Bild();
         const QString app = gstrAppPath;
@@ -667,6 +671,17 @@ void frmDatenaustausch::layoutControls()
     resizeTo(txtAblageBilder, listWidth - 420 - 50, -1);
     moveTo(txtAblageBilder, -1, bottom + 120);
     moveTo(lblAblageBilder, -1, bottom + 150);
+    // The frames' caption is taller here than in the design.
+    for (Page* p : pages) {
+        fitIntoFrame(p->exportFrame);
+        fitIntoFrame(p->importFrame);
+    }
+}
+
+std::optional<QRect> frmDatenaustausch::openingPlace(const QSize& frameSize) const
+{
+    const QSize outer(twips(this, kOuterWidth), twips(this, kOuterHeight));
+    return centredOnScreen(this, frameSize.expandedTo(outer), 700);
 }
 
 void frmDatenaustausch::Form_Activate()

@@ -53,6 +53,9 @@ public:
 
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // Its outer size 10485 x 8715 twips (larger when its frame needs it),
+    // centred on the screen, 700 twips above the middle.
+    std::optional<QRect> openingPlace(const QSize& frameSize) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

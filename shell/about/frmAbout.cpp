@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "CenterForm.h"
+#include "DesignFit.h"
 #include "Prompt.h"
 #include "Twips.h"
 #include "VbTimer.h"
@@ -90,6 +91,8 @@ frmAbout::frmAbout(QWidget* parent)
     m_lblHyperlink->setCursor(Qt::PointingHandCursor);
     m_lblHyperlink->setMouseTracking(true);
     m_lblHyperlink->installEventFilter(this);
+    // The name and version lines are designed wider than their frame.
+    fitIntoFrame(frame);
 
     QLabel* disclaimer =
         addLabel(this, "lblDisclaimer", QStringLiteral("Warnung"), 150, 3180, 3585, 645, false);

@@ -32,6 +32,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <optional>
 
 namespace zerin {
 
@@ -95,10 +96,7 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Zerin::onSubWindowActivated);
-    WindowRegistry::instance().setChildHost([this](QWidget* child) {
-        QMdiSubWindow* frame = m_mdi->addSubWindow(child);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-    });
+    WindowRegistry::instance().setChildHost([this](QWidget* child) { hostChild(child); });
 
     m_sender = new SerialSender(this);
     m_sender->followRuns(RunService::instance());
@@ -126,6 +124,43 @@ Zerin::~Zerin()
     WindowRegistry::instance().setChildHost(nullptr);
     if (gfrmMain == this)
         gfrmMain = nullptr;
+}
+
+void Zerin::hostChild(QWidget* child)
+{
+    // The size the window gave itself, or that its layout asks for, before a
+    // frame takes it: a window laid out by hand has no size hint, and the
+    // work area would shrink its frame to a bare title bar.
+    QSize own = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+    own = own.expandedTo(child->minimumSizeHint()).expandedTo(child->minimumSize());
+    // Made inside the work area, the frame knows its title bar and borders.
+    auto* frame = new QMdiSubWindow(m_mdi->viewport());
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(child);
+    const QSize frameSize = own.grownBy(frame->contentsMargins());
+    std::optional<QRect> place;
+    if (const auto* form = dynamic_cast<const IMdiChild*>(child))
+        place = form->openingPlace(frameSize);
+    const QSize smallest = frame->minimumSizeHint();
+    // Added at its size, the frame is placed by the work area among the
+    // windows already open.
+    frame->resize(frameSize.expandedTo(smallest));
+    m_mdi->addSubWindow(frame);
+    QRect at = frame->geometry();
+    if (place) {
+        // A window that must be larger than the place it asks for keeps the
+        // place's centre.
+        const QSize size = place->size().expandedTo(smallest);
+        at = QRect(QPoint(), size);
+        at.moveCenter(place->center());
+        if (size == place->size())
+            at.moveTopLeft(place->topLeft());
+    }
+    // Wholly inside the work area where it fits, its title bar never above it.
+    const QSize area = m_mdi->viewport()->size();
+    at.moveLeft(qMax(0, qMin(at.left(), area.width() - at.width())));
+    at.moveTop(qMax(0, qMin(at.top(), area.height() - at.height())));
+    frame->setGeometry(at);
 }
 
 void Zerin::buildMenus()
@@ -246,7 +281,21 @@ void Zerin::buildStatusBar()
         panel->setContentsMargins(4, 0, 4, 0);
         m_panels[i] = panel;
     }
-    m_panels[0]->setFixedWidth(twips(this, 800));
+    // Panel 1 shows the echo of the sent stream (ten characters of the
+    // enciphered text: digits and the letters A to F) and the data exchange's
+    // progress ("Übernahme Datei: " or "Übernahme Bild: " and the count):
+    // wide enough for the widest of them in this font, at least 800 twips.
+    QStringList panel1Texts{QStringLiteral("Übernahme Datei: 99999"),
+                            QStringLiteral("Übernahme Bild: 99999")};
+    for (const QChar c : QStringLiteral("0123456789ABCDEF"))
+        panel1Texts << QString(10, c);
+    int panel1Width = twips(this, 800);
+    for (const QString& sample : std::as_const(panel1Texts)) {
+        m_panels[0]->setText(sample);
+        panel1Width = qMax(panel1Width, m_panels[0]->sizeHint().width());
+    }
+    m_panels[0]->clear();
+    m_panels[0]->setFixedWidth(panel1Width);
     m_panels[1]->setMinimumWidth(twips(this, 1440));
     // Wide enough for the longest clock text of the user's locale.
     const QString widest =

@@ -97,6 +97,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Puts a child window into the work area in a frame of its size, at its
+    // opening place.
+    void hostChild(QWidget* child);
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();

@@ -1,5 +1,6 @@
 #include "AddressTabs.h"
 
+#include "DesignFit.h"
 #include "PanelHost.h"
 #include "PictureFit.h"
 #include "Prompt.h"
@@ -83,7 +84,7 @@ QTreeWidget* makeAddressList(QWidget* parent, const QString& name, const QString
     list->setColumnCount(1);
     list->setHeaderLabels({column});
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list->setColumnWidth(0, twips(parent, 5000));
+    setColumnTwips(list, 0, 5000);
     list->setRootIsDecorated(false);
     // The column keeps its own width; a wider list shows empty room beside it.
     list->header()->setStretchLastSection(false);

@@ -2,6 +2,7 @@
 
 #include "AnalysisPanel.h"
 #include "CodeCreatorPictures.h"
+#include "DesignFit.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "TextUtil.h"
@@ -30,14 +31,15 @@ const QColor kCauseBack(255, 192, 192);
 const QColor kAlphaBack(192, 255, 192);
 const QColor kRed(255, 0, 0);
 
-// The designed size of the panel and the distance of "Potenzen" from its foot.
+// The designed size of the panel; "Potenzen" and below it "Code" stand at its
+// foot, "Code" ending this far above it, the two this far apart.
 constexpr int kWidth = 11923;
 constexpr int kHeight = 5173;
-constexpr int kFrame7FromFoot = 1120;
+constexpr int kFrame4AboveFoot = 25;
 constexpr int kFrame7Left = 7665;
-// "Code" and "Kopieren" stay where they were designed below "Potenzen".
-constexpr int kFrame4BelowFrame7 = 585;
-constexpr int kKopierenBelowFrame7 = 705;
+constexpr int kChoiceFramesGap = 15;
+// The room the design leaves below the options of "Potenzen".
+constexpr int kBelowOptions = 55;
 
 void place(QWidget* w, int left, int top, int width, int height)
 {
@@ -193,6 +195,8 @@ void CodeCreatorPanel::buildSources()
     label(frame1, QStringLiteral("Label15"), QStringLiteral("Ausgleichs-Code zu  Ursache(n)"), 4515,
           1140, true);
     m_ausgleich = codeLabel(frame1, QStringLiteral("lbl_Ausgleich"), 4440, 1365, 3030, kAlphaBack);
+    fitIntoFrame(frame6);
+    fitIntoFrame(frame1);
 
     connect(m_quelle1, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(m_quelle1); });
     connect(m_quelle2, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(m_quelle2); });
@@ -256,6 +260,7 @@ void CodeCreatorPanel::buildLinks()
     label19->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label19->move(twips(label19, 4440 + 3030) - label19->width(), label19->y());
     lines->lower();
+    fitIntoFrame(frame5);
 }
 
 void CodeCreatorPanel::buildSource3()
@@ -275,6 +280,7 @@ void CodeCreatorPanel::buildSource3()
     m_startStopp->setObjectName(QStringLiteral("StartStopp"));
     m_startStopp->setCheckable(true);
     place(m_startStopp, 2925, 3630, 1140, 330);
+    fitIntoFrame(frame3);
     connect(clear3, &QToolButton::clicked, this, &CodeCreatorPanel::cmdLoescheQuelle3_Click);
     connect(m_startStopp, &QPushButton::toggled, this, &CodeCreatorPanel::startStoppToggled);
 }
@@ -318,16 +324,44 @@ void CodeCreatorPanel::buildChoices()
     m_cmdSpeichernHC->setObjectName(QStringLiteral("cmdSpeichernHC"));
     place(m_cmdSpeichernHC, 10575, 4755, 1140, 330);
     connect(m_cmdSpeichernHC, &QPushButton::clicked, this, &CodeCreatorPanel::cmdSpeichernHC_Click);
+    fitChoiceFrames();
+}
+
+void CodeCreatorPanel::fitChoiceFrames()
+{
+    // The frames' caption is taller here than in the design: the options
+    // move below it, "Stellen" stays level with its options, and each frame
+    // grows to hold them. The panel grows by as much, so nothing else moves.
+    int grown = 0;
+    for (QGroupBox* f : {m_frame7, m_frame4}) {
+        fitIntoFrame(f);
+        int bottom = 0;
+        for (QWidget* c : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            bottom = std::max(bottom, c->geometry().bottom() + 1);
+        const int border = f->height() - (f->contentsRect().bottom() + 1);
+        const int need = bottom + twips(this, kBelowOptions) + border;
+        if (need > f->height()) {
+            grown += need - f->height();
+            f->resize(f->width(), need);
+        }
+    }
+    if (auto* stellen = m_frame4->findChild<QLabel*>(QStringLiteral("Label5"))) {
+        const QRect option = m_optCodeStellen[0]->geometry();
+        stellen->move(stellen->x(), option.top() + (option.height() - stellen->height()) / 2);
+    }
+    setMinimumSize(twips(this, kWidth), twips(this, kHeight) + grown);
 }
 
 void CodeCreatorPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // "Potenzen" keeps its distance from the foot of the panel.
-    const int top = height() - twips(this, kFrame7FromFoot);
-    m_frame7->move(m_frame7->x(), top);
-    m_frame4->move(m_frame4->x(), top + twips(this, kFrame4BelowFrame7));
-    m_cmdSpeichernHC->move(m_cmdSpeichernHC->x(), top + twips(this, kKopierenBelowFrame7));
+    // "Code" keeps its distance from the foot of the panel, "Potenzen" stands
+    // above it, "Kopieren" level with it.
+    const int codeTop = height() - twips(this, kFrame4AboveFoot) - m_frame4->height();
+    m_frame4->move(m_frame4->x(), codeTop);
+    m_frame7->move(m_frame7->x(), codeTop - twips(this, kChoiceFramesGap) - m_frame7->height());
+    m_cmdSpeichernHC->move(m_cmdSpeichernHC->x(),
+                           codeTop + (m_frame4->height() - m_cmdSpeichernHC->height()) / 2);
 }
 
 // ---- Showing the creator's state --------------------------------------------

@@ -77,6 +77,7 @@ private:
     void buildLinks();
     void buildSource3();
     void buildChoices();
+    void fitChoiceFrames();
     QLabel* codeLabel(QWidget* parent, const QString& name, int left, int top, int width,
                       const QColor& back);
     QLabel* powerLabel(QWidget* parent, const QString& name, int left, int top, bool red);

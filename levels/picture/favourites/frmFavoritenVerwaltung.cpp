@@ -748,16 +748,21 @@ void frmFavoritenVerwaltung::resizeEvent(QResizeEvent* event)
     const double perTwip = logicalDpiX() / 1440.0;
     auto tw = [perTwip](int pixels) { return int(pixels / perTwip); };
     auto px = [this](int t) { return twips(this, t); };
-    // The window's outer size in twips: the client area and its frame.
-    const int W = tw(width()) + 170;
+    // The window's outer size in twips: the client area and the frame its
+    // design implies (a client area 8595 wide holding the name and description
+    // boxes 5985 wide at 2550, and the detail panel 3300 above the outer
+    // foot). A wider frame would put the boxes past the right edge.
+    const int W = tw(width()) + 90;
     const int H = tw(height()) + 375;
     m_toolbar->setGeometry(0, 0, width(), px(420));
     if (W - 200 >= 0 && H - 3750 >= 0)
         m_SSAuswahl->setGeometry(px(60), px(450), px(W - 200), px(H - 3750));
     for (QTableWidget* grid : {m_flgFarben, m_flgBilder})
         grid->setColumnWidth(kColDescription, std::max(0, grid->width() - px(1500)));
+    // The detail panel ends at the window's foot (designed 15 twips past it).
     if (W - 100 >= 0 && H - 3300 >= 0)
-        m_picResize->setGeometry(0, px(H - 3300), px(W - 100), m_picResize->height());
+        m_picResize->setGeometry(0, px(H - 3300), px(W - 100),
+                                 std::min(px(2940), height() - px(H - 3300)));
     const int pw = tw(m_picResize->width());
     if (pw - 2600 >= 0) {
         m_txtBildName->resize(px(pw - 2600), m_txtBildName->height());

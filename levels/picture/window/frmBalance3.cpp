@@ -3,6 +3,7 @@
 #include "AddressTabs.h"
 #include "AnimationControl.h"
 #include "Balance3Settings.h"
+#include "DesignFit.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
 #include "PictureFit.h"
@@ -152,11 +153,24 @@ void frmBalance3::buildLayout()
 void frmBalance3::placeBoxes(const PictureSlotRow& row, const std::array<QRect, 12>& places)
 {
     for (int n = 1; n <= kPictureSlotCount; ++n) {
-        if (ostrapic::kovsImgBox* box = row.box(n)) {
-            const QRect& r = places[size_t(n - 1)];
-            box->setGeometry(twips(this, r.left()), twips(this, r.top()), twips(this, r.width()),
-                             twips(this, r.height()));
+        ostrapic::kovsImgBox* box = row.box(n);
+        if (!box)
+            continue;
+        const QRect& r = places[size_t(n - 1)];
+        QRect at(twips(this, r.left()), twips(this, r.top()), twips(this, r.width()),
+                 twips(this, r.height()));
+        // The frame's caption is taller here than in the design: the upper
+        // row moves below it, the lower one keeps its foot, and each box gives
+        // up half of the difference, so the gap between the rows stays.
+        if (const QWidget* frame = box->parentWidget()) {
+            const int below = frame->contentsRect().top() - twips(this, places[0].top());
+            if (below > 0) {
+                const int shrink = (below + 1) / 2;
+                at.translate(0, n <= kPictureSlotCount / 2 ? below : below - shrink);
+                at.setHeight(at.height() - shrink);
+            }
         }
+        box->setGeometry(at);
     }
 }
 

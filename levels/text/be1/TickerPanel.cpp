@@ -1,6 +1,7 @@
 #include "TickerPanel.h"
 
 #include "AnimationControl.h"
+#include "DesignFit.h"
 #include "FieldDisplayRun.h"
 #include "KeyScrollBar.h"
 #include "Prompt.h"
@@ -27,12 +28,7 @@ namespace zerin {
 TickerPanel::TickerPanel(TickerRun* run, QWidget* parent) : QWidget(parent), m_run(run)
 {
     setObjectName(QStringLiteral("Picture4"));
-    setAutoFillBackground(true);
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        setPalette(p);
-    }
+    greyPanel(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(6);

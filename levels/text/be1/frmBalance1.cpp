@@ -3,6 +3,7 @@
 #include "AddressTabs.h"
 #include "AnalysisPanel.h"
 #include "AnimationControl.h"
+#include "DesignFit.h"
 #include "Globals.h"
 #include "Prompt.h"
 #include "TickerPanel.h"
@@ -77,9 +78,9 @@ frmBalance1::frmBalance1(QWidget* parent) : LevelWindow(be1Config(), parent)
     connect(terms, &QTreeWidget::itemDoubleClicked, this, &frmBalance1::termListDoubleClicked);
     terms->setProperty(kTagProperty, QString());
 
-    terms->setColumnWidth(0, twips(this, 8000));
+    setColumnTwips(terms, 0, 8000);
     if (auto* analysis = findChild<QTreeWidget*>(QStringLiteral("lvwAnalyse")))
-        analysis->setColumnWidth(0, twips(this, 2590));
+        setColumnTwips(analysis, 0, 2590);
 
     glngBE1ActLine = 0;
     m_ticker.blnSetFocus = true;

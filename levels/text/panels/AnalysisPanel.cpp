@@ -2,6 +2,7 @@
 
 #include "AddressCombo.h"
 #include "AnalysisStore.h"
+#include "DesignFit.h"
 #include "LevelWindowBroadcast.h"
 #include "ModZerin.h"
 #include "PanelHost.h"
@@ -50,7 +51,8 @@ AnalysisPanel::AnalysisPanel(IPanelHost* host, AnalysisPanelOptions options, QWi
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({QStringLiteral("Datei-Objekte")});
     m_list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_list->setColumnWidth(0, twips(this, 3000));
+    setColumnTwips(m_list, 0, 3000);
+    keepFirstCaptionWhole(m_list);
     m_list->setRootIsDecorated(false);
     // The column keeps its own width; a wider list shows empty room beside it.
     m_list->header()->setStretchLastSection(false);

@@ -3,6 +3,7 @@
 #include "AddressTabs.h"
 #include "AnimationControl.h"
 #include "CenterForm.h"
+#include "DesignFit.h"
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelWindowBroadcast.h"
@@ -19,11 +20,9 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -37,9 +36,6 @@ namespace {
 const QString kRegApp = QStringLiteral("ZERIN");
 const QString kRegSection = QStringLiteral("Settings");
 constexpr int kKeyRole = Qt::UserRole;
-
-// Grey of the window and its panels (&HC0C0C0).
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 // List entries sort by their text in German order, letter case aside, as the
 // database orders them.
@@ -140,7 +136,7 @@ QTreeWidget* LevelFrame::makeList(const QString& name, const QString& header, in
     list->setObjectName(name);
     list->setColumnCount(1);
     list->setHeaderLabels({header});
-    list->setColumnWidth(0, twips(this, widthTwips));
+    setColumnTwips(list, 0, widthTwips);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true); // the whole row shows the selection
@@ -156,14 +152,6 @@ AddressTabs* LevelFrame::makeAddressTabs(const AddressTabsOptions& options, QWid
 {
     m_tabs = new AddressTabs(this, options, parent);
     return m_tabs;
-}
-
-void LevelFrame::greyPanel(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kGrey);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // ---- Loading, activation, unloading -----------------------------------------
@@ -190,19 +178,15 @@ void LevelFrame::Form_Load()
 
 QRect LevelFrame::defaultPlace() const
 {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = s ? s->size() : QSize(1024, 768);
-    const int w = twips(this, m_frame.restoredWidthTwips);
-    const int h = twips(this, m_frame.restoredHeightTwips);
-    return QRect((screenSize.width() - w) / 2,
-                 (screenSize.height() - h) / 2 - twips(this, m_frame.restoredTopOffsetTwips), w,
-                 h);
+    return centredOnScreen(
+        this,
+        QSize(twips(this, m_frame.restoredWidthTwips), twips(this, m_frame.restoredHeightTwips)),
+        m_frame.restoredTopOffsetTwips);
 }
 
-bool LevelFrame::event(QEvent* e)
+std::optional<QRect> LevelFrame::openingPlace(const QSize& /*frameSize*/) const
 {
-    placeFrameWhenParented(this, e, m_placed, [this] { return defaultPlace(); });
-    return QWidget::event(e);
+    return defaultPlace();
 }
 
 void LevelFrame::Form_Activate()

@@ -75,6 +75,8 @@ public:
     // IMdiChild
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // The restored place, where a maximised window returns when restored.
+    std::optional<QRect> openingPlace(const QSize& frameSize) const override;
 
     // IPanelHost
     QWidget* hostWidget() override { return this; }
@@ -182,8 +184,6 @@ protected:
 
     // The number a list entry stands for.
     static qint32 numberOf(const QTreeWidgetItem* item);
-    // Gives a panel the window's grey.
-    static void greyPanel(QWidget* w);
     // Creates the dialog `formName` through the registry, lets `setUp` give it
     // its members and shows it modally; nothing when no such dialog is
     // registered, or it is not an `Editor`.
@@ -199,7 +199,6 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -224,7 +223,6 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_sortKey = 0;
     bool m_unloaded = false;
-    bool m_placed = false;
 };
 
 } // namespace zerin

@@ -4,6 +4,7 @@
 #include "AddressTabs.h"
 #include "AnalysisPanel.h"
 #include "AnimationControl.h"
+#include "DesignFit.h"
 #include "FileListStore.h"
 #include "Globals.h"
 #include "LevelRuleText.h"

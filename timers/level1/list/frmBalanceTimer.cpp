@@ -2,6 +2,7 @@
 
 #include "Be1TimerTexts.h"
 #include "Database.h"
+#include "DesignFit.h"
 #include "ModZerin.h"
 #include "PrintTimerBE1.h"
 #include "Prompt.h"
@@ -199,7 +200,7 @@ void frmBalanceTimer::Form_Load()
         m_list->setColumnCount(int(captions.size()));
         m_list->setHeaderLabels(captions);
         for (int i = 0; i < int(captions.size()); ++i) {
-            m_list->setColumnWidth(i, twips(this, columns[i].width));
+            setColumnTwips(m_list, i, columns[i].width);
             m_list->headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
         }
         m_list->setRootIsDecorated(false);

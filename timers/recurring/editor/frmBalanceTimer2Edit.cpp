@@ -1,13 +1,14 @@
 #include "frmBalanceTimer2Edit.h"
 
 #include "AddressTabs.h"
+#include "Clock.h"
 #include "Database.h"
 #include "DateText.h"
+#include "DesignFit.h"
 #include "DialogFrame.h"
 #include "KovatDateBox.h"
 #include "ModZerin.h"
 #include "Prompt.h"
-#include "Clock.h"
 #include "TextUtil.h"
 #include "Twips.h"
 #include "UpDown.h"
@@ -58,6 +59,7 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 {
     auto* l = new QLabel(text, parent);
     place(l, left, top, width, 285);
+    widenToText(l);
     return l;
 }
 
@@ -238,6 +240,9 @@ void frmBalanceTimer2Edit::buildControls()
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // The frames' caption is taller here than in the design.
+    for (QGroupBox* frame : findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+        fitIntoFrame(frame);
 }
 
 void frmBalanceTimer2Edit::buildFrequencyFrames()

@@ -1,6 +1,7 @@
 #include "frmBalanceTimer2.h"
 
 #include "Database.h"
+#include "DesignFit.h"
 #include "PrintTimerBE.h"
 #include "Prompt.h"
 #include "RecurringStatus.h"
@@ -160,7 +161,7 @@ void frmBalanceTimer2::Form_Load()
         m_list->setColumnCount(int(captions.size()));
         m_list->setHeaderLabels(captions);
         for (int i = 0; i < int(captions.size()); ++i) {
-            m_list->setColumnWidth(i, twips(this, columns[i].width));
+            setColumnTwips(m_list, i, columns[i].width);
             m_list->headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
         }
         // The ninth column carries nothing; the entry's number is in the key.
