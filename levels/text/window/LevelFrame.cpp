@@ -371,8 +371,11 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
     QList<QTreeWidgetItem*> added;
     QTreeWidgetItem* byName = nullptr;
     QTreeWidgetItem* byKey = nullptr;
+    int shownAt = 0; // the shown object's place in the rows, 1-based; 0: gone
     for (int i = 0; i < rows.size(); ++i) {
         const ListRow& row = rows.at(i);
+        if (shownAt == 0 && m_shownNumber != 0 && row.number == m_shownNumber)
+            shownAt = i + 1;
         QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
         if (!item) {
             item = new ListItem;
@@ -404,8 +407,12 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
         }
     }
 
-    // The shown object may stand elsewhere now, or be gone.
-    followShownObject();
+    // The shown object may stand elsewhere now, or be gone; the rows' order is
+    // the list's unless the user sorted it.
+    if (m_sortedByUser)
+        followShownObject();
+    else
+        shownPosition() = shownAt;
     const int count = int(rows.size());
     if (count == 0)
         return;

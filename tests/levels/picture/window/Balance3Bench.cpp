@@ -104,10 +104,12 @@ QSize roomOf(int slotNr)
     return window().slotView().box(slotNr)->contentsRect().size();
 }
 
-// The size a picture is painted at in a room: fitted, its aspect kept.
+// The size a picture is painted at in a room: fitted, its aspect kept, with
+// the box's own rounding, so that the bare decode makes the very pixels the
+// box paints.
 QSize paintedSize(QImageReader& reader, QSize room)
 {
-    return reader.size().scaled(room, Qt::KeepAspectRatio);
+    return ostrapic::fitPicture(room, reader.size()).value_or(QSize());
 }
 
 // Each file read once, decoded at the size its box paints it.
@@ -191,9 +193,8 @@ int main(int argc, char** argv)
     }
     for (int slot = 1; slot <= int(gPictures.size()); ++slot) {
         QImageReader reader(gPictures[size_t(slot - 1)]);
-        if (paintedSize(reader, roomOf(slot)) !=
-            ostrapic::fitPicture(roomOf(slot), reader.size()).value_or(QSize())) {
-            std::fprintf(stderr, "the bare decode does not paint at the box's size\n");
+        if (paintedSize(reader, roomOf(slot)).isEmpty()) {
+            std::fprintf(stderr, "a box has no room to paint its picture in\n");
             return 1;
         }
     }
