@@ -5,7 +5,7 @@
 
 namespace zerin {
 
-QString splitterLayout(std::initializer_list<const QSplitter*> splitters)
+QString splitterLayout(const QList<QSplitter*>& splitters)
 {
     QStringList parts;
     for (const QSplitter* s : splitters)
@@ -13,10 +13,10 @@ QString splitterLayout(std::initializer_list<const QSplitter*> splitters)
     return parts.join(u';');
 }
 
-bool restoreSplitterLayout(const QString& text, std::initializer_list<QSplitter*> splitters)
+bool restoreSplitterLayout(const QString& text, const QList<QSplitter*>& splitters)
 {
     const QStringList parts = text.split(u';');
-    if (parts.size() != qsizetype(splitters.size()))
+    if (parts.size() != splitters.size())
         return false;
     bool ok = true;
     qsizetype i = 0;

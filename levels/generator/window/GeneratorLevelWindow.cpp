@@ -3,7 +3,6 @@
 #include "RunPanel.h"
 
 #include <QLabel>
-#include <QTreeWidget>
 
 namespace zerin {
 
@@ -33,10 +32,8 @@ QString GeneratorLevelWindow::captionFor(const std::optional<QString>& selectedT
 
 void GeneratorLevelWindow::resetWhenIdle()
 {
-    if (lvwDatei()->topLevelItemCount() > 0) {
-        lvwDatei()->setCurrentItem(lvwDatei()->topLevelItem(0));
-        BalancelvwDateiClick();
-    }
+    // The frame's reset, without the text levels' emptying of the analysis list.
+    LevelFrame::resetWhenIdle();
 }
 
 void GeneratorLevelWindow::namePanels(const QString& addressRow, const QString& analysisButtons,

@@ -1,10 +1,7 @@
 #include "PictureListStore.h"
 
 #include "Database.h"
-#include "Prompt.h"
-#include "TextUtil.h"
-
-#include <stdexcept>
+#include "FileListStore.h"
 
 namespace zerin {
 
@@ -15,18 +12,7 @@ QString PictureListStore::listQuery()
 
 QVector<BildRow> PictureListStore::loadList()
 {
-    QVector<BildRow> rows;
-    RecordsetPtr rs;
-    if (OpenRecordset(rs, listQuery()) == QueryStatus::Failed)
-        throw std::runtime_error(
-            QStringLiteral("Der Vorgang ist für ein geschlossenes Objekt nicht zulässig.")
-                .toStdString());
-    if (!rs)
-        return rows;
-    rows.reserve(rs->recordCount());
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        rows.append({qint32(rs->value(0).toLongLong()), rs->text(1)});
-    return rows;
+    return FileListStore::loadList(listQuery());
 }
 
 bool PictureListStore::deleteBild(qint32 bildNr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListRow.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -10,11 +12,8 @@ namespace zerin {
 // objects of a level, the colours and terms of one object, and deleting one.
 // Windows get rows; no statement is built in a window.
 
-struct DateiRow
-{
-    qint32 dateiNr = 0;
-    QString name;
-};
+// A file object as the list shows it.
+using DateiRow = ListRow;
 
 struct TermRow
 {

@@ -184,7 +184,7 @@ int main(int argc, char** argv)
     if (int(gMemoryRows.size()) != kRows || rows.size() != kRows ||
         !std::equal(rows.cbegin(), rows.cend(), gMemoryRows.cbegin(),
                     [](const BildRow& a, const test::BareRow& b) {
-                        return a.bildNr == b.number && a.name == b.name;
+                        return a.number == b.number && a.name == b.name;
                     })) {
         std::fprintf(stderr, "the bare query does not give the window's rows\n");
         return 1;

@@ -26,6 +26,12 @@ struct TextCase
     QString duration;
 };
 
+// A case is named by its rule, not by its bytes.
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ColumnTextTable : public ::testing::TestWithParam<TextCase>
 {
 };
