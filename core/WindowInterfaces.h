@@ -157,17 +157,26 @@ public:
     virtual bool isSwitchedOn() const = 0;
 };
 
-// The recurring timer lists frmBalanceTimer2 (and the BE 1 timer list).
-class ITimerListWindow
+// A timer list window (the BE 1 timer list and the recurring lists), whose
+// list renews itself every 2 seconds on its timer timTimerRefresh. The list's
+// own fills and the report launchers pause the refresh while they work and
+// let it run again afterwards; this is the one way to do either.
+class IListRefresh
 {
 public:
-    virtual ~ITimerListWindow() = default;
+    virtual ~IListRefresh() = default;
+    virtual void setListRefreshEnabled(bool enabled) = 0;
+};
+
+// The recurring timer lists frmBalanceTimer2. Their refresh is the same one
+// as every timer list's, hence the shared (virtual) base.
+class ITimerListWindow : public virtual IListRefresh
+{
+public:
     virtual qint32 lngBETimer() const = 0;
     // Set by the opener before the window loads.
     virtual void setLngBETimer(qint32 level) = 0;
     virtual void AktualisierenTimerListe() = 0;
-    // The report launchers stop the list's periodic refresh while they work.
-    virtual void setListRefreshEnabled(bool enabled) = 0;
 };
 
 // The recurring-entry editor frmBalanceTimer2Edit as the recurring timer lists

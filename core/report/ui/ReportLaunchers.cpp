@@ -4,6 +4,7 @@
 #include "ClockText.h"
 #include "DateiListeReport.h"
 #include "DateiReport.h"
+#include "ListRefresh.h"
 #include "Prompt.h"
 #include "ReportPreview.h"
 #include "UserLocale.h"
@@ -79,6 +80,32 @@ void PrintDateiListe(int level, int mode, bool showPrintDialog)
     const std::optional<Report> report = DateiListeReport(level, printDate());
     if (report)
         printOrPreview(*report, mode, showPrintDialog);
+}
+
+void printTimerList(QWidget* window, int mode, bool showPrintDialog, const QString& emptyText,
+                    const TimerListReport& report)
+{
+    const auto* list =
+        window ? window->findChild<QTreeWidget*>(QStringLiteral("lvwTimerListe")) : nullptr;
+    if (list && list->topLevelItemCount() == 0) {
+        MsgBox(emptyText, MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    // The list is not refilled under the report while it copies the rows.
+    const ListRefreshPause pause(dynamic_cast<IListRefresh*>(window));
+
+    const QString question =
+        mode == 0 ? QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen "
+                                   "werden nur die markierten Einträge angezeigt.")
+                  : QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen "
+                                   "werden nur die markierten Einträge gedruckt.");
+    const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgResult::Cancel)
+        return;
+    // A failing report shows its error and the list refreshes again.
+    trapped([&] {
+        printOrPreview(report(list, answer == MsgResult::Yes, printDate()), mode, showPrintDialog);
+    });
 }
 
 } // namespace zerin::report

@@ -1,6 +1,9 @@
-// The launchers of the file-object reports: what they ask, when they stop and
-// that the preview comes up with the report.
+// The launchers of the file-object reports and the one the timer lists share:
+// what they ask, when they stop, when a timer list's refresh pauses, and that
+// the preview comes up with the report.
 #include "ReportLaunchers.h"
+
+#include "ListReportRows.h"
 
 #include "Clock.h"
 #include "Database.h"
@@ -9,11 +12,14 @@
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "UserLocale.h"
+#include "WindowInterfaces.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 using namespace zerin;
 using namespace zerin::report;
@@ -220,6 +226,122 @@ TEST_F(ReportLaunchersTest, ListPreviewOrItsEmptyMessage)
     EXPECT_FALSE(m_previewShown);
     ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.messages().front().text, QStringLiteral("Es sind keine Dateien vorhanden!"));
+}
+
+// A timer list window as the shared launcher sees it: its list lvwTimerListe
+// and its refresh, which it reaches only through IListRefresh (there is no
+// timer to find by name).
+class FakeTimerListWindow final : public QWidget, public IListRefresh
+{
+public:
+    explicit FakeTimerListWindow(QStringList* log) : m_log(log)
+    {
+        list->setObjectName(QStringLiteral("lvwTimerListe"));
+    }
+    void setListRefreshEnabled(bool enabled) override
+    {
+        *m_log << (enabled ? QStringLiteral("resume") : QStringLiteral("pause"));
+    }
+    void addRow(const QString& text, bool marked)
+    {
+        (new QTreeWidgetItem(list, {text}))->setSelected(marked);
+    }
+
+    QTreeWidget* list = new QTreeWidget(this);
+
+private:
+    QStringList* m_log;
+};
+
+TEST_F(ReportLaunchersTest, TimerListPausesItsRefreshFromTheQuestionToTheEndOfTheReport)
+{
+    const QString date = QStringLiteral("14.12.2026 09:30:00");
+    const struct
+    {
+        const char* name;
+        int rows;
+        std::optional<MsgResult> answer;
+        bool reportFails;
+        QStringList log;
+    } cases[] = {
+        {"an empty list is only told", 0, std::nullopt, false, {"told"}},
+        {"cancel", 2, MsgResult::Cancel, false, {"pause", "asked", "resume"}},
+        {"yes takes every row",
+         2,
+         MsgResult::Yes,
+         false,
+         {"pause", "asked", "report ALPHA|BETA " + date, "preview", "resume"}},
+        {"no takes the marked rows",
+         2,
+         MsgResult::No,
+         false,
+         {"pause", "asked", "report BETA " + date, "preview", "resume"}},
+        {"a failing report is told and the refresh runs again",
+         2,
+         MsgResult::Yes,
+         true,
+         {"pause", "asked", "report ALPHA|BETA " + date, "error", "resume"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList log;
+        FakeTimerListWindow window(&log);
+        if (c.rows > 0) {
+            window.addRow(QStringLiteral("ALPHA"), false);
+            window.addRow(QStringLiteral("BETA"), true);
+        }
+        prompt.clear();
+        if (c.answer)
+            prompt.answer(*c.answer);
+        prompt.onMessage([&log](const MsgRequest& box) {
+            log << (box.icon == MsgIcon::Question      ? QStringLiteral("asked")
+                    : box.icon == MsgIcon::Information ? QStringLiteral("told")
+                                                       : QStringLiteral("error"));
+        });
+        m_watch.stop();
+        QObject::disconnect(&m_watch, nullptr, nullptr, nullptr);
+        QObject::connect(&m_watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* p = qobject_cast<ReportPreview*>(w); p && p->isVisible()) {
+                    m_watch.stop();
+                    log << QStringLiteral("preview");
+                    p->reject();
+                }
+            }
+        });
+        m_watch.start(10);
+
+        printTimerList(&window, 0, false, QStringLiteral("Keine Einträge in Timer BE 9!"),
+                       [&](const QTreeWidget* list, bool all, const QString& printDate) {
+                           const QList<QStringList> rows = listReportRows(
+                               list, all, [](const QTreeWidgetItem& item) {
+                                   return QStringList{item.text(0)};
+                               });
+                           QStringList texts;
+                           for (const QStringList& row : rows)
+                               texts << row.join(QChar(u'|'));
+                           log << QStringLiteral("report ") + texts.join(QChar(u'|')) +
+                                      QChar(u' ') + printDate;
+                           if (c.reportFails)
+                               throw std::runtime_error("Der Bericht ist kaputt.");
+                           Report r;
+                           r.title = QStringLiteral("Timer");
+                           r.data.columns = QStringList{QStringLiteral("Datei")};
+                           r.data.rows = rows;
+                           return r;
+                       });
+        prompt.onMessage(nullptr);
+        EXPECT_EQ(log, c.log) << log.join(QStringLiteral(", ")).toStdString();
+        if (c.rows == 0) {
+            ASSERT_EQ(prompt.messages().size(), 1u);
+            EXPECT_EQ(prompt.messages().front().text, QStringLiteral("Keine Einträge in Timer BE 9!"));
+            EXPECT_EQ(prompt.messages().front().icon, MsgIcon::Information);
+        }
+        if (c.reportFails) {
+            ASSERT_EQ(prompt.messages().size(), 2u);
+            EXPECT_EQ(prompt.messages().back().text, QStringLiteral("Der Bericht ist kaputt."));
+        }
+    }
 }
 
 } // namespace

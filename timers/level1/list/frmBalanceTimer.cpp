@@ -2,16 +2,12 @@
 
 #include "Be1TimerTexts.h"
 #include "Database.h"
-#include "DesignFit.h"
 #include "ModZerin.h"
 #include "PrintTimerBE1.h"
 #include "Prompt.h"
-#include "RuleText.h"
 #include "TextUtil.h"
-#include "ToolbarKey.h"
 #include "Twips.h"
 #include "UserLocale.h"
-#include "VbTimer.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
 #include "frmBalanceTimerEdit.h"
@@ -19,11 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <exception>
 
@@ -31,10 +23,20 @@ namespace zerin {
 
 namespace {
 
-constexpr int kRefreshMs = 2000;
 const QString kCaptionOff = QStringLiteral("Timer BE 1   inaktiv");
 const QString kCaptionOn = QStringLiteral("Timer BE 1   aktiv");
-const QColor kGrey(0xC0, 0xC0, 0xC0);
+
+TimerListDesign design()
+{
+    TimerListDesign d;
+    d.formName = QStringLiteral("frmBalanceTimer");
+    d.caption = kCaptionOff;
+    d.icon = QStyle::SP_BrowserReload;
+    d.deleteTip = QStringLiteral("Markierten Eintrag löschen");
+    d.previewTip = QStringLiteral("Seitenansicht Timer BE 1");
+    d.printTip = QStringLiteral("Druck Timer BE 1");
+    return d;
+}
 
 const char* const kRuleLines[] = {
     "ZERIN TIMER BETRIEBSEBENE 1 = ZERIN TIMER BE1",
@@ -98,66 +100,22 @@ QString be1TimerRuleText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-frmBalanceTimer::frmBalanceTimer(QWidget* parent) : QWidget(parent)
+frmBalanceTimer::frmBalanceTimer(QWidget* parent) : TimerListFrame(design(), parent)
 {
-    setObjectName(QStringLiteral("frmBalanceTimer"));
-    registerWindow(this, objectName());
-    setWindowTitle(kCaptionOff);
-    setWindowIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, kGrey);
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
     m_timer = new Be1Timer(this, this);
-    m_refresh = new VbTimer(this);
-    m_refresh->setObjectName(QStringLiteral("timTimerRefresh"));
-    connect(m_refresh, &VbTimer::tick, this, &frmBalanceTimer::refreshTick);
-    buildToolbar();
-    buildControls();
+    buildButtons();
+    buildList(fromCrLf(be1TimerRuleText()));
     resize(twips(this, 9360), twips(this, 6045));
     Form_Load();
 }
 
 frmBalanceTimer::~frmBalanceTimer()
 {
-    m_refresh->setInterval(0);
+    setListRefreshEnabled(false);
     m_timer->unload();
 }
 
-void frmBalanceTimer::buildToolbar()
-{
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setIconSize(QSize(20, 20));
-    struct Button
-    {
-        const char* key;
-        const char* tooltip;
-        QStyle::StandardPixmap icon;
-    };
-    const Button buttons[] = {
-        {"new", "Neuer Eintrag", QStyle::SP_FileIcon},
-        {"edit", "Eintrag bearbeiten", QStyle::SP_FileDialogDetailedView},
-        {"delete", "Markierten Eintrag löschen", QStyle::SP_TrashIcon},
-        {"deletecomplete", "Abgearbeitete Einträge löschen", QStyle::SP_DialogDiscardButton},
-        {"preview", "Seitenansicht Timer BE 1", QStyle::SP_FileDialogContentsView},
-        {"print", "Druck Timer BE 1", QStyle::SP_DialogSaveButton},
-        {"aktualisieren", "Aktualisieren", QStyle::SP_BrowserReload},
-        {"close", "Schließen", QStyle::SP_DialogCloseButton},
-    };
-    for (const Button& b : buttons) {
-        const QString key = QString::fromLatin1(b.key);
-        const QString tip = QString::fromUtf8(b.tooltip);
-        QAction* action = addToolbarKey(m_toolbar, key, style()->standardIcon(b.icon), tip, tip,
-                                        [this](const QString& k) { toolbarButtonClick(k); });
-        if (key == u"close")
-            m_close = action;
-    }
-}
-
-void frmBalanceTimer::buildControls()
+void frmBalanceTimer::buildButtons()
 {
     m_start = new QPushButton(QStringLiteral("S&tart"), this);
     m_start->setObjectName(QStringLiteral("Command1"));
@@ -168,50 +126,17 @@ void frmBalanceTimer::buildControls()
     m_stop->setGeometry(twips(this, 2460), twips(this, 450), twips(this, 1230), twips(this, 330));
     m_stop->setEnabled(false);
     connect(m_stop, &QPushButton::clicked, this, [this] { m_timer->Stopp(); });
-
-    // The rule text lies behind the list.
-    m_txtRegel = makeRuleText(this, fromCrLf(be1TimerRuleText()));
-
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("lvwTimerListe"));
-    m_list->installEventFilter(this);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { EditTimer(); });
-    connect(m_list->header(), &QHeaderView::sectionClicked, this,
-            [this](int section) { columnClick(section); });
 }
 
 void frmBalanceTimer::Form_Load()
 {
     trapped([this] {
-        struct Column
-        {
-            const char* caption;
-            int width;
-            Qt::Alignment alignment;
-        };
-        const Column columns[] = {
+        static const TimerListColumn columns[] = {
             {"Dateien", 5000, Qt::AlignLeft}, {"Balancierungsbeginn", 1800, Qt::AlignLeft},
             {"Geschw.", 900, Qt::AlignRight}, {"Erledigt", 750, Qt::AlignLeft},
             {"Dauer", 1200, Qt::AlignRight},  {"Anzahl", 800, Qt::AlignRight},
         };
-        QStringList captions;
-        for (const Column& c : columns)
-            captions << QString::fromUtf8(c.caption);
-        m_list->setColumnCount(int(captions.size()));
-        m_list->setHeaderLabels(captions);
-        for (int i = 0; i < int(captions.size()); ++i) {
-            setColumnTwips(m_list, i, columns[i].width);
-            m_list->headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
-        }
-        m_list->setRootIsDecorated(false);
-        m_list->setUniformRowHeights(true);
-        m_list->setAllColumnsShowFocus(true);
-        m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_list->setSortingEnabled(false);
-        m_list->header()->setSectionsClickable(true);
-        m_list->header()->setSortIndicatorShown(false);
+        setUpColumns(columns, QAbstractItemView::SingleSelection);
 
         m_timer->load();
         ExecuteSQL(
@@ -234,10 +159,13 @@ void frmBalanceTimer::refreshTick()
 
 void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
 {
-    m_refresh->setInterval(0);
+    // A fill that fails leaves the refresh paused; the next fill that ends
+    // well lets it run again.
+    setListRefreshEnabled(false);
+    QTreeWidget* list = lvwTimerListe();
     int position = 0;
-    if (QTreeWidgetItem* item = selectedItem(m_list))
-        position = m_list->indexOfTopLevelItem(item) + 1;
+    if (QTreeWidgetItem* item = selectedItem(list))
+        position = list->indexOfTopLevelItem(item) + 1;
 
     RecordsetPtr rs;
     const QueryStatus status =
@@ -247,7 +175,7 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
     if (status == QueryStatus::Failed)
         throw std::runtime_error("Die Timerliste konnte nicht gelesen werden.");
     if (!blnRefreshOnly) {
-        m_list->clear();
+        list->clear();
         m_items.clear();
     }
     const QLocale locale = userLocale();
@@ -260,7 +188,7 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
             const QString key = QString::number(rs->value(cId).toInt()) + QLatin1Char('K');
             QTreeWidgetItem*& item = m_items[key];
             if (!item) {
-                item = new QTreeWidgetItem(m_list);
+                item = new QTreeWidgetItem(list);
                 item->setText(0, textOf(rs->value(cDatei)));
                 item->setData(0, kBe1TimerKeyRole, key);
                 item->setData(0, kBe1TimerTagRole, key);
@@ -283,35 +211,28 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
     rs.reset();
     // The start column is at least as wide as its head and its date texts.
     if (!blnRefreshOnly) {
-        const int fit = qMax(static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(1),
-                             m_list->header()->sectionSizeHint(1));
-        if (fit > m_list->columnWidth(1))
-            m_list->setColumnWidth(1, fit);
+        const int fit = qMax(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1),
+                             list->header()->sectionSizeHint(1));
+        if (fit > list->columnWidth(1))
+            list->setColumnWidth(1, fit);
     }
-    if (added && m_sorted)
-        m_list->sortItems(m_sortColumn, m_sortOrder);
-    const int count = m_list->topLevelItemCount();
-    if (count > 0 && (!blnRefreshOnly || position == 0 || !selectedItem(m_list))) {
+    if (added)
+        keepColumnSort();
+    const int count = list->topLevelItemCount();
+    if (count > 0 && (!blnRefreshOnly || position == 0 || !selectedItem(list))) {
         const int index = position == 0 ? 0 : qMin(position, count) - 1;
-        QTreeWidgetItem* item = m_list->topLevelItem(index);
-        if (item != selectedItem(m_list)) {
-            m_list->setCurrentItem(item);
+        QTreeWidgetItem* item = list->topLevelItem(index);
+        if (item != selectedItem(list)) {
+            list->setCurrentItem(item);
             item->setSelected(true);
         }
     }
-    m_refresh->setInterval(kRefreshMs);
+    setListRefreshEnabled(true);
 }
 
 void frmBalanceTimer::columnClick(int column)
 {
-    trapped([this, column] {
-        m_sortOrder = m_sortColumn == column && m_sortOrder == Qt::AscendingOrder
-                          ? Qt::DescendingOrder
-                          : Qt::AscendingOrder;
-        m_sortColumn = column;
-        m_sorted = true;
-        m_list->sortItems(m_sortColumn, m_sortOrder);
-    });
+    trapped([this, column] { sortByColumnText(column); });
 }
 
 // ---- The switch's face -------------------------------------------------------
@@ -321,8 +242,8 @@ void frmBalanceTimer::showSwitchedOn(bool on)
     setWindowTitle(on ? kCaptionOn : kCaptionOff);
     m_start->setEnabled(!on);
     m_stop->setEnabled(on);
-    if (m_close)
-        m_close->setEnabled(!on);
+    if (QAction* close = closeAction())
+        close->setEnabled(!on);
 }
 
 void frmBalanceTimer::bringToFront()
@@ -331,13 +252,7 @@ void frmBalanceTimer::bringToFront()
     BringToFront(this);
 }
 
-void frmBalanceTimer::Form_Activate()
-{
-    if (gfrmMain)
-        gfrmMain->UpdateMenuState(this);
-}
-
-// ---- Toolbar, keys -------------------------------------------------------------
+// ---- Toolbar --------------------------------------------------------------------
 
 void frmBalanceTimer::toolbarButtonClick(const QString& key)
 {
@@ -360,33 +275,6 @@ void frmBalanceTimer::toolbarButtonClick(const QString& key)
         else if (k == u"close")
             frameOf(this)->close();
     });
-}
-
-bool frmBalanceTimer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        bool handled = true;
-        switch (key) {
-        case Qt::Key_Delete:
-            DeleteTimer();
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            EditTimer();
-            break;
-        case Qt::Key_Insert:
-            NewTimer();
-            break;
-        default:
-            handled = false;
-        }
-        if (handled) {
-            m_list->setFocus();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmBalanceTimer::DeleteErledigte()
@@ -418,7 +306,7 @@ void frmBalanceTimer::NewTimer()
 void frmBalanceTimer::EditTimer()
 {
     trapped([this] {
-        QTreeWidgetItem* item = selectedItem(m_list);
+        QTreeWidgetItem* item = selectedItem(lvwTimerListe());
         if (!item) {
             MsgBox(QStringLiteral("Bitte wählen Sie eine Datei aus!"), MsgButtons::OK,
                    MsgIcon::Information);
@@ -438,7 +326,7 @@ void frmBalanceTimer::EditTimer()
 void frmBalanceTimer::DeleteTimer()
 {
     trapped([this] {
-        QTreeWidgetItem* item = selectedItem(m_list);
+        QTreeWidgetItem* item = selectedItem(lvwTimerListe());
         if (item) {
             const MsgResult answer =
                 MsgBox(QStringLiteral("Wollen Sie den Eintrag '") + item->text(4) +
@@ -451,7 +339,7 @@ void frmBalanceTimer::DeleteTimer()
             }
         }
     });
-    m_list->setFocus();
+    lvwTimerListe()->setFocus();
 }
 
 // ---- Size and closing -------------------------------------------------------------
@@ -459,16 +347,11 @@ void frmBalanceTimer::DeleteTimer()
 void frmBalanceTimer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_toolbar->setGeometry(0, 0, width(), twips(this, 420));
-    const int w = width() - twips(this, 180);
     int listHeight = twips(this, 5130);
     int ruleHeight = twips(this, 3915);
     if (height() > twips(this, 3700))
         listHeight = ruleHeight = height() - twips(this, 1210);
-    if (w > 0) {
-        m_list->setGeometry(twips(this, 30), twips(this, 795), w, listHeight);
-        m_txtRegel->setGeometry(twips(this, 60), twips(this, 840), w, ruleHeight);
-    }
+    placeList(twips(this, 795), listHeight, {twips(this, 60), twips(this, 840)}, ruleHeight);
 }
 
 bool frmBalanceTimer::refuseWhileOn()
@@ -498,7 +381,7 @@ void frmBalanceTimer::closeEvent(QCloseEvent* event)
         return;
     }
     m_unloaded = true;
-    m_refresh->setInterval(0);
+    setListRefreshEnabled(false);
     m_timer->unload();
     if (IBalance1* be1 = loadedBalance1())
         trapped([be1] { be1->chooseOption(1); });

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "Be1Timer.h"
-#include "WindowInterfaces.h"
+#include "TimerListFrame.h"
 
 #include <QHash>
-#include <QWidget>
 
-class QAction;
-class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace zerin {
-
-class VbTimer;
 
 // The fixed rule text behind the list, its lines joined by CR LF.
 QString be1TimerRuleText();
@@ -25,13 +18,11 @@ inline constexpr int kBe1TimerKeyRole = Qt::UserRole;
 inline constexpr int kBe1TimerTagRole = Qt::UserRole + 1;
 
 // "Timer BE 1": the one-shot jobs of the BE 1 window, one row each, with the
-// timer's switch ("S&tart", "St&opp") and its poll. The statuses are renewed
-// every 2 seconds. From here the user creates, edits and deletes jobs and
-// previews or prints the list. It refuses to close while the timer is on.
-class frmBalanceTimer final : public QWidget,
-                              public IBalanceTimer,
-                              public IMdiChild,
-                              public IBe1TimerView
+// timer's switch ("S&tart", "St&opp") and its poll, in the timer list frame.
+// The statuses are renewed every 2 seconds. From here the user creates, edits
+// and deletes jobs and previews or prints the list. It refuses to close while
+// the timer is on.
+class frmBalanceTimer final : public TimerListFrame, public IBalanceTimer, public IBe1TimerView
 {
     Q_OBJECT
 
@@ -42,7 +33,6 @@ public:
     // IBalanceTimer
     bool isSwitchedOn() const override { return m_timer->isSwitchedOn(); }
     // IMdiChild
-    void Form_Activate() override;
     bool QueryUnload() override;
     // IBe1TimerView
     void showSwitchedOn(bool on) override;
@@ -52,17 +42,14 @@ public:
     void ActivateTimer() { m_timer->ActivateTimer(); }
     void AktualisierenTimerListe();
     // One tick of the 2-second refresh.
-    void refreshTick();
+    void refreshTick() override;
 
-    QTreeWidget* lvwTimerListe() const { return m_list; }
-    VbTimer* timTimerRefresh() const { return m_refresh; }
     QPushButton* command1() const { return m_start; }
     QPushButton* command3() const { return m_stop; }
-    QPlainTextEdit* txtRegel() const { return m_txtRegel; }
 
-    void toolbarButtonClick(const QString& key);
+    void toolbarButtonClick(const QString& key) override;
     // A click on the head of column 0 to 5.
-    void columnClick(int column);
+    void columnClick(int column) override;
 
     void NewTimer();
     void EditTimer();
@@ -71,11 +58,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildToolbar();
-    void buildControls();
+    void buildButtons();
     void Form_Load();
     void FillTimerListe(bool blnRefreshOnly);
     void DeleteErledigte();
@@ -84,18 +69,10 @@ private:
     bool refuseWhileOn();
 
     Be1Timer* m_timer = nullptr;
-    VbTimer* m_refresh = nullptr;
-    QToolBar* m_toolbar = nullptr;
-    QAction* m_close = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
-    QTreeWidget* m_list = nullptr;
-    QPlainTextEdit* m_txtRegel = nullptr;
     // The list's items by key, so that a refresh finds a row at once.
     QHash<QString, QTreeWidgetItem*> m_items;
-    bool m_sorted = false;
-    int m_sortColumn = 0;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_unloaded = false;
 };
 

@@ -2,13 +2,13 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "ListRefresh.h"
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "RecurringStatus.h"
 #include "SqlLiterals.h"
 #include "StatusIcons.h"
 #include "TextUtil.h"
-#include "VbTimer.h"
 
 #include <QTreeWidget>
 #include <exception>
@@ -17,7 +17,6 @@ namespace zerin {
 
 namespace {
 
-constexpr int kRefreshMs = 2000;
 // A pass after this many passes since the last reload reloads.
 constexpr qint32 kPassesPerReload = 150;
 
@@ -49,19 +48,6 @@ QString keyOf(qint32 id)
 {
     return QString::number(id) + QChar(u'K');
 }
-
-// Ends a pass: the refresh runs again whatever way the pass is left.
-class RefreshResume
-{
-public:
-    explicit RefreshResume(VbTimer* timer) : m_timer(timer) { m_timer->setInterval(0); }
-    ~RefreshResume() { m_timer->setInterval(kRefreshMs); }
-    RefreshResume(const RefreshResume&) = delete;
-    RefreshResume& operator=(const RefreshResume&) = delete;
-
-private:
-    VbTimer* m_timer;
-};
 
 } // namespace
 
@@ -137,7 +123,8 @@ void TimerListFill::fillTexts(QTreeWidgetItem* item, const RecurringEntry& e, qi
 
 void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 lngEbene)
 {
-    RefreshResume resume(m_refresh);
+    // The refresh runs again whatever way the pass is left.
+    const ListRefreshPause pause(m_refresh);
     try {
         ++m_refreshCount;
         if (blnReload || m_refreshCount > kPassesPerReload) {

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "TimerListFill.h"
-#include "WindowInterfaces.h"
+#include "TimerListFrame.h"
 
-#include <QWidget>
 #include <memory>
-
-class QPlainTextEdit;
-class QToolBar;
-class QTreeWidget;
 
 namespace zerin {
 
-class VbTimer;
-
-// The list of the recurring timer entries of one level ("Timer BE n"): one row
-// per entry with its texts and a status icon renewed every 2 seconds. From
-// here the user opens the entry editor, deletes marked or finished entries,
-// sorts, previews and prints the list. Level 3 lists Timer3 (picture objects),
-// every other level the Timer2 rows of its level.
-class frmBalanceTimer2 final : public QWidget, public ITimerListWindow, public IMdiChild
+// The list of the recurring timer entries of one level ("Timer BE n") in the
+// timer list frame: one row per entry with its texts and a status icon
+// renewed every 2 seconds. From here the user opens the entry editor, deletes
+// marked or finished entries, sorts, previews and prints the list. Level 3
+// lists Timer3 (picture objects), every other level the Timer2 rows of its
+// level.
+class frmBalanceTimer2 final : public TimerListFrame, public ITimerListWindow
 {
     Q_OBJECT
 
@@ -32,21 +26,14 @@ public:
     qint32 lngBETimer() const override { return m_level; }
     void setLngBETimer(qint32 level) override;
     void AktualisierenTimerListe() override;
-    void setListRefreshEnabled(bool enabled) override;
 
-    // IMdiChild
-    void Form_Activate() override;
-
-    QTreeWidget* lvwTimerListe() const { return m_list; }
-    VbTimer* timTimerRefresh() const { return m_refresh; }
     TimerListFill& fill() { return *m_fill; }
 
-    // A toolbar button's key; an unknown key does nothing.
-    void toolbarButtonClick(const QString& key);
+    void toolbarButtonClick(const QString& key) override;
     // The 2-second refresh: icons only.
-    void refreshTick();
+    void refreshTick() override;
     // A click on the column head 1 to 9.
-    void columnClick(int column);
+    void columnClick(int column) override;
 
     void NewTimer2();
     void NewTimer3();
@@ -61,31 +48,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildToolbar();
-    void buildList();
     void Form_Load();
     void Form_Unload();
     void fillList(bool reload, bool iconsOnly);
     void openEditor(qint32 level, bool isNew);
     void deleteMarked(bool timer3);
     void deleteFinished(bool timer3);
-    void placeControls();
 
     qint32 m_level = 0;
     bool m_loaded = false;
     bool m_unloaded = false;
-    QToolBar* m_toolbar = nullptr;
-    QTreeWidget* m_list = nullptr;
-    QPlainTextEdit* m_txtRegel = nullptr;
-    VbTimer* m_refresh = nullptr;
     std::unique_ptr<TimerListFill> m_fill;
-    // The list's own sorting by the texts of a column.
-    bool m_sortedByText = false;
-    int m_sortColumn = 0;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 } // namespace zerin

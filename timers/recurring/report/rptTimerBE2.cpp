@@ -1,5 +1,8 @@
 #include "rptTimerBE2.h"
 
+#include "ListReportRows.h"
+#include "TimerReportParts.h"
+
 #include <QTreeWidget>
 
 namespace zerin::report {
@@ -13,51 +16,29 @@ const QStringList kFields = {
     QStringLiteral("TextAdressenFeld"),  QStringLiteral("BildAdressenFeld"),
 };
 
-const ReportFont kTitleFont{QStringLiteral("Arial"), 16, true};
-const ReportFont kHeadFont{QStringLiteral("Arial Narrow"), 9, true};
-const ReportFont kDetailFont{QStringLiteral("Arial Narrow"), 9, false};
-const ReportFont kFooterFont{QStringLiteral("Arial"), 9, false};
-
-ReportControl label(const char* name, QRect rect, const QString& text, const ReportFont& font)
-{
-    return reportLabel(QString::fromLatin1(name), rect, text, font);
-}
-
 // Every value of a block is a text of the list of any length: it goes on
 // over as many lines as it needs.
 ReportControl field(const char* name, QRect rect, const QString& dataField)
 {
-    ReportControl c = reportField(QString::fromLatin1(name), rect, dataField, kDetailFont);
+    ReportControl c = timerReportField(name, rect, dataField);
     c.canGrow = true;
     return c;
-}
-
-ReportControl line(const char* name, QPoint from, QPoint to)
-{
-    return reportLine(QString::fromLatin1(name), from, to);
 }
 
 } // namespace
 
 QList<QStringList> timerReportRows(const QTreeWidget* list, bool all)
 {
-    QList<QStringList> rows;
-    if (!list)
-        return rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
-        if (!all && !item->isSelected())
-            continue;
+    return listReportRows(list, all, [](const QTreeWidgetItem& item) {
         QStringList row;
         for (int column = 0; column < 8; ++column) {
-            QString text = item->text(column);
+            QString text = item.text(column);
             if (column >= 6)
                 text = text.left(kTimerAddressTextMax);
             row << text;
         }
-        rows << row;
-    }
-    return rows;
+        return row;
+    });
 }
 
 Report rptTimerBE2(qint32 level, const QList<QStringList>& rows, const QString& printDate)
@@ -69,22 +50,20 @@ Report rptTimerBE2(qint32 level, const QList<QStringList>& rows, const QString& 
     r.margins = QMargins(476, 720, 476, 720);
 
     r.pageHeader.height = 1155;
-    r.pageHeader.add(label("Label1", {0, 0, 2409, 567},
-                           QStringLiteral("Timer BE ") + QString::number(level), kTitleFont));
-    r.pageHeader.add(label("Label2", {0, 620, 992, 250}, QStringLiteral("Dateien"), kHeadFont));
+    addTimerReportTitle(r.pageHeader, QStringLiteral("Timer BE ") + QString::number(level));
     r.pageHeader.add(
-        label("Label14", {0, 850, 1559, 284}, QStringLiteral("Balancierungsbeginn"), kHeadFont));
+        timerReportHead("Label14", {0, 850, 1559, 284}, QStringLiteral("Balancierungsbeginn")));
     r.pageHeader.add(
-        label("Label4", {1559, 850, 1559, 284}, QStringLiteral("Balancierungsende"), kHeadFont));
-    r.pageHeader.add(label("Label6", {3118, 850, 1559, 284}, QStringLiteral("Häufigkeit"), kHeadFont));
+        timerReportHead("Label4", {1559, 850, 1559, 284}, QStringLiteral("Balancierungsende")));
+    r.pageHeader.add(timerReportHead("Label6", {3118, 850, 1559, 284}, QStringLiteral("Häufigkeit")));
     r.pageHeader.add(
-        label("Label7", {5386, 850, 1842, 284}, QStringLiteral("Häufigkeit pro Tag"), kHeadFont));
-    r.pageHeader.add(label("Label8", {8929, 850, 992, 284}, QStringLiteral("Dauer"), kHeadFont));
+        timerReportHead("Label7", {5386, 850, 1842, 284}, QStringLiteral("Häufigkeit pro Tag")));
+    r.pageHeader.add(timerReportHead("Label8", {8929, 850, 992, 284}, QStringLiteral("Dauer")));
     r.pageHeader.add(
-        label("Label9", {10063, 850, 2126, 284}, QStringLiteral("Text-Adressen-Feld"), kHeadFont));
+        timerReportHead("Label9", {10063, 850, 2126, 284}, QStringLiteral("Text-Adressen-Feld")));
     r.pageHeader.add(
-        label("Label10", {12756, 850, 2835, 284}, QStringLiteral("Bild-Adressen-Feld"), kHeadFont));
-    r.pageHeader.add(line("Line1", {0, 1134}, {15874, 1134}));
+        timerReportHead("Label10", {12756, 850, 2835, 284}, QStringLiteral("Bild-Adressen-Feld")));
+    r.pageHeader.add(reportLine(QStringLiteral("Line1"), {0, 1134}, {15874, 1134}));
 
     // The objects' line is designed lower than a line of text: it grows to
     // its lines and moves the other seven values, on the line below, down.
@@ -97,21 +76,11 @@ Report rptTimerBE2(qint32 level, const QList<QStringList>& rows, const QString& 
     r.detail.add(field("txtBestellNr", {8929, 142, 1134, 250}, kFields[5]));
     r.detail.add(field("txtPCTyp", {10063, 142, 2693, 250}, kFields[6]));
     r.detail.add(field("BildAdressenFeld", {12756, 142, 3118, 250}, kFields[7]));
-    r.detail.add(line("Line4", {0, 425}, {15874, 425}));
+    r.detail.add(reportLine(QStringLiteral("Line4"), {0, 425}, {15874, 425}));
 
     r.pageFooter.height = 300;
-    ReportControl date = label("txtDatum", {0, 10, 2835, 283}, printDate, kFooterFont);
-    date.kind = ControlKind::Field;
-    r.pageFooter.add(date);
-    r.pageFooter.add(label("Label15", {13748, 10, 567, 283}, QStringLiteral("Seite"), kFooterFont));
-    ReportControl number = label("txtPageNumber", {14315, 10, 567, 283}, {}, kFooterFont);
-    number.kind = ControlKind::PageNumber;
-    r.pageFooter.add(number);
-    r.pageFooter.add(label("Label16", {14882, 10, 425, 283}, QStringLiteral("von"), kFooterFont));
-    ReportControl count = label("txtPageCount", {15307, 10, 567, 283}, {}, kFooterFont);
-    count.kind = ControlKind::PageCount;
-    r.pageFooter.add(count);
-    r.pageFooter.add(line("Line3", {0, 0}, {15885, 0}));
+    addTimerReportPageFoot(r.pageFooter, printDate, {13748, 10});
+    r.pageFooter.add(reportLine(QStringLiteral("Line3"), {0, 0}, {15885, 0}));
 
     r.data.columns = kFields;
     r.data.rows = rows;
