@@ -1,5 +1,6 @@
 #include "frmAusgaenge.h"
 
+#include "GermanOrderItem.h"
 #include "AusgaengeAddresses.h"
 #include "CenterForm.h"
 #include "DialogFrame.h"
@@ -30,19 +31,6 @@ constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 405;
 
 enum Column { ColKundeid = 0, ColName = 1, ColVorname = 2, ColGeburtstag = 3 };
-
-// Text as the list control sorts it: without regard to case, German order.
-class AddressItem final : public QTreeWidgetItem
-{
-public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : ColName;
-        return compareGermanText(text(column), other.text(column)) < 0;
-    }
-};
 
 // The add button's picture: an arrow pointing down from the list into the text.
 QPixmap addArrowPixmap(qreal dpr)
@@ -200,13 +188,13 @@ void frmAusgaenge::placeOnOwner()
 void frmAusgaenge::fill_lvwAdressen()
 {
     lvwAdressen->clear();
-    auto* pseudo = new AddressItem(lvwAdressen);
+    auto* pseudo = new GermanOrderItem(lvwAdressen);
     pseudo->setText(ColName, AusgaengeText::pseudoEntry());
 
     std::vector<AusgaengeAddress> rows;
     readAusgaengeAddresses(rows);
     for (const AusgaengeAddress& row : rows) {
-        auto* item = new AddressItem(lvwAdressen);
+        auto* item = new GermanOrderItem(lvwAdressen);
         item->setText(ColKundeid, row.idKunde);
         item->setData(ColKundeid, Qt::UserRole, row.idKunde + u'K');
         item->setText(ColName, row.dtZuname);

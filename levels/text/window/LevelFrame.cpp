@@ -1,5 +1,6 @@
 #include "LevelFrame.h"
 
+#include "GermanOrderItem.h"
 #include "AddressTabs.h"
 #include "AnimationControl.h"
 #include "CenterForm.h"
@@ -36,19 +37,6 @@ namespace {
 const QString kRegApp = QStringLiteral("ZERIN");
 const QString kRegSection = QStringLiteral("Settings");
 constexpr int kKeyRole = Qt::UserRole;
-
-// List entries sort by their text in German order, letter case aside, as the
-// database orders them.
-class ListItem final : public QTreeWidgetItem
-{
-public:
-    ListItem() : QTreeWidgetItem(UserType) {}
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return compareGermanText(text(column), other.text(column)) < 0;
-    }
-};
 
 } // namespace
 
@@ -378,7 +366,7 @@ void LevelFrame::fillFileList(const QVector<ListRow>& rows, const QString& strWa
             shownAt = i + 1;
         QTreeWidgetItem* item = i < reused ? m_lvwDatei->topLevelItem(i) : nullptr;
         if (!item) {
-            item = new ListItem;
+            item = new GermanOrderItem;
             added.append(item);
             item->setText(0, row.name);
             item->setData(0, kKeyRole, row.number);

@@ -1,5 +1,6 @@
 #include "TimerListFill.h"
 
+#include "GermanOrderItem.h"
 #include "Clock.h"
 #include "Database.h"
 #include "ListRefresh.h"
@@ -19,19 +20,6 @@ namespace {
 
 // A pass after this many passes since the last reload reloads.
 constexpr qint32 kPassesPerReload = 150;
-
-// Rows sort by their texts as the user reads them: German order, letter case
-// aside.
-class TimerListItem final : public QTreeWidgetItem
-{
-public:
-    TimerListItem() : QTreeWidgetItem(UserType) {}
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return compareGermanText(text(column), other.text(column)) < 0;
-    }
-};
 
 QString orderClause(const QString& sort)
 {
@@ -144,7 +132,7 @@ void TimerListFill::FillTimer2Liste(bool& blnReload, bool& blnIconsOnly, qint32 
                 const QString key = keyOf(e.id);
                 item = m_items.value(key);
                 if (!item) {
-                    item = new TimerListItem;
+                    item = new GermanOrderItem;
                     item->setData(0, kTimerKeyRole, key);
                     m_list->addTopLevelItem(item);
                     m_items.insert(key, item);
