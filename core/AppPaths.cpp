@@ -26,7 +26,8 @@ QString resolveDataFolder(const QString& envValue, const QString& programFolder,
         return withSlash(QDir(envValue).absolutePath());
     if (!programFolder.isEmpty()) {
         const QFileInfo dir(programFolder);
-        if (dir.isDir() && dir.isWritable() && QFileInfo::exists(joinPath(programFolder, "Zerin.ini")))
+        if (dir.isDir() && dir.isWritable() &&
+            QFileInfo::exists(joinPath(programFolder, "Zerin.ini")))
             return withSlash(dir.absoluteFilePath());
     }
     return withSlash(joinPath(userDataRoot, "zup/Zerin"));

@@ -14,14 +14,14 @@
 
 namespace zerin {
 
-const QString kConnectFailedMessage = QStringLiteral(
-    "Die Datenbankverbindung konnte nicht aufgebaut werden. Überprüfen Sie die "
-    "Netzwerkverbindung und dieDatenbankverbindungsdaten! ");
+const QString kConnectFailedMessage =
+    QStringLiteral("Die Datenbankverbindung konnte nicht aufgebaut werden. Überprüfen Sie die "
+                   "Netzwerkverbindung und dieDatenbankverbindungsdaten! ");
 
 namespace {
 
-const QString kReconnectQuestion = QStringLiteral(
-    "Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
+const QString kReconnectQuestion =
+    QStringLiteral("Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
 
 DbError closedError()
 {
@@ -58,29 +58,36 @@ DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
     const QString file = QDir::toNativeSeparators(databasePath);
     // "Text (detail)." with the brackets left out when there is no detail.
     const auto text = [](const QString& stem, const QString& inBrackets) {
-        return inBrackets.isEmpty() ? stem + u'.'
-                                    : stem + QStringLiteral(" (") + inBrackets + QStringLiteral(").");
+        return inBrackets.isEmpty()
+                   ? stem + u'.'
+                   : stem + QStringLiteral(" (") + inBrackets + QStringLiteral(").");
     };
     const bool fileOperation = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
                                primary == SQLITE_READONLY || primary == SQLITE_PERM ||
                                primary == SQLITE_FULL;
     if (fileOperation && systemErrno == ENAMETOOLONG)
-        return {kErrPathTooLong, text(QStringLiteral("Der Pfad der Datenbankdatei ist zu lang"), file)};
+        return {kErrPathTooLong,
+                text(QStringLiteral("Der Pfad der Datenbankdatei ist zu lang"), file)};
     // Only a file that is really gone is a lost connection: reconnecting may
     // help once the medium is back.
     if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && !databasePath.isEmpty() &&
         !QFileInfo::exists(databasePath))
         return {kErrConnectionLost,
-                text(QStringLiteral("Die Datenbankdatei ist nicht vorhanden oder nicht erreichbar"), file)};
+                text(QStringLiteral("Die Datenbankdatei ist nicht vorhanden oder nicht erreichbar"),
+                     file)};
     if (primary == SQLITE_FULL ||
         (fileOperation && (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT)))
-        return {SQLITE_FULL,
-                text(QStringLiteral("Der Datenträger ist voll; die Änderung wurde nicht gespeichert"), file)};
+        return {
+            SQLITE_FULL,
+            text(QStringLiteral("Der Datenträger ist voll; die Änderung wurde nicht gespeichert"),
+                 file)};
     if (fileOperation && systemErrno == EROFS)
-        return {SQLITE_READONLY, text(QStringLiteral("Der Datenträger der Datenbank ist schreibgeschützt; "
-                                                     "Änderungen können nicht gespeichert werden"),
-                                      file)};
-    if (primary == SQLITE_READONLY || (fileOperation && (systemErrno == EACCES || systemErrno == EPERM)))
+        return {SQLITE_READONLY,
+                text(QStringLiteral("Der Datenträger der Datenbank ist schreibgeschützt; "
+                                    "Änderungen können nicht gespeichert werden"),
+                     file)};
+    if (primary == SQLITE_READONLY ||
+        (fileOperation && (systemErrno == EACCES || systemErrno == EPERM)))
         return {SQLITE_READONLY, text(QStringLiteral("Die Datenbankdatei oder ihr Ordner ist "
                                                      "schreibgeschützt; Änderungen können nicht "
                                                      "gespeichert werden"),
@@ -90,10 +97,12 @@ DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
     static const QRegularExpression noSuchColumn(QStringLiteral("^no such column: (.+)$"));
     switch (primary) {
     case SQLITE_CANTOPEN:
-        return {primary, text(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden"), file)};
-    case SQLITE_IOERR:
         return {primary,
-                text(QStringLiteral("Die Datenbankdatei kann nicht gelesen oder geschrieben werden"), file)};
+                text(QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden"), file)};
+    case SQLITE_IOERR:
+        return {primary, text(QStringLiteral(
+                                  "Die Datenbankdatei kann nicht gelesen oder geschrieben werden"),
+                              file)};
     case SQLITE_NOTADB:
         return {primary, QStringLiteral("Die Datei ist keine Zerin-Datenbank, oder das "
                                         "Datenbankkennwort ist falsch.")};
@@ -102,21 +111,25 @@ DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return {primary,
-                QStringLiteral("Die Datenbank ist gerade gesperrt. Bitte versuchen Sie es noch einmal.")};
+                QStringLiteral(
+                    "Die Datenbank ist gerade gesperrt. Bitte versuchen Sie es noch einmal.")};
     case SQLITE_NOMEM:
         return {primary, QStringLiteral("Der Arbeitsspeicher reicht für die Datenbank nicht aus.")};
     case SQLITE_TOOBIG:
         return {primary, QStringLiteral("Der Wert ist für die Datenbank zu groß.")};
     case SQLITE_CONSTRAINT:
-        return {primary, text(QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank"), detail)};
+        return {primary,
+                text(QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank"), detail)};
     case SQLITE_MISMATCH:
-        return {primary, text(QStringLiteral("Der Wert passt nicht zum Datentyp der Spalte"), detail)};
+        return {primary,
+                text(QStringLiteral("Der Wert passt nicht zum Datentyp der Spalte"), detail)};
     case SQLITE_ERROR:
         if (const auto m = noSuchTable.match(detail); m.hasMatch())
-            return {primary, QStringLiteral("Die Tabelle „%1“ fehlt in der Datenbank.").arg(m.captured(1))};
-        if (const auto m = noSuchColumn.match(detail); m.hasMatch())
             return {primary,
-                    QStringLiteral("Die Spalte „%1“ gibt es in der Datenbank nicht.").arg(m.captured(1))};
+                    QStringLiteral("Die Tabelle „%1“ fehlt in der Datenbank.").arg(m.captured(1))};
+        if (const auto m = noSuchColumn.match(detail); m.hasMatch())
+            return {primary, QStringLiteral("Die Spalte „%1“ gibt es in der Datenbank nicht.")
+                                 .arg(m.captured(1))};
         return {primary, text(QStringLiteral("Die SQL-Anweisung ist fehlerhaft"), detail)};
     default:
         return {primary, text(QStringLiteral("Datenbankfehler %1").arg(primary), detail)};
@@ -294,8 +307,9 @@ bool Connection::run(const QString& sql, RecordsetPtr* out, DbError* error)
     }
     if (!onlyBlanksOrSemicolons(tail)) {
         sqlite3_finalize(stmt);
-        setError(error, {kErrMultipleStatements,
-                         QStringLiteral("Es kann nur eine SQL-Anweisung auf einmal ausgeführt werden.")});
+        setError(error,
+                 {kErrMultipleStatements,
+                  QStringLiteral("Es kann nur eine SQL-Anweisung auf einmal ausgeführt werden.")});
         return false;
     }
 
@@ -422,7 +436,8 @@ bool ExecuteSQL(const QString& sql)
         DbError error;
         if (gcnnDB().execute(sql, &error))
             return true;
-        const bool lost = error.number == kErrConnectionClosed || error.number == kErrConnectionLost;
+        const bool lost =
+            error.number == kErrConnectionClosed || error.number == kErrConnectionLost;
         // A new connection would not carry an open transaction on: the
         // caller's work then fails as a whole instead.
         if (!lost || gcnnDB().inTransaction()) {
@@ -434,7 +449,8 @@ bool ExecuteSQL(const QString& sql)
         // worked, a new failure is told anew.
         bool reconnectFailed = false;
         for (;;) {
-            if (MsgBox(kReconnectQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+            if (MsgBox(kReconnectQuestion, MsgButtons::YesNo, MsgIcon::Question) !=
+                MsgResult::Yes) {
                 if (!reconnectFailed)
                     MsgBox(error.description, MsgButtons::OK, MsgIcon::Critical);
                 return false;
@@ -448,7 +464,8 @@ bool ExecuteSQL(const QString& sql)
 
 qint32 GetNewID(const QString& table, const QString& field, qint32 below)
 {
-    QString sql = QStringLiteral("SELECT Max(") + field + QStringLiteral(") as NewID FROM ") + table;
+    QString sql =
+        QStringLiteral("SELECT Max(") + field + QStringLiteral(") as NewID FROM ") + table;
     if (below > 0)
         sql += QStringLiteral(" WHERE ") + field + QStringLiteral(" < ") + QString::number(below);
     if (connectionPaused())

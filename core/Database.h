@@ -51,7 +51,11 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    enum class OpenMode { Existing, Create };
+    enum class OpenMode
+    {
+        Existing,
+        Create
+    };
     // Opens a database file with its password and checks the password by a
     // first read, so a wrong one fails here and not at a later query. With
     // Create a missing file is made (empty until the first table is written).
@@ -138,7 +142,12 @@ extern const QString kConnectFailedMessage;
 // false; the connection is then closed.
 bool OpenConnection(const ConnectInfo& connect, int cursorLocation = adUseClient);
 
-enum class QueryStatus { Rows, NoRows, Failed };
+enum class QueryStatus
+{
+    Rows,
+    NoRows,
+    Failed
+};
 
 // Runs a query on the one connection. Rows: `rs` holds them, on the first row.
 // NoRows: `rs` holds nothing. Failed: the error description was shown (critical

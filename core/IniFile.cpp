@@ -136,8 +136,7 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
     return v.left(kMaxValueLength);
 }
 
-bool WriteIni(const QString& file, const QString& section, const QString& key,
-              const QString& value)
+bool WriteIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     // A file the user made read-only stays as it is, although its folder would
     // let us replace it. A file that grants nobody write permission counts as

@@ -14,7 +14,17 @@ namespace zerin {
 
 namespace {
 
-enum class Tok { Space, Word, Number, String, Bracket, Quoted, Date, Symbol };
+enum class Tok
+{
+    Space,
+    Word,
+    Number,
+    String,
+    Bracket,
+    Quoted,
+    Date,
+    Symbol
+};
 
 struct Token
 {
@@ -125,10 +135,10 @@ QString quoteSqlText(const QString& text)
 // "#05/17/2004 14.05.09#", "#05/17/2004#", "#14.05.09#", "#2004-05-17 14:05:09#".
 bool translateDate(const QString& body, QString& out)
 {
-    static const QRegularExpression usDate(
-        QStringLiteral(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?)?\s*$)"));
-    static const QRegularExpression isoDate(
-        QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[\sT]+(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?)?\s*$)"));
+    static const QRegularExpression usDate(QStringLiteral(
+        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?)?\s*$)"));
+    static const QRegularExpression isoDate(QStringLiteral(
+        R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[\sT]+(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?)?\s*$)"));
     static const QRegularExpression timeOnlyRe(
         QStringLiteral(R"(^\s*(\d{1,2})[.:](\d{1,2})(?:[.:](\d{1,2}))?\s*$)"));
     QDate date;
@@ -193,7 +203,8 @@ JetTranslation translateJetSql(const QString& jetSql)
         case Tok::Date: {
             QString lit;
             if (!translateDate(t.text, lit)) {
-                result.error = QStringLiteral("Ungültiges Datum in der SQL-Anweisung: #%1#").arg(t.text);
+                result.error =
+                    QStringLiteral("Ungültiges Datum in der SQL-Anweisung: #%1#").arg(t.text);
                 return result;
             }
             t = {Tok::String, lit};
@@ -255,7 +266,8 @@ JetTranslation translateJetSql(const QString& jetSql)
             if (j < toks.size() && isWord(toks[j], "TOP")) {
                 const size_t k = nextSolid(toks, j + 1);
                 if (depth != 0 || k >= toks.size() || toks[k].kind != Tok::Number) {
-                    result.error = QStringLiteral("TOP wird nur in der äußeren Abfrage unterstützt.");
+                    result.error =
+                        QStringLiteral("TOP wird nur in der äußeren Abfrage unterstützt.");
                     return result;
                 }
                 limit = toks[k].text;
@@ -453,8 +465,8 @@ void destroyCollator(void* arg)
 bool registerJetExtensions(sqlite3* db)
 {
     auto* collator = new QCollator(germanTextCollator());
-    int rc = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator,
-                                         compareText, destroyCollator);
+    int rc = sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator, compareText,
+                                         destroyCollator);
     if (rc != SQLITE_OK) {
         delete collator;
         return false;
@@ -463,8 +475,8 @@ bool registerJetExtensions(sqlite3* db)
     rc = sqlite3_create_function_v2(db, "DateAdd", 3, flags | SQLITE_DETERMINISTIC, nullptr,
                                     sqlDateAdd, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "Len", 1, flags | SQLITE_DETERMINISTIC, nullptr,
-                                        sqlLen, nullptr, nullptr, nullptr);
+        rc = sqlite3_create_function_v2(db, "Len", 1, flags | SQLITE_DETERMINISTIC, nullptr, sqlLen,
+                                        nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "Now", 0, flags, nullptr, sqlNow, nullptr, nullptr,
                                         nullptr);

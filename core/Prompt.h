@@ -10,11 +10,35 @@ namespace zerin {
 // Every message box, question and input box of the program goes through the one
 // prompt service, so tests can answer them and check what the user was shown.
 
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgIcon
+{
+    None,
+    Critical,
+    Question,
+    Exclamation,
+    Information
+};
 
-enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgButtons
+{
+    OK,
+    OKCancel,
+    AbortRetryIgnore,
+    YesNoCancel,
+    YesNo,
+    RetryCancel
+};
 
-enum class MsgResult { OK, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class MsgResult
+{
+    OK,
+    Cancel,
+    Abort,
+    Retry,
+    Ignore,
+    Yes,
+    No
+};
 
 // The title every box shows that is given none of its own.
 inline constexpr const char* kAppTitle = "Zerin";

@@ -283,8 +283,8 @@ bool Recordset::setFilter(const QString& filter)
     m_filter = filter.trimmed();
     std::vector<Condition> conditions;
     const bool ok = m_filter.isEmpty() ||
-                    parseFilter(m_filter, [this](const QString& n) { return columnIndex(n); },
-                                conditions);
+                    parseFilter(
+                        m_filter, [this](const QString& n) { return columnIndex(n); }, conditions);
     if (!ok) {
         m_filter.clear();
         conditions.clear();

@@ -21,7 +21,14 @@ public:
     // little more than stepping through its rows.
     struct Cell
     {
-        enum Type : quint8 { Null, Integer, Real, Text, Blob };
+        enum Type : quint8
+        {
+            Null,
+            Integer,
+            Real,
+            Text,
+            Blob
+        };
         Type type = Null;
         union {
             qint64 integer;
@@ -89,7 +96,7 @@ private:
     QStringList m_columns;
     QHash<QString, int> m_index; // lower-case name -> column
     Data m_data;
-    std::vector<int> m_visible;    // rows under the filter
+    std::vector<int> m_visible; // rows under the filter
     int m_pos = 0;
     QString m_filter;
 };

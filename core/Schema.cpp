@@ -96,7 +96,8 @@ bool CreateTable(const QString& table)
         return false;
     }
     if (!gcnnDB().isOpen()) {
-        showNumbered({kErrConnectionClosed, QStringLiteral("Die Verbindung zur Datenbank ist geschlossen.")});
+        showNumbered({kErrConnectionClosed,
+                      QStringLiteral("Die Verbindung zur Datenbank ist geschlossen.")});
         return false;
     }
     if (catalog().hasTable(table) || g_pendingTables.contains(table.toLower()))
@@ -120,9 +121,9 @@ bool AddField(const QString& table, const QString& field, int kind, int size, bo
         return true; // an unknown kind adds nothing
     SqliteCatalog cat = catalog();
     if (g_pendingTables.contains(table.toLower())) {
-        if (!gcnnDB().executeNative(QStringLiteral("CREATE TABLE %1 (%2)")
-                                        .arg(quoteIdentifier(table), definition),
-                                    &error))
+        if (!gcnnDB().executeNative(
+                QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), definition),
+                &error))
             return fail();
         g_pendingTables.remove(table.toLower());
         return true;
@@ -135,7 +136,8 @@ bool AddField(const QString& table, const QString& field, int kind, int size, bo
         return true; // an existing column is never changed
     bool ok = false;
     if (primaryKey) {
-        ok = cat.rebuild(table, [&](QStringList& defs) { defs << definition; }, &error);
+        ok = cat.rebuild(
+            table, [&](QStringList& defs) { defs << definition; }, &error);
     } else {
         ok = gcnnDB().executeNative(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                         .arg(quoteIdentifier(cat.tableName(table)), definition),
@@ -160,7 +162,8 @@ bool DropField(const QString& table, const QString& field)
         table,
         [&](QStringList& defs) {
             for (qsizetype i = 0; i < defs.size(); ++i) {
-                if (SqliteCatalog::definedColumn(defs.at(i)).compare(field, Qt::CaseInsensitive) == 0) {
+                if (SqliteCatalog::definedColumn(defs.at(i)).compare(field, Qt::CaseInsensitive) ==
+                    0) {
                     defs.removeAt(i);
                     return;
                 }
@@ -184,15 +187,18 @@ bool AddForeignKey(const QString& keyName, const QString& table, const QString& 
     if (cat.hasForeignKey(table, column, relatedTable, relatedColumn))
         return true;
     const QString constraint =
-        QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4) ON UPDATE CASCADE ON DELETE CASCADE")
+        QStringLiteral(
+            "CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4) ON UPDATE CASCADE ON DELETE CASCADE")
             .arg(quoteIdentifier(keyName), quoteIdentifier(column), quoteIdentifier(relatedTable),
                  quoteIdentifier(relatedColumn));
-    if (!cat.rebuild(table, [&](QStringList& defs) { defs << constraint; }, &error))
+    if (!cat.rebuild(
+            table, [&](QStringList& defs) { defs << constraint; }, &error))
         return fail();
     // The cascade looks the child rows up by this column.
     if (!gcnnDB().executeNative(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                     .arg(quoteIdentifier(keyName + QStringLiteral("Index")),
-                                         quoteIdentifier(cat.tableName(table)), quoteIdentifier(column)),
+                                         quoteIdentifier(cat.tableName(table)),
+                                         quoteIdentifier(column)),
                                 &error))
         return fail();
     return true;
@@ -200,7 +206,8 @@ bool AddForeignKey(const QString& keyName, const QString& table, const QString& 
 
 namespace {
 
-bool addColumns(const QString& table, std::initializer_list<const char*> names, int kind, int size = 0)
+bool addColumns(const QString& table, std::initializer_list<const char*> names, int kind,
+                int size = 0)
 {
     for (const char* n : names) {
         if (!AddField(table, QString::fromLatin1(n), kind, size, false, false))
@@ -232,10 +239,12 @@ bool step2()
     const QString kunde = gstrKundeTable;
     const QString t = QStringLiteral("Timer2");
     return addColumns(kunde, {"dtTelefon", "dtTelefax", "dtEMail"}, kKindText, 255) &&
-           CreateTable(t) && AddField(t, QStringLiteral("Timer2ID"), kKindInteger, 0, true, false) &&
+           CreateTable(t) &&
+           AddField(t, QStringLiteral("Timer2ID"), kKindInteger, 0, true, false) &&
            addColumns(t, {"DateiNr"}, kKindInteger) && addRecurrenceColumns(t) &&
-           addColumns(t, {"GesamtZeit"}, kKindInteger) && addColumns(t, {"AnfangDatum"}, kKindDate) &&
-           addColumns(t, {"Enddatum"}, kKindInteger) && addColumns(t, {"EndeDatum"}, kKindDate) &&
+           addColumns(t, {"GesamtZeit"}, kKindInteger) &&
+           addColumns(t, {"AnfangDatum"}, kKindDate) && addColumns(t, {"Enddatum"}, kKindInteger) &&
+           addColumns(t, {"EndeDatum"}, kKindDate) &&
            addColumns(t, {"TimerErledigt"}, kKindText, 255) &&
            addColumns(t, {"TextAdressenFeld", "BildAdressenFeld"}, kKindMemo, 0);
 }
@@ -243,7 +252,8 @@ bool step2()
 bool step3()
 {
     return addColumns(QStringLiteral("Timer2"),
-                      {"JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle"}, kKindInteger);
+                      {"JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle"},
+                      kKindInteger);
 }
 
 bool step4()
@@ -262,7 +272,8 @@ bool step6()
     const QString slotTable = QStringLiteral("BildBegriff");
     const QString fav = QStringLiteral("tblBildFavoriten");
     const QString t = QStringLiteral("Timer3");
-    return CreateTable(bild) && AddField(bild, QStringLiteral("BildNr"), kKindInteger, 0, true, true) &&
+    return CreateTable(bild) &&
+           AddField(bild, QStringLiteral("BildNr"), kKindInteger, 0, true, true) &&
            addColumns(bild, {"Bild"}, kKindText, 50) && addColumns(bild, {"sort"}, kKindInteger) &&
            CreateTable(slotTable) &&
            AddField(slotTable, QStringLiteral("BildBegriffNr"), kKindInteger, 0, true, true) &&
@@ -275,17 +286,20 @@ bool step6()
            addColumns(t, {"BildNr"}, kKindInteger) && addRecurrenceColumns(t) &&
            addColumns(t, {"BalancierungsArt", "GesamtZeit", "GesamtAnzahl"}, kKindInteger) &&
            addColumns(t, {"AnfangDatum"}, kKindDate) && addColumns(t, {"Enddatum"}, kKindInteger) &&
-           addColumns(t, {"EndeDatum"}, kKindDate) && addColumns(t, {"TimerErledigt"}, kKindText, 1) &&
+           addColumns(t, {"EndeDatum"}, kKindDate) &&
+           addColumns(t, {"TimerErledigt"}, kKindText, 1) &&
            addColumns(t, {"TextAdressenFeld", "BildAdressenFeld"}, kKindMemo, 0) &&
-           addColumns(t, {"JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle", "ZeitEinheit"},
-                      kKindInteger) &&
+           addColumns(
+               t, {"JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle", "ZeitEinheit"},
+               kKindInteger) &&
            addColumns(t, {"DateiNrListe"}, kKindMemo, 0);
 }
 
 bool step7()
 {
     return AddForeignKey(QStringLiteral("BildBildBegriff"), QStringLiteral("BildBegriff"),
-                         QStringLiteral("BildNr"), QStringLiteral("Bild"), QStringLiteral("BildNr"));
+                         QStringLiteral("BildNr"), QStringLiteral("Bild"),
+                         QStringLiteral("BildNr"));
 }
 
 bool step8()
@@ -354,8 +368,9 @@ bool runStep(int step)
     }
     g_currentStep = step;
     g_pendingTables.clear();
-    const bool ok = runStepWork(step) && g_pendingTables.isEmpty() &&
-                    ExecuteSQL(QStringLiteral("UPDATE ini SET [value] = '%1' WHERE item='VERSION';").arg(step));
+    const bool ok =
+        runStepWork(step) && g_pendingTables.isEmpty() &&
+        ExecuteSQL(QStringLiteral("UPDATE ini SET [value] = '%1' WHERE item='VERSION';").arg(step));
     g_pendingTables.clear();
     g_currentStep = 0;
     if (!ok)
@@ -367,7 +382,12 @@ bool runStep(int step)
     return true;
 }
 
-enum class VersionRead { Value, NoRow, Failed };
+enum class VersionRead
+{
+    Value,
+    NoRow,
+    Failed
+};
 
 VersionRead readVersion(int& version)
 {
@@ -453,10 +473,11 @@ void syncFolder(const QString& folder)
 
 void showCreateFailure(const QString& path, const DbError& error)
 {
-    const QString reason = error.description.isEmpty()
-                               ? QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
-                                     .arg(QDir::toNativeSeparators(path))
-                               : error.description;
+    const QString reason =
+        error.description.isEmpty()
+            ? QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
+                  .arg(QDir::toNativeSeparators(path))
+            : error.description;
     const QString prefix = error.number == kErrPathTooLong ? QString() : kConnectFailedMessage;
     MsgBox(prefix + reason, MsgButtons::OK, MsgIcon::Information);
 }
@@ -475,7 +496,8 @@ bool isUnfinishedCreation(const QString& path, const QString& password)
     Connection cnn;
     RecordsetPtr rs;
     if (!cnn.open({path, password}, nullptr) ||
-        !cnn.queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), rs))
+        !cnn.queryNative(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+                         rs))
         return false;
     return rs && rs->value(0).toLongLong() == 0;
 }
@@ -486,8 +508,8 @@ bool setAsideUnfinishedCreation(const QString& path)
 {
     const QFileInfo info(path);
     const QString stamp = clock().now().toString(QStringLiteral("yyyyMMddHHmmss"));
-    const QString kept = info.dir().filePath(info.completeBaseName() + QStringLiteral("_unvollständig_") +
-                                             stamp + u'.' + info.suffix());
+    const QString kept = info.dir().filePath(
+        info.completeBaseName() + QStringLiteral("_unvollständig_") + stamp + u'.' + info.suffix());
     if (QFileInfo::exists(kept) || !QFile::rename(path, kept))
         return false;
     for (const QString& suffix : kCompanionSuffixes)
@@ -506,9 +528,10 @@ namespace {
 // upgrade step ever meets it.
 void addListIndexes()
 {
+    gcnnDB().executeNative(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS \"DateiListe\" ON \"Datei\" (\"Datei\", \"BE\")"));
     gcnnDB().executeNative(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"DateiListe\" ON \"Datei\" (\"Datei\", \"BE\")"));
-    gcnnDB().executeNative(QStringLiteral("CREATE INDEX IF NOT EXISTS \"BildListe\" ON \"Bild\" (\"Bild\")"));
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BildListe\" ON \"Bild\" (\"Bild\")"));
 }
 
 } // namespace
@@ -530,33 +553,39 @@ bool CreateDeliveredDatabase(const QString& path, const QString& password, DbErr
     removeWithCompanions(building);
 
     const auto text = [](const char* name, int size) {
-        return quoteIdentifier(QString::fromLatin1(name)) + QStringLiteral(" VARCHAR(%1)").arg(size) + kCollate;
+        return quoteIdentifier(QString::fromLatin1(name)) +
+               QStringLiteral(" VARCHAR(%1)").arg(size) + kCollate;
     };
     const auto counter = [](const char* name) {
         const QString n = quoteIdentifier(QString::fromLatin1(name));
-        return n + QStringLiteral(" INTEGER CONSTRAINT ") + n + QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        return n + QStringLiteral(" INTEGER CONSTRAINT ") + n +
+               QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     };
     const QStringList statements = {
         QStringLiteral("CREATE TABLE \"ini\" (%1, %2)").arg(text("item", 50), text("value", 50)),
-        QStringLiteral("CREATE TABLE \"Datei\" (%1, %2, \"ForeColor\" INTEGER, \"BackColor\" INTEGER)")
+        QStringLiteral(
+            "CREATE TABLE \"Datei\" (%1, %2, \"ForeColor\" INTEGER, \"BackColor\" INTEGER)")
             .arg(counter("DateiNr"), text("Datei", 50)),
         QStringLiteral("CREATE TABLE \"Dateibegriff\" (%1, %2, \"DateiNr\" INTEGER)")
             .arg(counter("DateibegriffNr"), text("DateiBegriff", 255)),
         QStringLiteral("CREATE INDEX \"DateibegriffDateiNr\" ON \"Dateibegriff\" (\"DateiNr\")"),
-        QStringLiteral("CREATE TABLE \"Timer\" (%1, \"DateiNr\" INTEGER, \"TimerDatum\" DATETIME, "
-                       "\"TimerSpeed\" DOUBLE, \"TimerAnzahl\" INTEGER, \"TimerSendeZeit\" INTEGER, %2)")
+        QStringLiteral(
+            "CREATE TABLE \"Timer\" (%1, \"DateiNr\" INTEGER, \"TimerDatum\" DATETIME, "
+            "\"TimerSpeed\" DOUBLE, \"TimerAnzahl\" INTEGER, \"TimerSendeZeit\" INTEGER, %2)")
             .arg(counter("TimerID"), text("TimerErledigt", 50)),
-        QStringLiteral("CREATE TABLE %1 (\"idKunde\" INT NOT NULL CONSTRAINT \"idKunde\" PRIMARY KEY, "
-                       "%2, %3, %4, %5, %6, %7, \"dtKomentar\" TEXT%8)")
+        QStringLiteral(
+            "CREATE TABLE %1 (\"idKunde\" INT NOT NULL CONSTRAINT \"idKunde\" PRIMARY KEY, "
+            "%2, %3, %4, %5, %6, %7, \"dtKomentar\" TEXT%8)")
             .arg(quoteIdentifier(gstrKundeTable), text("dtZuname", 255), text("dtVorname", 255),
-                 text("dtStrasse", 255), text("dtPLZ", 50), text("dtOrt", 255), text("dtGeburtstag", 50),
-                 kCollate),
+                 text("dtStrasse", 255), text("dtPLZ", 50), text("dtOrt", 255),
+                 text("dtGeburtstag", 50), kCollate),
     };
     bool ok = false;
     {
         Connection cnn;
         Transaction transaction(cnn);
-        ok = cnn.open({building, password}, &err, Connection::OpenMode::Create) && transaction.begin(&err);
+        ok = cnn.open({building, password}, &err, Connection::OpenMode::Create) &&
+             transaction.begin(&err);
         for (const QString& sql : statements) {
             if (!ok)
                 break;
@@ -565,8 +594,9 @@ bool CreateDeliveredDatabase(const QString& path, const QString& password, DbErr
         ok = ok && transaction.commit(&err);
     }
     if (ok && !QFile::rename(building, path)) {
-        err = {SQLITE_CANTOPEN, QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
-                                    .arg(QDir::toNativeSeparators(path))};
+        err = {SQLITE_CANTOPEN,
+               QStringLiteral("Die Datenbankdatei konnte nicht angelegt werden (%1).")
+                   .arg(QDir::toNativeSeparators(path))};
         ok = false;
     }
     if (!ok) {
@@ -589,12 +619,14 @@ bool ConnectDatabase()
         DbError error;
         if (!CreateDeliveredDatabase(path, gstrConnect.password, &error)) {
             showCreateFailure(path, error);
-            MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);
+            MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK,
+                   MsgIcon::Information);
             return false;
         }
     }
     if (!OpenConnection(gstrConnect, adUseClient)) {
-        MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QStringLiteral("ADO verbindung fehlgeschlagen!"), MsgButtons::OK,
+               MsgIcon::Information);
         return false;
     }
     if (!UpgradeSchema())
@@ -607,7 +639,9 @@ int ReadSchemaVersion()
 {
     RecordsetPtr rs;
     DbError error;
-    if (!gcnnDB().query(QStringLiteral("Select Value from ini where Item = 'VERSION'"), rs, &error) || !rs)
+    if (!gcnnDB().query(QStringLiteral("Select Value from ini where Item = 'VERSION'"), rs,
+                        &error) ||
+        !rs)
         return -1;
     return textOf(rs->value(0)).toInt();
 }

@@ -11,7 +11,13 @@ struct DbError;
 // step to version 10, and the four catalog operations the steps use.
 
 // Column kinds of AddField.
-enum FieldKind : int { kKindText = 1, kKindDate = 2, kKindInteger = 3, kKindMemo = 4 };
+enum FieldKind : int
+{
+    kKindText = 1,
+    kKindDate = 2,
+    kKindInteger = 3,
+    kKindMemo = 4
+};
 
 inline constexpr int kSchemaVersion = 10;
 
@@ -45,7 +51,8 @@ bool ConnectDatabase();
 // Creates a new database file holding the five delivered tables in the form
 // they have before any upgrade step (no version row).
 // The file is made under a temporary name and renamed into place when whole.
-bool CreateDeliveredDatabase(const QString& path, const QString& password, DbError* error = nullptr);
+bool CreateDeliveredDatabase(const QString& path, const QString& password,
+                             DbError* error = nullptr);
 
 // The schema version the database reports, -1 when it cannot be read.
 int ReadSchemaVersion();

@@ -96,8 +96,10 @@ bool SqliteCatalog::hasForeignKey(const QString& table, const QString& column,
     m_cnn.queryNative(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quoteIdentifier(name)), rs);
     for (; rs && !rs->eof(); rs->moveNext()) {
         if (textOf(rs->value(QStringLiteral("from"))).compare(column, Qt::CaseInsensitive) == 0 &&
-            textOf(rs->value(QStringLiteral("table"))).compare(relatedTable, Qt::CaseInsensitive) == 0 &&
-            textOf(rs->value(QStringLiteral("to"))).compare(relatedColumn, Qt::CaseInsensitive) == 0)
+            textOf(rs->value(QStringLiteral("table"))).compare(relatedTable, Qt::CaseInsensitive) ==
+                0 &&
+            textOf(rs->value(QStringLiteral("to"))).compare(relatedColumn, Qt::CaseInsensitive) ==
+                0)
             return true;
     }
     return false;
@@ -143,14 +145,15 @@ QStringList SqliteCatalog::definitions(const QString& createSql)
 
 QString SqliteCatalog::definedColumn(const QString& definition)
 {
-    static const QRegularExpression first(QStringLiteral(R"(^\s*("(?:[^"]|"")*"|\[[^\]]*\]|`[^`]*`|\w+))"));
+    static const QRegularExpression first(
+        QStringLiteral(R"(^\s*("(?:[^"]|"")*"|\[[^\]]*\]|`[^`]*`|\w+))"));
     const auto m = first.match(definition);
     if (!m.hasMatch())
         return {};
     const QString word = m.captured(1);
-    static const QStringList constraintWords = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
-                                                QStringLiteral("FOREIGN"), QStringLiteral("UNIQUE"),
-                                                QStringLiteral("CHECK")};
+    static const QStringList constraintWords = {
+        QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"), QStringLiteral("FOREIGN"),
+        QStringLiteral("UNIQUE"), QStringLiteral("CHECK")};
     if (!word.startsWith(u'"') && !word.startsWith(u'[') &&
         constraintWords.contains(word, Qt::CaseInsensitive))
         return {};
@@ -202,24 +205,29 @@ bool SqliteCatalog::rebuild(const QString& table, const std::function<void(QStri
     qint64 counter = -1;
     if (hasTable(QStringLiteral("sqlite_sequence"))) {
         RecordsetPtr seq;
-        m_cnn.queryNative(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE lower(name) = lower(%1)")
-                              .arg(literal(name)),
-                          seq);
+        m_cnn.queryNative(
+            QStringLiteral("SELECT seq FROM sqlite_sequence WHERE lower(name) = lower(%1)")
+                .arg(literal(name)),
+            seq);
         if (seq)
             counter = seq->value(0).toLongLong();
     }
 
     const QString temp = QStringLiteral("zerin_new_") + name;
     QStringList statements;
-    statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(temp), defs.join(QStringLiteral(", ")));
+    statements << QStringLiteral("CREATE TABLE %1 (%2)")
+                      .arg(quoteIdentifier(temp), defs.join(QStringLiteral(", ")));
     if (!copied.isEmpty())
         statements << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                          .arg(quoteIdentifier(temp), copied.join(QStringLiteral(", ")), quoteIdentifier(name));
+                          .arg(quoteIdentifier(temp), copied.join(QStringLiteral(", ")),
+                               quoteIdentifier(name));
     statements << QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(name))
-               << QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(temp), quoteIdentifier(name));
+               << QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                      .arg(quoteIdentifier(temp), quoteIdentifier(name));
     statements << indexSql;
     if (counter >= 0)
-        statements << QStringLiteral("DELETE FROM sqlite_sequence WHERE lower(name) = lower(%1)").arg(literal(name))
+        statements << QStringLiteral("DELETE FROM sqlite_sequence WHERE lower(name) = lower(%1)")
+                          .arg(literal(name))
                    << QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (%1, max(%2, "
                                      "(SELECT coalesce(max(rowid), 0) FROM %3)))")
                           .arg(literal(name))

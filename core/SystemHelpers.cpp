@@ -100,12 +100,13 @@ bool ShellDelete(const QStringList& pathList, bool allowUndo, bool showProgress,
     if (paths.isEmpty())
         return false;
     if (confirm) {
-        const QString what = paths.size() == 1
-                                 ? QStringLiteral("„%1“").arg(QDir::toNativeSeparators(paths.first()))
-                                 : QStringLiteral("diese %1 Elemente").arg(paths.size());
+        const QString what =
+            paths.size() == 1 ? QStringLiteral("„%1“").arg(QDir::toNativeSeparators(paths.first()))
+                              : QStringLiteral("diese %1 Elemente").arg(paths.size());
         const QString question =
-            allowUndo ? QStringLiteral("Möchten Sie %1 wirklich in den Papierkorb verschieben?").arg(what)
-                      : QStringLiteral("Möchten Sie %1 wirklich endgültig löschen?").arg(what);
+            allowUndo
+                ? QStringLiteral("Möchten Sie %1 wirklich in den Papierkorb verschieben?").arg(what)
+                : QStringLiteral("Möchten Sie %1 wirklich endgültig löschen?").arg(what);
         if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return false;
     }

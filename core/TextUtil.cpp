@@ -49,8 +49,7 @@ namespace {
 // Simple (one-to-one) case mapping keeps every character in its plane, so the
 // text keeps its length and is changed in place; a text that needs no change is
 // returned without a copy.
-template <typename Map>
-QString mapPerCodePoint(QString text, Map map)
+template <typename Map> QString mapPerCodePoint(QString text, Map map)
 {
     const qsizetype n = text.size();
     QChar* out = nullptr;
@@ -173,7 +172,7 @@ double vbVal(const QString& text)
             double v = 0;
             for (i = 2; i < n; ++i) {
                 const char16_t c = s.at(i).toUpper().unicode();
-                const int d = (c >= u'0' && c <= u'9') ? c - u'0'
+                const int d = (c >= u'0' && c <= u'9')   ? c - u'0'
                               : (c >= u'A' && c <= u'F') ? c - u'A' + 10
                                                          : 99;
                 if (d >= base)
@@ -246,7 +245,8 @@ std::optional<double> parseNumeric(const QVariant& value)
     const QString s = value.toString().trimmed();
     if (s.isEmpty())
         return std::nullopt;
-    if (s.size() > 2 && s.at(0) == u'&' && (s.at(1).toUpper() == u'H' || s.at(1).toUpper() == u'O')) {
+    if (s.size() > 2 && s.at(0) == u'&' &&
+        (s.at(1).toUpper() == u'H' || s.at(1).toUpper() == u'O')) {
         bool ok = false;
         const qint64 v = s.mid(2).toLongLong(&ok, s.at(1).toUpper() == u'H' ? 16 : 8);
         if (ok)

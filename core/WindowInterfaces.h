@@ -70,10 +70,10 @@ class IFileObjectEditor
 {
 public:
     virtual ~IFileObjectEditor() = default;
-    virtual void setCallingForm(QWidget* opener) = 0; // frmCallingForm
-    virtual void setDateiNr(qint32 dateiNr) = 0;      // lngDateiNr
-    virtual void setNewFlag(bool isNew) = 0;          // blnNewFlag
-    virtual void setBE(qint32 level) = 0;             // lngBE; -1 read-only
+    virtual void setCallingForm(QWidget* opener) = 0;               // frmCallingForm
+    virtual void setDateiNr(qint32 dateiNr) = 0;                    // lngDateiNr
+    virtual void setNewFlag(bool isNew) = 0;                        // blnNewFlag
+    virtual void setBE(qint32 level) = 0;                           // lngBE; -1 read-only
     virtual void setColors(qint32 foreColor, qint32 backColor) = 0; // lngForeColor, lngBackColor
     virtual void FillDateibegriff() = 0;
     // Shows the editor modally; returns when it has closed.
@@ -115,9 +115,9 @@ class IAddressChooser
 {
 public:
     virtual ~IAddressChooser() = default;
-    virtual void setAdressenFeld(const QString& lines) = 0;   // strAdressenFeld, CR LF between lines
-    virtual void setControlName(const QString& name) = 0;     // strControlName
-    virtual void setCallingForm(QWidget* opener) = 0;         // frmCallingForm
+    virtual void setAdressenFeld(const QString& lines) = 0; // strAdressenFeld, CR LF between lines
+    virtual void setControlName(const QString& name) = 0;   // strControlName
+    virtual void setCallingForm(QWidget* opener) = 0;       // frmCallingForm
     virtual void showModal() = 0;
 };
 
@@ -134,8 +134,8 @@ public:
     // Selects in lvwDatei the entry whose key's number is dateiNr (no click
     // event); false when no entry matches.
     virtual bool selectDateiNr(qint32 dateiNr) = 0;
-    virtual void setSpeed(qint32 milliseconds) = 0;      // HScroll1
-    virtual void chooseOption(int option) = 0;           // Option1 .. Option6
+    virtual void setSpeed(qint32 milliseconds) = 0; // HScroll1
+    virtual void chooseOption(int option) = 0;      // Option1 .. Option6
     virtual void setGS_Anzahl(const QString& text) = 0;
     virtual void setGS_Zeile(const QString& text) = 0;
     virtual void clearKontrolle() = 0;

@@ -8,7 +8,8 @@ namespace zerin {
 void registerExchangeWindows()
 {
     WindowRegistry& registry = WindowRegistry::instance();
-    registry.registerFactory(QStringLiteral("frmDatenaustausch"), [] { return new frmDatenaustausch; });
+    registry.registerFactory(QStringLiteral("frmDatenaustausch"),
+                             [] { return new frmDatenaustausch; });
 }
 
 } // namespace zerin

@@ -15,7 +15,7 @@ PACKAGES=(
     qt6-translations-l10n qt6-qpa-plugins
     libsqlcipher-dev sqlcipher libzip-dev
     libgtest-dev libbenchmark-dev
-    poppler-utils fonts-dejavu-core fonts-liberation
+    poppler-utils fonts-dejavu-core fonts-liberation clang-format
 )
 
 install_packages() {
@@ -73,8 +73,12 @@ case "$cmd" in
         cd "$dir"
         ctest --output-on-failure -j "$(jobs)" --timeout 300 -LE grab
         ;;
+    format)
+        install_packages
+        git ls-files '*.cpp' '*.h' | xargs clang-format -i
+        ;;
     *)
-        echo "usage: scripts/dev.sh run|test" >&2
+        echo "usage: scripts/dev.sh run|test|format" >&2
         exit 2
         ;;
 esac

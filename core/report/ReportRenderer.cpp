@@ -262,9 +262,9 @@ void ReportRenderer::paintPage(QPainter& painter, int index) const
         painter.save();
         // A section that runs over pages shows only this page's part of it.
         if (placed.from > 0 || placed.to < placed.height)
-            painter.setClipRect(QRect(0, placed.top, m_report.pageSize.width(),
-                                      placed.to - placed.from),
-                                Qt::IntersectClip);
+            painter.setClipRect(
+                QRect(0, placed.top, m_report.pageSize.width(), placed.to - placed.from),
+                Qt::IntersectClip);
         const QList<ReportControl>& controls = placed.section->controls;
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const ReportControl& c = controls.at(i);

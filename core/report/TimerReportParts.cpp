@@ -16,7 +16,8 @@ ReportControl timerReportField(const char* name, QRect rect, const QString& data
 
 void addTimerReportTitle(ReportSection& pageHeader, const QString& title)
 {
-    pageHeader.add(reportLabel(QStringLiteral("Label1"), {0, 0, 2409, 567}, title, kTimerTitleFont));
+    pageHeader.add(
+        reportLabel(QStringLiteral("Label1"), {0, 0, 2409, 567}, title, kTimerTitleFont));
     pageHeader.add(timerReportHead("Label2", {0, 620, 992, 250}, QStringLiteral("Dateien")));
 }
 

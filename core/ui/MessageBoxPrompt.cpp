@@ -45,9 +45,11 @@ ButtonSet buttonsOf(MsgButtons b)
         return {{SB::Ok, SB::Cancel}, {MsgResult::OK, MsgResult::Cancel}, 2};
     case MsgButtons::AbortRetryIgnore:
         return {{SB::Abort, SB::Retry, SB::Ignore},
-                {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore}, 3};
+                {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore},
+                3};
     case MsgButtons::YesNoCancel:
-        return {{SB::Yes, SB::No, SB::Cancel}, {MsgResult::Yes, MsgResult::No, MsgResult::Cancel}, 3};
+        return {
+            {SB::Yes, SB::No, SB::Cancel}, {MsgResult::Yes, MsgResult::No, MsgResult::Cancel}, 3};
     case MsgButtons::YesNo:
         return {{SB::Yes, SB::No}, {MsgResult::Yes, MsgResult::No}, 2};
     case MsgButtons::RetryCancel:
@@ -61,8 +63,8 @@ ButtonSet buttonsOf(MsgButtons b)
 MsgResult MessageBoxPrompt::message(const MsgRequest& request)
 {
     // The program writes line ends as CR LF; the box wants "\n".
-    QMessageBox box(iconOf(request.icon), request.title, fromCrLf(request.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(request.icon), request.title, fromCrLf(request.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     const ButtonSet set = buttonsOf(request.buttons);
     for (int i = 0; i < set.count; ++i) {
         QPushButton* button = box.addButton(set.buttons[i]);
@@ -86,9 +88,9 @@ MsgResult MessageBoxPrompt::message(const MsgRequest& request)
 std::optional<QString> MessageBoxPrompt::input(const InputRequest& request)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,
-                                               fromCrLf(request.prompt), QLineEdit::Normal,
-                                               request.defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.title, fromCrLf(request.prompt),
+                              QLineEdit::Normal, request.defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

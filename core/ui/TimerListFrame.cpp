@@ -63,8 +63,9 @@ void TimerListFrame::buildToolbar(const TimerListDesign& design)
     };
     for (const Button& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
-        QAction* action = addToolbarKey(m_toolbar, key, style()->standardIcon(b.icon), b.tooltip,
-                                        b.tooltip, [this](const QString& k) { toolbarButtonClick(k); });
+        QAction* action =
+            addToolbarKey(m_toolbar, key, style()->standardIcon(b.icon), b.tooltip, b.tooltip,
+                          [this](const QString& k) { toolbarButtonClick(k); });
         if (key == u"close")
             m_close = action;
     }
@@ -133,9 +134,8 @@ void TimerListFrame::Form_Activate()
 void TimerListFrame::sortByColumnText(int column)
 {
     // The sort key starts as the first column, ascending.
-    m_sortOrder = m_sortColumn == column && m_sortOrder == Qt::AscendingOrder
-                      ? Qt::DescendingOrder
-                      : Qt::AscendingOrder;
+    m_sortOrder = m_sortColumn == column && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                              : Qt::AscendingOrder;
     m_sortColumn = column;
     m_sortedByText = true;
     m_list->sortItems(m_sortColumn, m_sortOrder);

@@ -23,13 +23,15 @@ void WindowRegistry::add(QWidget* window, const QString& formName)
     window->setObjectName(formName);
     m_entries.append({window, formName});
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-        m_entries.removeIf([gone](const Entry& e) { return e.window.isNull() || e.window == gone; });
+        m_entries.removeIf(
+            [gone](const Entry& e) { return e.window.isNull() || e.window == gone; });
     });
 }
 
 void WindowRegistry::remove(QWidget* window)
 {
-    m_entries.removeIf([window](const Entry& e) { return e.window.isNull() || e.window == window; });
+    m_entries.removeIf(
+        [window](const Entry& e) { return e.window.isNull() || e.window == window; });
 }
 
 QList<QWidget*> WindowRegistry::windows() const

@@ -46,8 +46,7 @@ public:
     bool isLoaded(const QString& formName) const { return !windowsOfForm(formName).isEmpty(); }
 
     // The loaded windows that implement an interface, in load order.
-    template <typename Interface>
-    QList<Interface*> windowsWith() const
+    template <typename Interface> QList<Interface*> windowsWith() const
     {
         QList<Interface*> out;
         for (QWidget* w : windows()) {

@@ -176,11 +176,12 @@ private:
         }
         // rs:number gives the column order; columns without it keep the order
         // of the schema.
-        std::stable_sort(all.begin(), all.end(), [](const DeclaredColumn& a, const DeclaredColumn& b) {
-            const int na = a.number > 0 ? a.number : 1 << 30;
-            const int nb = b.number > 0 ? b.number : 1 << 30;
-            return na != nb ? na < nb : a.order < b.order;
-        });
+        std::stable_sort(all.begin(), all.end(),
+                         [](const DeclaredColumn& a, const DeclaredColumn& b) {
+                             const int na = a.number > 0 ? a.number : 1 << 30;
+                             const int nb = b.number > 0 ? b.number : 1 << 30;
+                             return na != nb ? na < nb : a.order < b.order;
+                         });
         QStringList names;
         m_attributes.clear();
         for (const DeclaredColumn& c : all) {

@@ -12,7 +12,11 @@ namespace zerin {
 // A column as the schema section declares it.
 struct ExchangeColumn
 {
-    enum class Type { Int, String };
+    enum class Type
+    {
+        Int,
+        String
+    };
     QString name;
     Type type = Type::String;
     bool key = false; // the counter key of its table: never NULL
@@ -26,7 +30,8 @@ class AdoXmlWriter
 public:
     bool write(QIODevice* device, const QList<ExchangeColumn>& columns, const ExchangeRowSet& rows);
     // The same into a file that is replaced only once it is complete.
-    bool save(const QString& path, const QList<ExchangeColumn>& columns, const ExchangeRowSet& rows);
+    bool save(const QString& path, const QList<ExchangeColumn>& columns,
+              const ExchangeRowSet& rows);
     QString errorString() const { return m_error; }
 
 private:

@@ -10,7 +10,11 @@ namespace zerin {
 
 // The two kinds of exchange file: file objects with their terms, picture
 // objects with their slots. The kind shows only in the column names.
-enum class ExchangeKind { Datei, Bild };
+enum class ExchangeKind
+{
+    Datei,
+    Bild
+};
 
 // The columns of a kind in the order the file carries them.
 const QList<ExchangeColumn>& exchangeColumns(ExchangeKind kind);

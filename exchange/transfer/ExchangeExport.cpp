@@ -33,7 +33,11 @@ ExchangeValue fieldText(const Recordset& rs, int index)
     return v.toString();
 }
 
-enum class Removal { Removed, Stop };
+enum class Removal
+{
+    Removed,
+    Stop
+};
 
 // Deletes a file of the export folder; a file that cannot go for lack of write
 // permission is offered to the user first.
@@ -43,7 +47,8 @@ Removal removeFile(const QString& path)
         return Removal::Removed;
     if (!QFileInfo(path).isWritable()) {
         if (MsgBox(QStringLiteral("Die Datei '") + path +
-                       QStringLiteral("' ist schreibgeschützt! Möchten Sie die Datei dennoch löschen?"),
+                       QStringLiteral(
+                           "' ist schreibgeschützt! Möchten Sie die Datei dennoch löschen?"),
                    MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return Removal::Stop;
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
@@ -69,7 +74,8 @@ std::optional<ExchangeRowSet> exportRows(ExchangeKind kind, const QList<qint32>&
             ? QStringLiteral(
                   "SELECT Datei.DateiNr, Datei.Datei, Datei.ForeColor, Datei.BackColor, "
                   "Dateibegriff.DateiBegriff FROM Datei LEFT JOIN Dateibegriff ON Datei.DateiNr = "
-                  "Dateibegriff.DateiNr WHERE Datei.DateiNr In (pstrInClause) ORDER BY Datei.Datei, "
+                  "Dateibegriff.DateiNr WHERE Datei.DateiNr In (pstrInClause) ORDER BY "
+                  "Datei.Datei, "
                   "Dateibegriff.DateiBegriffNr;")
             : QStringLiteral(
                   "SELECT Bild.BildNr, Bild.Bild, Bildbegriff.BildBegriff, Bildbegriff.BildTyp, "
@@ -146,7 +152,8 @@ bool ExportData(const ExportRequest& request)
     }
     const QFileInfo existing(target);
     if (existing.isFile() && !existing.isHidden()) {
-        if (MsgBox(QStringLiteral("Datei '") + target + QStringLiteral("' existiert bereits! Überschreiben?"),
+        if (MsgBox(QStringLiteral("Datei '") + target +
+                       QStringLiteral("' existiert bereits! Überschreiben?"),
                    MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return false;
         if (removeFile(target) == Removal::Stop)

@@ -31,7 +31,8 @@ void ExchangeImport::read(const QString& path)
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("Die Datei '") + path + QStringLiteral("' konnte nicht geöffnet werden."),
+        MsgBox(QStringLiteral("Die Datei '") + path +
+                   QStringLiteral("' konnte nicht geöffnet werden."),
                MsgButtons::OK, MsgIcon::Critical);
         return;
     }
@@ -104,8 +105,9 @@ bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
     // The terms go in file order, many rows a statement: their counter keys
     // keep that order as one statement a row would.
     constexpr int kRowsPerStatement = 400; // below SQLite's 500 rows of one VALUES list
-    const QString head = QStringLiteral("Insert into Dateibegriff (DateiNr, DateiBegriff) VALUES (") +
-                         QString::number(target) + QStringLiteral(", ");
+    const QString head =
+        QStringLiteral("Insert into Dateibegriff (DateiNr, DateiBegriff) VALUES (") +
+        QString::number(target) + QStringLiteral(", ");
     QString sql;
     int inStatement = 0;
     const auto flush = [&] {
@@ -118,7 +120,9 @@ bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
         const std::optional<QString> term = m_rows->value(i);
         if (!term)
             continue;
-        sql += (inStatement == 0 ? head : QStringLiteral(", (") + QString::number(target) + QStringLiteral(", ")) +
+        sql += (inStatement == 0
+                    ? head
+                    : QStringLiteral(", (") + QString::number(target) + QStringLiteral(", ")) +
                SqlQuote(*term) + QLatin1Char(')');
         if (++inStatement == kRowsPerStatement && !flush())
             return false;
@@ -134,7 +138,8 @@ bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& im
     if (!m_rows)
         return true;
     const std::vector<size_t> rows = rowsOf(number);
-    if (!ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ") + QString::number(target)))
+    if (!ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ") +
+                    QString::number(target)))
         return false;
     for (size_t i : rows) {
         QString text = m_rows->value(i).value_or(QString());

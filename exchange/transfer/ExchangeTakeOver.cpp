@@ -6,7 +6,6 @@
 #include "SqlLiterals.h"
 #include "TextUtil.h"
 
-
 namespace zerin {
 
 namespace {
@@ -19,7 +18,6 @@ QString colourOrNull(const QString& text)
     // would be black.
     return ok ? QString::number(n) : QStringLiteral("Null");
 }
-
 
 // The number of the first stored object of the name, none when there is none;
 // false when the query failed.
@@ -82,10 +80,13 @@ public:
         } else if (m_inPress && m_added) {
             const QString nr = QString::number(*m_added);
             const bool files = m_kind == ExchangeKind::Datei;
-            gcnnDB().executeNative((files ? QStringLiteral("DELETE FROM Dateibegriff WHERE DateiNr = ")
-                                          : QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ")) + nr);
+            gcnnDB().executeNative(
+                (files ? QStringLiteral("DELETE FROM Dateibegriff WHERE DateiNr = ")
+                       : QStringLiteral("DELETE FROM BildBegriff WHERE BildNr = ")) +
+                nr);
             gcnnDB().executeNative((files ? QStringLiteral("DELETE FROM Datei WHERE DateiNr = ")
-                                          : QStringLiteral("DELETE FROM Bild WHERE BildNr = ")) + nr);
+                                          : QStringLiteral("DELETE FROM Bild WHERE BildNr = ")) +
+                                   nr);
         }
     }
     bool begin(bool adding, DbError* error)
@@ -102,7 +103,8 @@ public:
         if (!m_inPress)
             m_done = m_transaction.commit(error);
         else
-            m_done = !m_savepoint || gcnnDB().executeNative(QStringLiteral("RELEASE takeover"), error);
+            m_done =
+                !m_savepoint || gcnnDB().executeNative(QStringLiteral("RELEASE takeover"), error);
         return m_done;
     }
 
@@ -135,16 +137,18 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
     if (!found) {
         target = insertObject(kind, row.name, row, false);
     } else if (press.insertNew) {
-        target = insertObject(kind, vbTrim(row.name) + QStringLiteral(" (") + press.stamp + QLatin1Char(')'),
-                              row, true);
+        target = insertObject(
+            kind, vbTrim(row.name) + QStringLiteral(" (") + press.stamp + QLatin1Char(')'), row,
+            true);
     } else {
         target = found;
         const QString nr = QString::number(*target);
         const bool cleared =
             kind == ExchangeKind::Datei
-                ? ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") + colourOrNull(row.foreColor) +
-                             QStringLiteral(",BackColor = ") + colourOrNull(row.backColor) +
-                             QStringLiteral(" WHERE DateiNr = ") + nr + QLatin1Char(';')) &&
+                ? ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") +
+                             colourOrNull(row.foreColor) + QStringLiteral(",BackColor = ") +
+                             colourOrNull(row.backColor) + QStringLiteral(" WHERE DateiNr = ") +
+                             nr + QLatin1Char(';')) &&
                       ExecuteSQL(QStringLiteral("DELETE FROM Dateibegriff  WHERE DateiNr = ") + nr +
                                  QLatin1Char(';'))
                 : ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff  WHERE BildNr = ") + nr +

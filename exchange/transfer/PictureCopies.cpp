@@ -13,7 +13,12 @@ namespace zerin {
 
 namespace {
 
-enum class CopyResult { Done, DiskFull, Failed };
+enum class CopyResult
+{
+    Done,
+    DiskFull,
+    Failed
+};
 
 // Copies a file to a target that must not exist yet: an existing file, folder
 // or link of the target's name is never written through.
@@ -60,8 +65,8 @@ bool occupied(const QString& path)
 
 QString folderOf(const QString& filePath)
 {
-    const qsizetype cut = std::max(filePath.lastIndexOf(QLatin1Char('/')),
-                                   filePath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut =
+        std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
     return cut < 0 ? QString() : filePath.left(cut + 1);
 }
 
@@ -71,7 +76,8 @@ bool isRegularFileIn(const QString& path, const QString& folder)
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile())
         return false;
-    const QString home = QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).canonicalFilePath();
+    const QString home =
+        QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).canonicalFilePath();
     return !home.isEmpty() && QFileInfo(info.canonicalFilePath()).path() == home;
 }
 
@@ -165,7 +171,8 @@ QString ImportBildFile(CopyCache& cache, const QString& storedName, const QStrin
     // The name comes from the file: only a plain name of a regular file beside
     // the exchange file is taken; anything else counts as missing.
     if (!isPlainFileName(storedName) || !isRegularFileIn(source, folder)) {
-        MsgBox(QStringLiteral("Die Datei '") + source + QStringLiteral("' konnte nicht gefunden werden!"),
+        MsgBox(QStringLiteral("Die Datei '") + source +
+                   QStringLiteral("' konnte nicht gefunden werden!"),
                MsgButtons::OK, MsgIcon::Critical);
         return {};
     }

@@ -22,7 +22,10 @@ public:
     // The copy's name of the first entry whose key equals `key` (blanks at both
     // ends removed, letter case ignored); empty when there is none.
     QString GetCopiedFileName(const QString& key) const;
-    void add(const QString& file, const QString& fileName) { m_entries.push_back({file, fileName}); }
+    void add(const QString& file, const QString& fileName)
+    {
+        m_entries.push_back({file, fileName});
+    }
     const std::vector<clsFileNames>& entries() const { return m_entries; }
 
 private:

@@ -98,7 +98,8 @@ void setUpList(QTreeView* list, const char* name, const QList<int>& widths)
     list->setSortingEnabled(false);
     // The selection stays visible while the list has no focus.
     QPalette palette = list->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     list->setPalette(palette);
@@ -197,7 +198,8 @@ frmDatenaustausch::frmDatenaustausch(QWidget* parent) : QWidget(parent)
     resize(twips(this, kInnerWidth), twips(this, kInnerHeight));
     // One pixel more than the rounded twips, so the smallest size still runs
     // both passes of the layout.
-    setMinimumSize(twips(this, kMinWidth - kBorderWidth) + 1, twips(this, kMinHeight - kBorderHeight) + 1);
+    setMinimumSize(twips(this, kMinWidth - kBorderWidth) + 1,
+                   twips(this, kMinHeight - kBorderHeight) + 1);
     Form_Load();
 }
 
@@ -239,8 +241,9 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     page.strip = new QWidget(page.importFrame);
     page.cmdTake = new QPushButton(QStringLiteral("Ü&bernahme"), page.strip);
     page.cmdTake->setObjectName(name("cmdImport", "cmdBildImport"));
-    page.chkInsert = new QCheckBox(QStringLiteral("Gleichnamige Dateien nicht aktualisieren, sondern neu anlegen"),
-                                   page.strip);
+    page.chkInsert = new QCheckBox(
+        QStringLiteral("Gleichnamige Dateien nicht aktualisieren, sondern neu anlegen"),
+        page.strip);
     page.chkInsert->setObjectName(name("chkInsert", "chkBildInsert"));
 
     for (QPushButton* b : {page.cmdExport, page.cmdImportPath, page.cmdEinlesen, page.cmdTake})
@@ -253,12 +256,14 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
         cmdAblageBilder = new QToolButton(page.importFrame);
         cmdAblageBilder->setObjectName(QStringLiteral("cmdAblageBilder"));
         cmdAblageBilder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        connect(cmdAblageBilder, &QToolButton::clicked, this, [this] { chooseFolder(txtAblageBilder); });
+        connect(cmdAblageBilder, &QToolButton::clicked, this,
+                [this] { chooseFolder(txtAblageBilder); });
     }
 
     Page* p = &page;
     connect(page.cmdSearch, &QToolButton::clicked, this, [this, p] { chooseFolder(p->txtPath); });
-    connect(page.cmdImportPath, &QPushButton::clicked, this, [this, p] { chooseImportFile(p->txtImport); });
+    connect(page.cmdImportPath, &QPushButton::clicked, this,
+            [this, p] { chooseImportFile(p->txtImport); });
     connect(page.lvwExport->header(), &QHeaderView::sectionClicked, this,
             [this, p](int section) { exportColumnClick(*p, section + 1); });
     connect(page.lvwImp->header(), &QHeaderView::sectionClicked, this, [p](int section) {
@@ -267,13 +272,16 @@ void frmDatenaustausch::buildPage(Page& page, QWidget* host, bool pictures)
     });
     page.lvwImp->installEventFilter(this);
     if (pictures) {
-        connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildExport_Click);
-        connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildEinlesen_Click);
+        connect(page.cmdExport, &QPushButton::clicked, this,
+                &frmDatenaustausch::cmdBildExport_Click);
+        connect(page.cmdEinlesen, &QPushButton::clicked, this,
+                &frmDatenaustausch::cmdBildEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdBildImport_Click);
         connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpBild_Click);
     } else {
         connect(page.cmdExport, &QPushButton::clicked, this, &frmDatenaustausch::cmdExport_Click);
-        connect(page.cmdEinlesen, &QPushButton::clicked, this, &frmDatenaustausch::cmdEinlesen_Click);
+        connect(page.cmdEinlesen, &QPushButton::clicked, this,
+                &frmDatenaustausch::cmdEinlesen_Click);
         connect(page.cmdTake, &QPushButton::clicked, this, &frmDatenaustausch::cmdImport_Click);
         connect(page.lvwImp, &QTreeView::clicked, this, &frmDatenaustausch::lvwImpDatei_Click);
     }
@@ -344,8 +352,9 @@ void frmDatenaustausch::Form_Load()
         // An existing store counts even when it is empty; only its last
         // folder is made.
         if (!QDir(m_ablageBilder).exists() && !QDir().mkdir(m_ablageBilder.chopped(1)))
-            throw std::runtime_error(
-                QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.").arg(m_ablageBilder).toStdString());
+            throw std::runtime_error(QStringLiteral("Der Ordner '%1' konnte nicht angelegt werden.")
+                                         .arg(m_ablageBilder)
+                                         .toStdString());
     } catch (const std::exception& e) {
         showError(errorText(e));
     }
@@ -360,7 +369,9 @@ void frmDatenaustausch::showError(const QString& text)
 
 void frmDatenaustausch::init_Datei()
 {
-    fillExportList(m_files, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;"));
+    fillExportList(
+        m_files,
+        QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;"));
 }
 
 void frmDatenaustausch::init_Bild()
@@ -379,7 +390,8 @@ void frmDatenaustausch::fillExportList(Page& page, const QString& sql)
                       {rs->value(1).toString()});
     }
     if (page.sorted)
-        page.lvwExport->sortItems(page.sortColumn - 1, page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        page.lvwExport->sortItems(page.sortColumn - 1,
+                                  page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (page.lvwExport->topLevelItemCount() > 0 && IsFormLoaded(QStringLiteral("frmBalance1")))
         page.lvwExport->setCurrentItem(page.lvwExport->topLevelItem(0));
     else
@@ -404,7 +416,8 @@ void frmDatenaustausch::exportColumnClick(Page& page, int column)
     page.ascending = !(page.sortColumn == column && page.ascending);
     page.sortColumn = column;
     page.sorted = true;
-    page.lvwExport->sortItems(column - 1, page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    page.lvwExport->sortItems(column - 1,
+                              page.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void frmDatenaustausch::cmdExport_Click()
@@ -428,8 +441,8 @@ void frmDatenaustausch::exportData(Page& page, ExchangeKind kind)
             ticked << item;
         }
     }
-    const bool saved = ExportData({kind, numbers, page.txtPath->text(), page.txtFile->text(),
-                                   [] { QApplication::beep(); }});
+    const bool saved = ExportData(
+        {kind, numbers, page.txtPath->text(), page.txtFile->text(), [] { QApplication::beep(); }});
     normalPointer();
     // The ticks go only once the file is saved, so a failed export can be
     // repeated with the same choice.
@@ -454,7 +467,8 @@ void frmDatenaustausch::readImport(Page& page, ExchangeImport& import)
 {
     const QString path = page.txtImport->text();
     if (path.isEmpty()) {
-        MsgBox(QStringLiteral("Wählen Sie bitte einen Importpfad aus!"), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(QStringLiteral("Wählen Sie bitte einen Importpfad aus!"), MsgButtons::OK,
+               MsgIcon::Information);
         page.cmdImportPath->setFocus();
         return;
     }
@@ -500,7 +514,8 @@ bool frmDatenaustausch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease &&
         (watched == m_files.lvwImp || watched == m_pictures.lvwImp)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
+            key == Qt::Key_Down) {
             const bool files = watched == m_files.lvwImp;
             files ? lvwImpDatei_Click() : lvwImpBild_Click();
             static_cast<QWidget*>(watched)->setFocus();
@@ -522,7 +537,8 @@ void frmDatenaustausch::cmdBildImport_Click()
 void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
 {
     const bool pictures = &page == &m_pictures;
-    TakeOverPress press{&import, takeOverStamp(), page.chkInsert->isChecked(), page.txtImport->text(), {}};
+    TakeOverPress press{
+        &import, takeOverStamp(), page.chkInsert->isChecked(), page.txtImport->text(), {}};
     if (pictures) {
         QString store = vbTrim(txtAblageBilder->text());
         if (!store.endsWith(QLatin1Char('/')))
@@ -557,8 +573,9 @@ void frmDatenaustausch::takeOver(Page& page, ExchangeImport& import)
         if (!rows->isTicked(i))
             continue;
         ++counter;
-        setStatus((pictures ? QStringLiteral("Übernahme Bild: ") : QStringLiteral("Übernahme Datei: ")) +
-                  QString::number(counter));
+        setStatus(
+            (pictures ? QStringLiteral("Übernahme Bild: ") : QStringLiteral("Übernahme Datei: ")) +
+            QString::number(counter));
         const ImportedObject o = rows->object(i);
         // A row whose object could not be written keeps its tick.
         if (takeOverObject(press, {o.number, o.name, o.sub2, o.sub3})) {
@@ -633,7 +650,8 @@ void frmDatenaustausch::layoutControls()
                   heightTwips < 0 ? w->height() : twips(this, heightTwips));
     };
     const auto moveTo = [this](QWidget* w, int leftTwips, int topTwips) {
-        w->move(leftTwips < 0 ? w->x() : twips(this, leftTwips), topTwips < 0 ? w->y() : twips(this, topTwips));
+        w->move(leftTwips < 0 ? w->x() : twips(this, leftTwips),
+                topTwips < 0 ? w->y() : twips(this, topTwips));
     };
     if (W >= kMinWidth) {
         const int F = W - 220;

@@ -117,8 +117,8 @@ private:
     Page m_files;
     Page m_pictures;
 
-    QString m_ablageBilder;    // mstrAblageBilder, ends in "/"
-    QString m_lastImportFile;  // the open-file dialog starts from it
+    QString m_ablageBilder;                            // mstrAblageBilder, ends in "/"
+    QString m_lastImportFile;                          // the open-file dialog starts from it
     ExchangeImport m_importDatei{ExchangeKind::Datei}; // mrsImportDatei
     ExchangeImport m_importBild{ExchangeKind::Bild};   // mrsImportBild
     bool m_unloaded = false;

@@ -17,9 +17,8 @@ void registerTextWindows()
     registry.registerFactory(QStringLiteral("frmBalance5"), [] { return new frmBalance5; });
     registry.registerFactory(QStringLiteral("frmAusgaenge"), [] { return new frmAusgaenge; });
     // The editor is modal over the main window.
-    registry.registerFactory(QStringLiteral("frmEdit"), [] {
-        return new frmEdit(gfrmMain ? gfrmMain->widget() : nullptr);
-    });
+    registry.registerFactory(QStringLiteral("frmEdit"),
+                             [] { return new frmEdit(gfrmMain ? gfrmMain->widget() : nullptr); });
 }
 
 } // namespace zerin

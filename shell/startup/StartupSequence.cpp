@@ -27,8 +27,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <functional>
 #include <exception>
+#include <functional>
 
 namespace zerin {
 
@@ -401,8 +401,10 @@ void StartupSequence::seedBE5Datei()
         const QString n = QString::number(qint64(numberOf(rs, QStringLiteral("DateiNr"))));
         for (const char* term : {"OPTIMALSTES ENTSWITCHEN", "DER TEXT-ADRESSEN UND BILD-ADRESSEN",
                                  "IN ALLEN IHREN DIMENSIONEN"}) {
-            if (!ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( '") +
-                            QString::fromLatin1(term) + QStringLiteral("', ") + n + QStringLiteral(" );")))
+            if (!ExecuteSQL(QStringLiteral(
+                                "INSERT INTO Dateibegriff ( DateiBegriff, DateiNr ) VALUES ( '") +
+                            QString::fromLatin1(term) + QStringLiteral("', ") + n +
+                            QStringLiteral(" );")))
                 return false;
         }
         return true;
@@ -420,11 +422,13 @@ void StartupSequence::seedPracticePictures()
         return;
     writeSeed([&] {
         const QString name = SqlQuote(QStringLiteral("ÜBUNGSBILDER"));
-        if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") + name + QStringLiteral(");")) ||
+        if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") + name +
+                        QStringLiteral(");")) ||
             OpenRecordset(rs, QStringLiteral("SELECT BildNr From Bild WHERE Bild = ") + name +
                                   QStringLiteral(";")) != QueryStatus::Rows)
             return false;
-        const QString n = QString::number(roundHalfEvenToInt(numberOf(rs, QStringLiteral("BildNr"))));
+        const QString n =
+            QString::number(roundHalfEvenToInt(numberOf(rs, QStringLiteral("BildNr"))));
 
         struct Slot
         {
@@ -438,11 +442,12 @@ void StartupSequence::seedPracticePictures()
         for (const char* colour : {"8454143", "65535", "33023", "255", "16744576", "16711680"})
             slotValues.append({u'\'' + QString::fromLatin1(colour) + u'\'', 2});
         for (int i = 0; i < slotValues.size(); ++i) {
-            if (!ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff ( BildNr, BildBegriff, Bildtyp, sort ) "
-                                           "SELECT ") +
-                            n + QStringLiteral(", ") + slotValues[i].value + QStringLiteral(", ") +
-                            QString::number(slotValues[i].type) + QStringLiteral(", ") +
-                            QString::number(i + 1) + QStringLiteral(";")))
+            if (!ExecuteSQL(
+                    QStringLiteral("INSERT INTO BildBegriff ( BildNr, BildBegriff, Bildtyp, sort ) "
+                                   "SELECT ") +
+                    n + QStringLiteral(", ") + slotValues[i].value + QStringLiteral(", ") +
+                    QString::number(slotValues[i].type) + QStringLiteral(", ") +
+                    QString::number(i + 1) + QStringLiteral(";")))
                 return false;
         }
         return true;
@@ -470,7 +475,8 @@ void StartupSequence::setAsideFailedArchive()
     const QString keptName = QStringLiteral("Anwender-Ordner_") +
                              clock().now().toString(QStringLiteral("yyyyMMddHHmmss")) +
                              QStringLiteral(".zip");
-    if (QFileInfo::exists(gstrAppPath + keptName) || !QFile::rename(archive, gstrAppPath + keptName))
+    if (QFileInfo::exists(gstrAppPath + keptName) ||
+        !QFile::rename(archive, gstrAppPath + keptName))
         return;
     MsgBox(QStringLiteral("Das Archiv „%1“ konnte nicht vollständig entpackt werden. Es bleibt als "
                           "„%2“ im Ordner „%3“ erhalten.")

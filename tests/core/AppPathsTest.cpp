@@ -58,7 +58,8 @@ TEST_F(AppPaths, TheDataFolderRule)
         {QString(), portable(), portable() + u'/', "a writable program folder with Zerin.ini"},
         {QString(), portable() + u'/', portable() + u'/', "program folder with slash"},
         {QString(), installed(), homeFallback(), "a program folder without Zerin.ini"},
-        {QString(), root() + QStringLiteral("/missing"), homeFallback(), "a missing program folder"},
+        {QString(), root() + QStringLiteral("/missing"), homeFallback(),
+         "a missing program folder"},
         {QString(), QString(), homeFallback(), "no program folder"},
     };
     for (const auto& c : cases)
@@ -103,16 +104,21 @@ TEST_F(AppPaths, TheEnvironmentVariableIsRead)
 
 TEST_F(AppPaths, JoinAndFindFiles)
 {
-    EXPECT_EQ(joinPath(QStringLiteral("/a/b"), QStringLiteral("c.ini")), QStringLiteral("/a/b/c.ini"));
-    EXPECT_EQ(joinPath(QStringLiteral("/a/b/"), QStringLiteral("c.ini")), QStringLiteral("/a/b/c.ini"));
+    EXPECT_EQ(joinPath(QStringLiteral("/a/b"), QStringLiteral("c.ini")),
+              QStringLiteral("/a/b/c.ini"));
+    EXPECT_EQ(joinPath(QStringLiteral("/a/b/"), QStringLiteral("c.ini")),
+              QStringLiteral("/a/b/c.ini"));
     EXPECT_EQ(joinPath(QString(), QStringLiteral("c.ini")), QStringLiteral("c.ini"));
 
     touch(env() + QStringLiteral("/zerin1.avi"));
     touch(env() + QStringLiteral("/Generator.AVI"));
-    EXPECT_EQ(findFileNoCase(env(), QStringLiteral("zerin1.avi")), env() + QStringLiteral("/zerin1.avi"));
-    EXPECT_EQ(findFileNoCase(env(), QStringLiteral("ZERIN1.AVI")), env() + QStringLiteral("/zerin1.avi"));
+    EXPECT_EQ(findFileNoCase(env(), QStringLiteral("zerin1.avi")),
+              env() + QStringLiteral("/zerin1.avi"));
+    EXPECT_EQ(findFileNoCase(env(), QStringLiteral("ZERIN1.AVI")),
+              env() + QStringLiteral("/zerin1.avi"));
     EXPECT_EQ(findFileNoCase(env() + u'/', QStringLiteral("generator.avi")),
               env() + QStringLiteral("/Generator.AVI"));
     EXPECT_EQ(findFileNoCase(env(), QStringLiteral("missing.avi")), QString());
-    EXPECT_EQ(findFileNoCase(root() + QStringLiteral("/nowhere"), QStringLiteral("zerin1.avi")), QString());
+    EXPECT_EQ(findFileNoCase(root() + QStringLiteral("/nowhere"), QStringLiteral("zerin1.avi")),
+              QString());
 }

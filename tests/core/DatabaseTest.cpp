@@ -2,8 +2,8 @@
 #include "DayNumber.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
-#include "TestFolder.h"
 #include "SqlLiterals.h"
+#include "TestFolder.h"
 #include "TextUtil.h"
 
 #include <QCollator>
@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
-#include <random>
-#include <thread>
 #include <gtest/gtest.h>
+#include <random>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace zerin;
 
@@ -35,8 +35,9 @@ protected:
 
 void addDatei(const char* name)
 {
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('%1', 0, 16777215)")
-                               .arg(QString::fromUtf8(name))));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('%1', 0, 16777215)")
+            .arg(QString::fromUtf8(name))));
 }
 
 } // namespace
@@ -68,11 +69,13 @@ TEST_F(Database, RecordsetHoldsAllRowsOnTheFirstRow)
 {
     addDatei("Erste");
     addDatei("Zweite");
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSpeed) VALUES (1, #05/17/2004 14.05.09#, 0.052)")));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSpeed) "
+                                          "VALUES (1, #05/17/2004 14.05.09#, 0.052)")));
 
     RecordsetPtr rs;
-    ASSERT_EQ(OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei, BE FROM Datei ORDER BY DateiNr")),
-              QueryStatus::Rows);
+    ASSERT_EQ(
+        OpenRecordset(rs, QStringLiteral("SELECT DateiNr, Datei, BE FROM Datei ORDER BY DateiNr")),
+        QueryStatus::Rows);
     EXPECT_EQ(rs->recordCount(), 2);
     EXPECT_EQ(rs->value(QStringLiteral("DATEI")).toString(), QStringLiteral("Erste")); // any case
     EXPECT_TRUE(isDbNull(rs->value(QStringLiteral("be"))));
@@ -81,13 +84,15 @@ TEST_F(Database, RecordsetHoldsAllRowsOnTheFirstRow)
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
 
-    ASSERT_EQ(OpenRecordset(rs, QStringLiteral("SELECT TimerDatum, TimerSpeed FROM Timer")), QueryStatus::Rows);
+    ASSERT_EQ(OpenRecordset(rs, QStringLiteral("SELECT TimerDatum, TimerSpeed FROM Timer")),
+              QueryStatus::Rows);
     EXPECT_EQ(rs->value(QStringLiteral("TimerDatum")).toDateTime(),
               QDateTime(QDate(2004, 5, 17), QTime(14, 5, 9)));
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("TimerSpeed")).toDouble(), 0.052);
 
     // No rows: no recordset, also when the variable held one before.
-    EXPECT_EQ(OpenRecordset(rs, QStringLiteral("SELECT * FROM Datei WHERE DateiNr = 99")), QueryStatus::NoRows);
+    EXPECT_EQ(OpenRecordset(rs, QStringLiteral("SELECT * FROM Datei WHERE DateiNr = 99")),
+              QueryStatus::NoRows);
     EXPECT_EQ(rs, nullptr);
     EXPECT_TRUE(prompt.messages().empty());
 }
@@ -138,8 +143,8 @@ TEST_F(Database, OtherErrorsAreShownWithoutTheReconnectQuestion)
 
 TEST_F(Database, LostConnectionAsksToReconnect)
 {
-    const QString question =
-        QStringLiteral("Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
+    const QString question = QStringLiteral(
+        "Die Verbindung zur Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?");
     const QString insert = QStringLiteral("INSERT INTO Datei (Datei) VALUES ('neu')");
 
     // Yes with a working connection: the statement runs.
@@ -178,7 +183,9 @@ TEST_F(Database, GetNewIdIsLargestPlusOne)
 {
     EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde")), 1);
     for (int id : {5, 99, 150})
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (%1, 'x')").arg(id)));
+        ASSERT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO tblKundeZerin (idKunde, dtZuname) VALUES (%1, 'x')")
+                .arg(id)));
     EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde")), 151);
     EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde"), 100), 100);
     EXPECT_EQ(GetNewID(QStringLiteral("tblKundeZerin"), QStringLiteral("idKunde"), 5), 1);
@@ -197,8 +204,9 @@ TEST_F(Database, LastInsertedKeyIsTheNewRowsOwn)
     const std::optional<qint32> second = LastInsertedKey();
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, *first + 1);
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, Dateibegriff) VALUES (%1, 'A')")
-                               .arg(*first)));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Dateibegriff (DateiNr, Dateibegriff) VALUES (%1, 'A')")
+            .arg(*first)));
     EXPECT_NE(LastInsertedKey(), second);
 }
 
@@ -233,16 +241,20 @@ TEST_F(Database, FilterNarrowsTheRowsInMemory)
 
 TEST_F(Database, SqlFunctionsOfTheStatements)
 {
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSendeZeit) VALUES (1, #05/17/2004 14.00.00#, 309)")));
-    RecordsetPtr rs = OpenRecordset(QStringLiteral(
-        "SELECT DateAdd('s',TimerSendeZeit, TimerDatum) AS TimerZeitEnde FROM Timer "
-        "WHERE DateAdd('s',TimerSendeZeit, TimerDatum) >= #05/17/2004 14.05.09#"));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSendeZeit) "
+                                          "VALUES (1, #05/17/2004 14.00.00#, 309)")));
+    RecordsetPtr rs = OpenRecordset(
+        QStringLiteral("SELECT DateAdd('s',TimerSendeZeit, TimerDatum) AS TimerZeitEnde FROM Timer "
+                       "WHERE DateAdd('s',TimerSendeZeit, TimerDatum) >= #05/17/2004 14.05.09#"));
     ASSERT_NE(rs, nullptr); // the boundary second itself is found
     EXPECT_EQ(toDateTime(rs->value(0)), QDateTime(QDate(2004, 5, 17), QTime(14, 5, 9)));
 
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('äbc', 1)")));
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (Null, 1)")));
-    rs = OpenRecordset(QStringLiteral("SELECT Sum(Len(DateiBegriff & '')) AS Anz FROM Dateibegriff"));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('äbc', 1)")));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (Null, 1)")));
+    rs = OpenRecordset(
+        QStringLiteral("SELECT Sum(Len(DateiBegriff & '')) AS Anz FROM Dateibegriff"));
     EXPECT_EQ(rs->value(0).toInt(), 3);
 }
 
@@ -292,7 +304,8 @@ TEST(DatabaseErrors, TheUserReadsGermanAndOnlyAVanishedFileCountsAsLost)
          SQLITE_CONSTRAINT, QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank")},
     };
     for (const auto& c : cases) {
-        const DbError e = describeSqliteFailure(c.rc, c.systemErrno, QString::fromUtf8(c.detail), c.path);
+        const DbError e =
+            describeSqliteFailure(c.rc, c.systemErrno, QString::fromUtf8(c.detail), c.path);
         SCOPED_TRACE(c.detail);
         EXPECT_EQ(e.number, c.number);
         EXPECT_TRUE(e.description.startsWith(c.text)) << e.description.toStdString();
@@ -352,7 +365,8 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
 TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
 {
     const QString name = QChar(0xFEFF) + QStringLiteral("Ärger");
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
+    ASSERT_TRUE(
+        ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
     RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei"));
     ASSERT_NE(rs, nullptr);
     EXPECT_EQ(rs->value(0).toString(), name);
@@ -363,11 +377,12 @@ TEST_F(Database, TextOfAFieldIsTheTextOfItsValue)
     // Every kind of stored value: a text with a byte-order mark in front, a
     // Null, a whole number, a fraction, a date column's date and a blob.
     const QString name = QChar(0xFEFF) + QStringLiteral("Ärger");
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
+    ASSERT_TRUE(
+        ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES (%1)").arg(SqlQuote(name))));
     ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer (DateiNr, TimerDatum, TimerSpeed) "
                                           "VALUES (1, #05/17/2004 14.05.09#, 0.052)")));
-    RecordsetPtr rs = OpenRecordset(QStringLiteral(
-        "SELECT d.Datei, d.BE, d.DateiNr, t.TimerSpeed, t.TimerDatum, X'C3A4' FROM Datei d, Timer t"));
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT d.Datei, d.BE, d.DateiNr, t.TimerSpeed, "
+                                                   "t.TimerDatum, X'C3A4' FROM Datei d, Timer t"));
     ASSERT_NE(rs, nullptr);
     ASSERT_EQ(rs->fieldCount(), 6);
     EXPECT_EQ(rs->text(0), name);
@@ -424,8 +439,9 @@ TEST_F(Database, TheTextOrderIsTheGermanCollationsForEveryPair)
         // Written as literals by hand: SqlQuote would trim the blanks.
         const auto literal = [](const QString& t) { return u'\'' + t + u'\''; };
         const QString sql =
-            QStringLiteral("SELECT CASE WHEN %1 COLLATE JETDE < %2 THEN -1 WHEN %1 COLLATE JETDE = %2 "
-                           "THEN 0 ELSE 1 END")
+            QStringLiteral(
+                "SELECT CASE WHEN %1 COLLATE JETDE < %2 THEN -1 WHEN %1 COLLATE JETDE = %2 "
+                "THEN 0 ELSE 1 END")
                 .arg(literal(a), literal(b));
         RecordsetPtr rs = OpenRecordset(sql);
         ASSERT_NE(rs, nullptr) << sql.toStdString();

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iomanip>
 #include <ctime>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -156,8 +156,15 @@ TEST(DayNumber, DatabaseText)
 
 TEST(DayNumber, RoundTripThroughTheDatabaseText)
 {
-    const std::vector<double> dayNumbers = {0.0,   0.5,      -1.25,  -2.75,     38124.0 + 50709.0 * kSecond,
-                                            1.0,   36526.0,  45351.0 + kSecond, 2958465.0,
+    const std::vector<double> dayNumbers = {0.0,
+                                            0.5,
+                                            -1.25,
+                                            -2.75,
+                                            38124.0 + 50709.0 * kSecond,
+                                            1.0,
+                                            36526.0,
+                                            45351.0 + kSecond,
+                                            2958465.0,
                                             -657434.0 + 0.75};
     for (const double n : dayNumbers) {
         const QString text = toDbText(fromDayNumber(n));

@@ -14,11 +14,10 @@ using namespace zerin::test;
 
 namespace {
 
-const QStringList kNames = {QStringLiteral("see.jpg"),  QStringLiteral("FOTO.JPG"),
-                            QStringLiteral("Baum.Gif"), QStringLiteral("karte.BMP"),
-                            QStringLiteral("brief.txt"), QStringLiteral("ohne"),
-                            QStringLiteral("see.jpeg"), QStringLiteral("daten.XML"),
-                            QStringLiteral("mehr.xml")};
+const QStringList kNames = {
+    QStringLiteral("see.jpg"),   QStringLiteral("FOTO.JPG"),  QStringLiteral("Baum.Gif"),
+    QStringLiteral("karte.BMP"), QStringLiteral("brief.txt"), QStringLiteral("ohne"),
+    QStringLiteral("see.jpeg"),  QStringLiteral("daten.XML"), QStringLiteral("mehr.xml")};
 
 TEST(FileDialogFilter, TextsAsWrittenAndPatternsInAnyLetterCase)
 {
@@ -70,8 +69,8 @@ TEST(FileDialogFilter, TextsAsWrittenAndPatternsInAnyLetterCase)
 
 TEST(FileDialogFilter, NameFiltersCarryThePatternsInQtsForm)
 {
-    EXPECT_EQ(fileDialogNameFilters(
-                  QStringLiteral("alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp")),
+    EXPECT_EQ(fileDialogNameFilters(QStringLiteral(
+                  "alle Dateien (*.*)|*.*|Bilder (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp")),
               (QStringList{QStringLiteral("alle Dateien (*.*) (*)"),
                            QStringLiteral("Bilder (*.jpg;*.gif;*.bmp) (*.jpg *.gif *.bmp)")}));
     EXPECT_EQ(fileDialogNameFilters(QStringLiteral("alle xml-Dateien|*.xml")),

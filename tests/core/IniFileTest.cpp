@@ -140,7 +140,8 @@ TEST_F(IniFile, ReadingFollowsTheProfileFileRules)
         {"Computer-A", "Later", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(read(c.section, c.key), QString::fromUtf8(c.expected)) << c.section << "/" << c.key;
+        EXPECT_EQ(read(c.section, c.key), QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
 }
 
 TEST_F(IniFile, ALongValueComesBackAsItsFirst499Characters)
@@ -203,9 +204,12 @@ TEST_F(IniFile, WriteKeepsEveryOtherLine)
 
 TEST_F(IniFile, WriteThenReadGivesTheValueBack)
 {
-    const QStringList values = {QStringLiteral("a, b; c"), QStringLiteral("Größe €"),
-                                QStringLiteral("x=y"), QStringLiteral("[not a section]"),
-                                QStringLiteral("C:\\Programme\\Zerin\\"), QString(),
+    const QStringList values = {QStringLiteral("a, b; c"),
+                                QStringLiteral("Größe €"),
+                                QStringLiteral("x=y"),
+                                QStringLiteral("[not a section]"),
+                                QStringLiteral("C:\\Programme\\Zerin\\"),
+                                QString(),
                                 QStringLiteral("100%")};
     for (const QString& v : values) {
         ASSERT_TRUE(write("PC", "Value", v));
@@ -235,7 +239,8 @@ TEST_F(IniFile, LineEndsAndMarksOfTheFileAreKept)
 TEST_F(IniFile, AnOldWindowsFileKeepsItsCharacters)
 {
     // Windows-1252: "Größe" and the euro sign, which are no valid UTF-8.
-    put("[PC]\r\nTitel=Gr\xF6\xDF" "e \x80\r\n");
+    put("[PC]\r\nTitel=Gr\xF6\xDF"
+        "e \x80\r\n");
     EXPECT_EQ(read("PC", "Titel"), QStringLiteral("Größe €"));
     ASSERT_TRUE(write("PC", "Port", QStringLiteral("1")));
     EXPECT_EQ(read("PC", "Titel"), QStringLiteral("Größe €"));

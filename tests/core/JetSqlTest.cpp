@@ -33,7 +33,8 @@ TEST(JetSql, TranslatesTheStatementFormsTheProgramBuilds)
          "SELECT Sum(Len(DateiBegriff || '')) AS Anz FROM Dateibegriff"},
         {"UPDATE ini SET [value] = '2' WHERE item='VERSION';",
          "UPDATE ini SET [value] = '2' WHERE item='VERSION';"},
-        {"SELECT * FROM Timer2 WHERE BE = True OR x = False", "SELECT * FROM Timer2 WHERE BE = 1 OR x = 0"},
+        {"SELECT * FROM Timer2 WHERE BE = True OR x = False",
+         "SELECT * FROM Timer2 WHERE BE = 1 OR x = 0"},
         {"UPDATE Datei SET Datei.Datei = 'x', Datei.BE = 5 WHERE Datei.DateiNr = 1",
          "UPDATE Datei SET Datei = 'x', BE = 5 WHERE Datei.DateiNr = 1"},
         {"SELECT \"abc\" AS x", "SELECT 'abc' AS x"},
@@ -51,10 +52,12 @@ TEST(JetSql, TranslatesTheStatementFormsTheProgramBuilds)
 TEST(JetSql, NeverChangesQuotedText)
 {
     // What a user typed reaches SQL only inside SqlQuote's apostrophes.
-    const char* values[] = {"'#05/17/2004 14.05.09#'", "'DELETE * FROM Datei'", "'a & b'",
-                            "'TOP 1'", "'True'", "'It''s [x] \"y\"'", "'Datei.Datei'"};
+    const char* values[] = {
+        "'#05/17/2004 14.05.09#'", "'DELETE * FROM Datei'", "'a & b'", "'TOP 1'", "'True'",
+        "'It''s [x] \"y\"'",       "'Datei.Datei'"};
     for (const char* v : values) {
-        const QString sql = QStringLiteral("UPDATE Datei SET Datei = %1 WHERE DateiNr = 1").arg(QString::fromUtf8(v));
+        const QString sql = QStringLiteral("UPDATE Datei SET Datei = %1 WHERE DateiNr = 1")
+                                .arg(QString::fromUtf8(v));
         const JetTranslation t = translateJetSql(sql);
         ASSERT_TRUE(t.ok()) << v;
         EXPECT_EQ(t.sql, sql) << v;
@@ -64,8 +67,8 @@ TEST(JetSql, NeverChangesQuotedText)
 TEST(JetSql, RefusesWhatItCannotTranslate)
 {
     const char* bad[] = {"SELECT * FROM Timer WHERE TimerDatum = #13/45/2004 10.00.00#",
-                         "SELECT * FROM Timer WHERE TimerDatum = #gestern#",
-                         "SELECT 'unclosed", "SELECT #05/17/2004",
+                         "SELECT * FROM Timer WHERE TimerDatum = #gestern#", "SELECT 'unclosed",
+                         "SELECT #05/17/2004",
                          "SELECT x FROM t WHERE y IN (SELECT TOP 1 y FROM u)"};
     for (const char* sql : bad)
         EXPECT_FALSE(translateJetSql(QString::fromUtf8(sql)).ok()) << sql;
@@ -86,7 +89,7 @@ TEST(JetSql, DateAddWorksOnTheWallClock)
         {"h", 24, "2024-03-30 12:00:00", "2024-03-31 12:00:00"},
         {"d", 1, "2024-02-28 08:00:00", "2024-02-29 08:00:00"},
         {"ww", 2, "2024-01-01 00:00:00", "2024-01-15 00:00:00"},
-        {"m", 1, "2024-01-31 10:00:00", "2024-02-29 10:00:00"},   // clamped to the month's end
+        {"m", 1, "2024-01-31 10:00:00", "2024-02-29 10:00:00"}, // clamped to the month's end
         {"q", 1, "2023-11-30 10:00:00", "2024-02-29 10:00:00"},
         {"yyyy", 1, "2024-02-29 10:00:00", "2025-02-28 10:00:00"},
         {"s", 2.5, "2004-05-17 14:00:00", "2004-05-17 14:00:02"}, // half to even
@@ -94,7 +97,8 @@ TEST(JetSql, DateAddWorksOnTheWallClock)
         {"s", 1, "kein Datum", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(jetDateAdd(QString::fromLatin1(c.interval), c.number, QString::fromUtf8(c.date)).toStdString(),
+        EXPECT_EQ(jetDateAdd(QString::fromLatin1(c.interval), c.number, QString::fromUtf8(c.date))
+                      .toStdString(),
                   c.expected)
             << c.interval << " " << c.number << " " << c.date;
     }

@@ -27,7 +27,8 @@ TEST(JetStatements, EveryFormTheProgramBuildsRuns)
             continue;
         RecordsetPtr rs;
         DbError error;
-        const bool isQuery = line.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive);
+        const bool isQuery =
+            line.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive);
         const bool ok = isQuery ? gcnnDB().query(line, rs, &error) : gcnnDB().execute(line, &error);
         EXPECT_TRUE(ok) << "line " << lineNo << ": " << line.toStdString() << "\n  "
                         << error.description.toStdString();
@@ -43,6 +44,10 @@ TEST(JetStatements, LineEndsInsideATextLiteralSurvive)
     test::ScriptedPrompt prompt;
     ASSERT_TRUE(ConnectDatabase());
     const QString list = QStringLiteral("Erste Adresse\r\nZweite # & Adresse\r\n");
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer2 (Timer2ID, TextAdressenFeld) VALUES (1, '%1')").arg(list)));
-    EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT TextAdressenFeld FROM Timer2"))->value(0).toString(), list);
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Timer2 (Timer2ID, TextAdressenFeld) VALUES (1, '%1')")
+            .arg(list)));
+    EXPECT_EQ(
+        OpenRecordset(QStringLiteral("SELECT TextAdressenFeld FROM Timer2"))->value(0).toString(),
+        list);
 }

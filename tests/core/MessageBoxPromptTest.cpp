@@ -48,14 +48,30 @@ QString buttonsOf(const QMessageBox& box)
     QStringList names;
     for (QAbstractButton* b : box.buttons()) {
         switch (box.standardButton(b)) {
-        case QMessageBox::Ok: names << "Ok"; break;
-        case QMessageBox::Cancel: names << "Cancel"; break;
-        case QMessageBox::Yes: names << "Yes"; break;
-        case QMessageBox::No: names << "No"; break;
-        case QMessageBox::Abort: names << "Abort"; break;
-        case QMessageBox::Retry: names << "Retry"; break;
-        case QMessageBox::Ignore: names << "Ignore"; break;
-        default: names << "?"; break;
+        case QMessageBox::Ok:
+            names << "Ok";
+            break;
+        case QMessageBox::Cancel:
+            names << "Cancel";
+            break;
+        case QMessageBox::Yes:
+            names << "Yes";
+            break;
+        case QMessageBox::No:
+            names << "No";
+            break;
+        case QMessageBox::Abort:
+            names << "Abort";
+            break;
+        case QMessageBox::Retry:
+            names << "Retry";
+            break;
+        case QMessageBox::Ignore:
+            names << "Ignore";
+            break;
+        default:
+            names << "?";
+            break;
         }
     }
     names.sort();

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(Registry, TheStoreLivesInTheRedirectedFolder)
 {
-    ASSERT_TRUE(SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("1")));
     const QSettings settings(QStringLiteral("zup"), kApp);
     EXPECT_EQ(settings.fileName(), m_dir.path() + QStringLiteral("/zup/ZERIN.conf"));
     EXPECT_TRUE(QFile::exists(settings.fileName()));
@@ -53,9 +54,11 @@ TEST_F(Registry, AnAbsentValueGivesTheDefault)
     ASSERT_TRUE(SaveRegSetting(kApp, kSection, QStringLiteral("Other"), QStringLiteral("x")));
     EXPECT_EQ(get(QStringLiteral("BE1: ActSizer")), QStringLiteral("default"));
     // Another section or application is another key.
-    EXPECT_EQ(GetRegSetting(kApp, QStringLiteral("Layouts"), QStringLiteral("Other"), QStringLiteral("d")),
+    EXPECT_EQ(GetRegSetting(kApp, QStringLiteral("Layouts"), QStringLiteral("Other"),
+                            QStringLiteral("d")),
               QStringLiteral("d"));
-    EXPECT_EQ(GetRegSetting(QStringLiteral("OTHER"), kSection, QStringLiteral("Other"), QStringLiteral("d")),
+    EXPECT_EQ(GetRegSetting(QStringLiteral("OTHER"), kSection, QStringLiteral("Other"),
+                            QStringLiteral("d")),
               QStringLiteral("d"));
 }
 
@@ -68,9 +71,15 @@ TEST_F(Registry, AStoredEmptyTextReadsAsEmptyNotAsTheDefault)
 TEST_F(Registry, ValuesComeBackAsWritten)
 {
     const QStringList values = {
-        QStringLiteral("1234,5678;90"),  QStringLiteral("a, b"),     QStringLiteral("  lead and trail  "),
-        QStringLiteral("@at the start"), QStringLiteral("\"quoted\""), QStringLiteral("Größe €"),
-        QStringLiteral("C:\\Programme\\Zerin\\"), QStringLiteral("line\nbreak"), QStringLiteral("5"),
+        QStringLiteral("1234,5678;90"),
+        QStringLiteral("a, b"),
+        QStringLiteral("  lead and trail  "),
+        QStringLiteral("@at the start"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("Größe €"),
+        QStringLiteral("C:\\Programme\\Zerin\\"),
+        QStringLiteral("line\nbreak"),
+        QStringLiteral("5"),
     };
     int n = 0;
     for (const QString& v : values) {
@@ -79,7 +88,8 @@ TEST_F(Registry, ValuesComeBackAsWritten)
         EXPECT_EQ(get(key), v) << v.toStdString();
     }
     // Overwriting replaces.
-    ASSERT_TRUE(SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("new")));
+    ASSERT_TRUE(
+        SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("new")));
     EXPECT_EQ(get(QStringLiteral("BE1: ActSizer")), QStringLiteral("new"));
 }
 
@@ -101,6 +111,7 @@ TEST_F(Registry, AFailedWriteIsReported)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     redirect(blocker);
-    EXPECT_FALSE(SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("x")));
+    EXPECT_FALSE(
+        SaveRegSetting(kApp, kSection, QStringLiteral("BE1: ActSizer"), QStringLiteral("x")));
     EXPECT_EQ(get(QStringLiteral("BE1: ActSizer")), QStringLiteral("default"));
 }

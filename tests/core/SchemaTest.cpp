@@ -1,6 +1,6 @@
+#include "Schema.h"
 #include "Clock.h"
 #include "Database.h"
-#include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "SqliteCatalog.h"
 #include "TestFolder.h"
@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace zerin;
@@ -61,7 +61,8 @@ protected:
     {
         QStringList out;
         RecordsetPtr rs;
-        gcnnDB().queryNative(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), rs);
+        gcnnDB().queryNative(
+            QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"), rs);
         QStringList tables;
         for (; rs && !rs->eof(); rs->moveNext()) {
             out << textOf(rs->value(0)) + u' ' + textOf(rs->value(1)) + u' ' + textOf(rs->value(2));
@@ -95,24 +96,51 @@ TEST_F(Schema, NewFileEndsAtVersion10WithTheWholeModel)
     EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
     EXPECT_EQ(ReadSchemaVersion(), 10);
 
-    const QStringList recurring = {
-        "Haeufigkeit", "Taeglich", "TaeglichTageAlle", "TaeglichTageEinzel", "WoechentlichWochenAlle",
-        "WoechentlichWochenMo", "WoechentlichWochenDi", "WoechentlichWochenMi", "WoechentlichWochenDo",
-        "WoechentlichWochenFr", "WoechentlichWochenSa", "WoechentlichWochenSo", "Monatlich",
-        "MonatlichTageAlle", "MonatlichMonateAlle", "MonatlichTageAm", "MonatlichTageAmTage",
-        "MonatlichTageAmMonateAlle", "HaeufigkeitProTag", "HaeufigkeitProTagEinmal",
-        "HaeufigkeitProTagJede", "HaeufigkeitProTagEinheit", "HaeufigkeitProTagStart",
-        "HaeufigkeitProTagEnde"};
+    const QStringList recurring = {"Haeufigkeit",
+                                   "Taeglich",
+                                   "TaeglichTageAlle",
+                                   "TaeglichTageEinzel",
+                                   "WoechentlichWochenAlle",
+                                   "WoechentlichWochenMo",
+                                   "WoechentlichWochenDi",
+                                   "WoechentlichWochenMi",
+                                   "WoechentlichWochenDo",
+                                   "WoechentlichWochenFr",
+                                   "WoechentlichWochenSa",
+                                   "WoechentlichWochenSo",
+                                   "Monatlich",
+                                   "MonatlichTageAlle",
+                                   "MonatlichMonateAlle",
+                                   "MonatlichTageAm",
+                                   "MonatlichTageAmTage",
+                                   "MonatlichTageAmMonateAlle",
+                                   "HaeufigkeitProTag",
+                                   "HaeufigkeitProTagEinmal",
+                                   "HaeufigkeitProTagJede",
+                                   "HaeufigkeitProTagEinheit",
+                                   "HaeufigkeitProTagStart",
+                                   "HaeufigkeitProTagEnde"};
     const QStringList timer2 = QStringList{"Timer2ID", "DateiNr"} + recurring +
-                               QStringList{"GesamtZeit", "AnfangDatum", "Enddatum", "EndeDatum",
-                                           "TimerErledigt", "TextAdressenFeld", "BildAdressenFeld",
-                                           "JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle",
-                                           "ZeitEinheit", "DateiNrListe", "BE"};
-    const QStringList timer3 = QStringList{"Timer3ID", "BildNr"} + recurring +
-                               QStringList{"BalancierungsArt", "GesamtZeit", "GesamtAnzahl", "AnfangDatum",
-                                           "Enddatum", "EndeDatum", "TimerErledigt", "TextAdressenFeld",
-                                           "BildAdressenFeld", "JaehrlichTageAlle", "JaehrlichMonateAlle",
-                                           "JaehrlichJahreAlle", "ZeitEinheit", "DateiNrListe"};
+                               QStringList{"GesamtZeit",
+                                           "AnfangDatum",
+                                           "Enddatum",
+                                           "EndeDatum",
+                                           "TimerErledigt",
+                                           "TextAdressenFeld",
+                                           "BildAdressenFeld",
+                                           "JaehrlichTageAlle",
+                                           "JaehrlichMonateAlle",
+                                           "JaehrlichJahreAlle",
+                                           "ZeitEinheit",
+                                           "DateiNrListe",
+                                           "BE"};
+    const QStringList timer3 =
+        QStringList{"Timer3ID", "BildNr"} + recurring +
+        QStringList{
+            "BalancierungsArt", "GesamtZeit",        "GesamtAnzahl",        "AnfangDatum",
+            "Enddatum",         "EndeDatum",         "TimerErledigt",       "TextAdressenFeld",
+            "BildAdressenFeld", "JaehrlichTageAlle", "JaehrlichMonateAlle", "JaehrlichJahreAlle",
+            "ZeitEinheit",      "DateiNrListe"};
     struct
     {
         const char* table;
@@ -121,10 +149,12 @@ TEST_F(Schema, NewFileEndsAtVersion10WithTheWholeModel)
         {"ini", {"item", "value"}},
         {"Datei", {"DateiNr", "ForeColor", "BackColor", "BE", "Datei"}},
         {"Dateibegriff", {"DateibegriffNr", "DateiBegriff", "DateiNr"}},
-        {"Timer", {"TimerID", "DateiNr", "TimerDatum", "TimerSpeed", "TimerAnzahl", "TimerSendeZeit",
-                   "TimerErledigt", "ZeitEinheit"}},
-        {"tblKundeZerin", {"idKunde", "dtZuname", "dtVorname", "dtStrasse", "dtPLZ", "dtOrt",
-                           "dtGeburtstag", "dtKomentar", "dtTelefon", "dtTelefax", "dtEMail"}},
+        {"Timer",
+         {"TimerID", "DateiNr", "TimerDatum", "TimerSpeed", "TimerAnzahl", "TimerSendeZeit",
+          "TimerErledigt", "ZeitEinheit"}},
+        {"tblKundeZerin",
+         {"idKunde", "dtZuname", "dtVorname", "dtStrasse", "dtPLZ", "dtOrt", "dtGeburtstag",
+          "dtKomentar", "dtTelefon", "dtTelefax", "dtEMail"}},
         {"Timer2", timer2},
         {"Timer3", timer3},
         {"Bild", {"BildNr", "sort", "Bild"}},
@@ -141,12 +171,14 @@ TEST_F(Schema, NewFileEndsAtVersion10WithTheWholeModel)
         const QString table = QString::fromLatin1(key) == u"Timer2ID"   ? QStringLiteral("Timer2")
                               : QString::fromLatin1(key) == u"Timer3ID" ? QStringLiteral("Timer3")
                               : QString::fromLatin1(key) == u"BildNr"   ? QStringLiteral("Bild")
-                              : QString::fromLatin1(key) == u"BildBegriffNr" ? QStringLiteral("BildBegriff")
-                                                                             : QStringLiteral("tblBildFavoriten");
+                              : QString::fromLatin1(key) == u"BildBegriffNr"
+                                  ? QStringLiteral("BildBegriff")
+                                  : QStringLiteral("tblBildFavoriten");
         EXPECT_EQ(cat.primaryKeyName(table), QString::fromLatin1(key)) << key;
     }
     EXPECT_TRUE(cat.hasForeignKey("BildBegriff", "BildNr", "Bild", "BildNr"));
-    EXPECT_TRUE(cat.createSql("BildBegriff").contains("CONSTRAINT \"BildBildBegriff\" FOREIGN KEY"));
+    EXPECT_TRUE(
+        cat.createSql("BildBegriff").contains("CONSTRAINT \"BildBildBegriff\" FOREIGN KEY"));
     EXPECT_TRUE(cat.createSql("BildBegriff").contains("ON UPDATE CASCADE ON DELETE CASCADE"));
 
     // Names of up to 255 characters fit; a key of its own is required in Timer2.
@@ -161,18 +193,26 @@ TEST_F(Schema, Version7GetsOnlyTheLaterStepsAndLosesNoRow)
 {
     makeDatabaseAt(7);
     for (int i = 1; i <= 3; ++i)
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('Datei %1', %1, 16777215)").arg(i)));
+        ASSERT_TRUE(ExecuteSQL(
+            QStringLiteral(
+                "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('Datei %1', %1, 16777215)")
+                .arg(i)));
     ASSERT_TRUE(ExecuteSQL("DELETE FROM Datei WHERE DateiNr = 3")); // the counter stands at 3
     ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer2 (Timer2ID, DateiNr) VALUES (1, 1)"));
     ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer2 (Timer2ID, DateiNr) VALUES (2, 2)"));
     ASSERT_TRUE(ExecuteSQL("INSERT INTO Bild (Bild) VALUES ('Übungsbild')"));
     ASSERT_TRUE(ExecuteSQL("INSERT INTO Bild (Bild) VALUES ('Zweites')"));
     for (int slot = 1; slot <= 12; ++slot) {
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
-                                              "VALUES (1, '%1', 2, %2)").arg(slot * 1000).arg(slot)));
+        ASSERT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
+                           "VALUES (1, '%1', 2, %2)")
+                .arg(slot * 1000)
+                .arg(slot)));
     }
-    ASSERT_TRUE(ExecuteSQL("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES (2, 'x.jpg', 1, 1)"));
-    ASSERT_TRUE(ExecuteSQL("INSERT INTO Timer (DateiNr, TimerDatum) VALUES (1, #05/17/2004 14.05.09#)"));
+    ASSERT_TRUE(ExecuteSQL(
+        "INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES (2, 'x.jpg', 1, 1)"));
+    ASSERT_TRUE(
+        ExecuteSQL("INSERT INTO Timer (DateiNr, TimerDatum) VALUES (1, #05/17/2004 14.05.09#)"));
     gcnnDB().close();
 
     watchSteps();
@@ -185,9 +225,11 @@ TEST_F(Schema, Version7GetsOnlyTheLaterStepsAndLosesNoRow)
     EXPECT_TRUE(columnsOf("Timer").contains("ZeitEinheit"));
     EXPECT_FALSE(columnsOf("Datei").contains("DateiUpdate"));
     EXPECT_FALSE(columnsOf("Bild").contains("BildUpdate"));
-    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei WHERE DateiNr = 2")->value(0).toString(), "Datei 2");
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei WHERE DateiNr = 2")->value(0).toString(),
+              "Datei 2");
     EXPECT_EQ(OpenRecordset("SELECT ForeColor FROM Datei WHERE DateiNr = 2")->value(0).toInt(), 2);
-    EXPECT_EQ(OpenRecordset("SELECT Bild FROM Bild WHERE BildNr = 1")->value(0).toString(), "Übungsbild");
+    EXPECT_EQ(OpenRecordset("SELECT Bild FROM Bild WHERE BildNr = 1")->value(0).toString(),
+              "Übungsbild");
     // Rebuilding the parent table did not cascade into the slots.
     EXPECT_EQ(count("SELECT Count(*) FROM BildBegriff WHERE BildNr = 1"), 12);
     EXPECT_EQ(count("SELECT Sum(sort) FROM BildBegriff WHERE BildNr = 1"), 78);
@@ -224,12 +266,14 @@ TEST_F(Schema, ListQueriesReadTheirNamesInIndexOrder)
     };
     for (const char* query : queries) {
         RecordsetPtr plan;
-        ASSERT_TRUE(gcnnDB().queryNative(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(query), plan));
+        ASSERT_TRUE(gcnnDB().queryNative(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(query), plan));
         QStringList steps;
         for (; plan && !plan->eof(); plan->moveNext())
             steps << textOf(plan->value(QStringLiteral("detail")));
         const QString text = steps.join(u'/');
-        EXPECT_TRUE(text.contains(u"USING") && text.contains(u"INDEX")) << query << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(u"USING") && text.contains(u"INDEX"))
+            << query << ": " << text.toStdString();
         EXPECT_FALSE(text.contains(u"TEMP B-TREE")) << query << ": " << text.toStdString();
     }
 }
@@ -241,7 +285,8 @@ TEST_F(Schema, FailedStepIsRolledBackAndRunsAgainNextTime)
     gcnnDB().close();
 
     setSchemaFaultInjector([](int step, const QString& op) {
-        return step == 10 && op == u"DropField Datei.Datei" ? QStringLiteral("Festplatte voll") : QString();
+        return step == 10 && op == u"DropField Datei.Datei" ? QStringLiteral("Festplatte voll")
+                                                            : QString();
     });
     EXPECT_FALSE(ConnectDatabase());
     ASSERT_EQ(prompt.messages().size(), 1u);
@@ -264,7 +309,8 @@ TEST_F(Schema, FailedAddFieldStopsTheStepWithItsNumberedMessage)
 {
     ASSERT_TRUE(CreateDeliveredDatabase(folder.databasePath(), gstrConnect.password));
     setSchemaFaultInjector([](int step, const QString& op) {
-        return step == 2 && op == u"AddField Timer2.Monatlich" ? QStringLiteral("kaputt") : QString();
+        return step == 2 && op == u"AddField Timer2.Monatlich" ? QStringLiteral("kaputt")
+                                                               : QString();
     });
     EXPECT_FALSE(ConnectDatabase());
     ASSERT_EQ(prompt.messages().size(), 1u);
@@ -316,7 +362,8 @@ TEST_F(Schema, FileOpensWithTheSqlcipherToolAndThePasswordOnly)
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
     };
-    EXPECT_EQ(run("PRAGMA key = '" + kDefaultDatabasePassword + "';\nSELECT value FROM ini;\n"), "10");
+    EXPECT_EQ(run("PRAGMA key = '" + kDefaultDatabasePassword + "';\nSELECT value FROM ini;\n"),
+              "10");
     EXPECT_NE(run("SELECT value FROM ini;\n"), "10");
     EXPECT_NE(run("PRAGMA key = 'anders';\nSELECT value FROM ini;\n"), "10");
 }
@@ -325,7 +372,9 @@ TEST_F(Schema, AFileWithoutTablesIsSetAsideAndADatabaseMadeAnew)
 {
     // What a first start ended half-way leaves: an empty file, or a file that
     // got its key but no table yet.
-    const auto emptyFile = [](const QString& path) { ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); };
+    const auto emptyFile = [](const QString& path) {
+        ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    };
     const auto keyedFile = [](const QString& path) {
         Connection cnn;
         ASSERT_TRUE(cnn.open({path, gstrConnect.password}, nullptr, Connection::OpenMode::Create));
@@ -335,7 +384,8 @@ TEST_F(Schema, AFileWithoutTablesIsSetAsideAndADatabaseMadeAnew)
     };
     FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 8, 7)));
     setClock(&clock);
-    for (const auto& leave : {std::function<void(const QString&)>(emptyFile), std::function<void(const QString&)>(keyedFile)}) {
+    for (const auto& leave : {std::function<void(const QString&)>(emptyFile),
+                              std::function<void(const QString&)>(keyedFile)}) {
         test::TestFolder fresh;
         test::ScriptedPrompt answers;
         leave(fresh.databasePath());
@@ -392,7 +442,8 @@ TEST_F(Schema, ADatabaseThatCannotBeMadeIsReportedWithItsReason)
     gstrConnect.databasePath = folder.file(QString(300, u'z') + QStringLiteral(".mdb"));
     EXPECT_FALSE(ConnectDatabase());
     ASSERT_EQ(prompt.messages().size(), 2u);
-    EXPECT_TRUE(prompt.messages()[0].text.startsWith(QStringLiteral("Der Pfad der Datenbankdatei ist zu lang")))
+    EXPECT_TRUE(prompt.messages()[0].text.startsWith(
+        QStringLiteral("Der Pfad der Datenbankdatei ist zu lang")))
         << prompt.messages()[0].text.toStdString();
     EXPECT_FALSE(prompt.messages()[0].text.contains(QStringLiteral("Netzwerk")));
     EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("ADO verbindung fehlgeschlagen!"));

@@ -1,5 +1,5 @@
-#include "DayNumber.h"
 #include "SqlLiterals.h"
+#include "DayNumber.h"
 #include "TextUtil.h"
 #include "UserLocale.h"
 
@@ -14,8 +14,9 @@ class SqlLiterals : public ::testing::TestWithParam<QLocale::Language>
 protected:
     void SetUp() override
     {
-        setUserLocale(GetParam() == QLocale::German ? QLocale(QLocale::German, QLocale::Germany)
-                                                    : QLocale(QLocale::English, QLocale::UnitedStates));
+        setUserLocale(GetParam() == QLocale::German
+                          ? QLocale(QLocale::German, QLocale::Germany)
+                          : QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void TearDown() override { resetUserLocale(); }
 };
@@ -59,12 +60,13 @@ TEST_P(SqlLiterals, DateTimeAndTime)
         {qQNaN(), "", ""},
         {qInf(), "", ""},
         {-657434.0, "#01/01/0100 00.00.00#", "Null"}, // 1 January 100
-        {-657435.0, "", "Null"},                       // 31 December 99
+        {-657435.0, "", "Null"},                      // 31 December 99
         {2958465.5, "#12/31/9999 12.00.00#", "#12.00.00#"},
         {2958466.0, "", ""}, // 1 January 10000
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SqlDateTime(c.value).toStdString(), c.dateTime) << c.value.toString().toStdString();
+        EXPECT_EQ(SqlDateTime(c.value).toStdString(), c.dateTime)
+            << c.value.toString().toStdString();
         EXPECT_EQ(SqlTime(c.value).toStdString(), c.time) << c.value.toString().toStdString();
     }
 }

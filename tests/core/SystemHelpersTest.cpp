@@ -1,5 +1,5 @@
-#include "ScriptedPrompt.h"
 #include "SystemHelpers.h"
+#include "ScriptedPrompt.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,7 +95,8 @@ TEST(SystemHelpersName, StripAtNull)
     };
     const QChar nul(0);
     const std::vector<Case> cases = {
-        {QStringLiteral("/home/user/Sicherung") + nul + QString(200, u' '), QStringLiteral("/home/user/Sicherung")},
+        {QStringLiteral("/home/user/Sicherung") + nul + QString(200, u' '),
+         QStringLiteral("/home/user/Sicherung")},
         {QStringLiteral("path") + nul, QStringLiteral("path")},
         {QStringLiteral("a") + nul + QStringLiteral("b") + nul, QStringLiteral("a")},
         {nul + QStringLiteral("abc"), QString()},
@@ -119,9 +120,8 @@ TEST_F(SystemHelpers, ShellFileOpCopiesAFolderTreeIntoTheDestination)
     writeFile(at("app/Zerin.ini"), "ini");
 
     EXPECT_TRUE(ShellFileOp(FO_COPY, at("old/Bilder"), at("app/"), false, true));
-    EXPECT_EQ(filesBelow(at("app")),
-              (QStringList{"Bilder/.hidden", "Bilder/Sub/Deeper/b.bmp", "Bilder/a.bmp",
-                           "Bilder/keep.bmp", "Zerin.ini"}));
+    EXPECT_EQ(filesBelow(at("app")), (QStringList{"Bilder/.hidden", "Bilder/Sub/Deeper/b.bmp",
+                                                  "Bilder/a.bmp", "Bilder/keep.bmp", "Zerin.ini"}));
     EXPECT_EQ(readFile(at("app/Bilder/a.bmp")), "new a");
     EXPECT_EQ(readFile(at("app/Bilder/Sub/Deeper/b.bmp")), "b");
     EXPECT_EQ(readFile(at("app/Bilder/keep.bmp")), "keep");
@@ -171,7 +171,8 @@ TEST_F(SystemHelpers, ShellDeleteAsksFirstAndNoKeepsTheFolder)
     EXPECT_EQ(question.icon, MsgIcon::Question);
     EXPECT_EQ(question.title, QStringLiteral("Zerin"));
     EXPECT_TRUE(question.text.contains(at("old/Zerin"))) << question.text.toStdString();
-    EXPECT_TRUE(question.text.contains(QStringLiteral("Papierkorb"))) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains(QStringLiteral("Papierkorb")))
+        << question.text.toStdString();
     EXPECT_EQ(readFile(at("old/Zerin/a.txt")), "a");
 }
 
@@ -196,7 +197,8 @@ TEST_F(SystemHelpers, ShellDeleteTakesPathsSeparatedByNul)
     writeFile(at("c/z.txt"), "z");
     test::ScriptedPrompt p;
     const QChar nul(0);
-    EXPECT_TRUE(ShellDelete({at("a") + nul + at("b/") + nul + nul}, false, false, false, false, true));
+    EXPECT_TRUE(
+        ShellDelete({at("a") + nul + at("b/") + nul + nul}, false, false, false, false, true));
     EXPECT_TRUE(p.messages().empty()); // no confirmation asked for
     EXPECT_EQ(filesBelow(m_dir.path()), QStringList{"c/z.txt"});
 }

@@ -37,29 +37,11 @@ TEST(TextUtil, VbValReadsTheLeadingNumber)
         double expected;
     };
     const std::vector<Case> cases = {
-        {u"12K", 12},
-        {u" 1 2 3", 123},
-        {u"\t4\r\n5", 45},
-        {u"&H1F", 31},
-        {u"&h1f", 31},
-        {u"&O17", 15},
-        {u"&H1G", 1},
-        {u"&H", 0},
-        {u"&X12", 0},
-        {u"2.5e2x", 250},
-        {u"2.5E+2", 250},
-        {u"1.5D-1", 0.15},
-        {u"3e", 3},
-        {u"abc", 0},
-        {u"", 0},
-        {u"-3.7", -3.7},
-        {u"- 3.7", -3.7},
-        {u"+8", 8},
-        {u".5", 0.5},
-        {u"1.2.3", 1.2},
-        {u"12,5", 12},
-        {u"-", 0},
-        {u"1e999", 0},
+        {u"12K", 12},     {u" 1 2 3", 123},  {u"\t4\r\n5", 45}, {u"&H1F", 31}, {u"&h1f", 31},
+        {u"&O17", 15},    {u"&H1G", 1},      {u"&H", 0},        {u"&X12", 0},  {u"2.5e2x", 250},
+        {u"2.5E+2", 250}, {u"1.5D-1", 0.15}, {u"3e", 3},        {u"abc", 0},   {u"", 0},
+        {u"-3.7", -3.7},  {u"- 3.7", -3.7},  {u"+8", 8},        {u".5", 0.5},  {u"1.2.3", 1.2},
+        {u"12,5", 12},    {u"-", 0},         {u"1e999", 0},
     };
     for (const auto& c : cases) {
         const QString text = units(c.text);
@@ -154,9 +136,10 @@ TEST(TextUtil, RoundHalfEven)
         double expected;
     };
     const std::vector<Case> cases = {
-        {0.5, 0},   {1.5, 2},   {2.5, 2},  {3.5, 4},   {-0.5, 0},       {-1.5, -2},
-        {-2.5, -2}, {2.4, 2},   {2.6, 3},  {-2.6, -3}, {2.5000001, 3},  {-2.5000001, -3},
-        {0, 0},     {7, 7},     {1e15 + 0.5, 1e15}, {4503599627370497.0, 4503599627370497.0},
+        {0.5, 0},  {1.5, 2},   {2.5, 2},           {3.5, 4},
+        {-0.5, 0}, {-1.5, -2}, {-2.5, -2},         {2.4, 2},
+        {2.6, 3},  {-2.6, -3}, {2.5000001, 3},     {-2.5000001, -3},
+        {0, 0},    {7, 7},     {1e15 + 0.5, 1e15}, {4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
@@ -192,7 +175,12 @@ TEST(TextUtil, CaseChangesCharacterByCharacter)
         // Deseret letters lie beyond the 16-bit range (two code units each).
         {u"\U00010428x", u"\U00010400X", u"\U00010428x"},
         // A lone surrogate stays as it is.
-        {u"a\xD800" "b", u"A\xD800" "B", u"a\xD800" "b"},
+        {u"a\xD800"
+         "b",
+         u"A\xD800"
+         "B",
+         u"a\xD800"
+         "b"},
     };
     for (const auto& c : cases) {
         const QString text = units(c.text);

@@ -1,7 +1,7 @@
 // The hourglass of a long step and of a list refill: on while the step runs,
 // off however it ends, and an early release never takes away another's.
-#include "ListRefill.h"
 #include "WaitCursor.h"
+#include "ListRefill.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -24,13 +24,15 @@ inline qint32 lastKey()
 inline qint32 addDatei(const QString& name, const QString& fore, const QString& back,
                        const QStringList& terms)
 {
-    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES (%1, %2, %3)")
-                               .arg(SqlQuote(name), fore, back)));
+    EXPECT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES (%1, %2, %3)")
+            .arg(SqlQuote(name), fore, back)));
     const qint32 nr = lastKey();
     for (const QString& t : terms)
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiNr, DateiBegriff) VALUES (%1, %2)")
-                                   .arg(nr)
-                                   .arg(SqlQuote(t))));
+        EXPECT_TRUE(ExecuteSQL(
+            QStringLiteral("INSERT INTO Dateibegriff (DateiNr, DateiBegriff) VALUES (%1, %2)")
+                .arg(nr)
+                .arg(SqlQuote(t))));
     return nr;
 }
 
@@ -43,15 +45,16 @@ struct Slot
 
 inline qint32 addBild(const QString& name, const std::vector<Slot>& slotRows)
 {
-    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (%1)").arg(SqlQuote(name))));
+    EXPECT_TRUE(
+        ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (%1)").arg(SqlQuote(name))));
     const qint32 nr = lastKey();
     for (const Slot& s : slotRows)
-        EXPECT_TRUE(ExecuteSQL(
-            QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES (%1, %2, %3, %4)")
-                .arg(nr)
-                .arg(SqlQuote(s.value))
-                .arg(s.type)
-                .arg(s.sort)));
+        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, "
+                                              "Bildtyp, sort) VALUES (%1, %2, %3, %4)")
+                                   .arg(nr)
+                                   .arg(SqlQuote(s.value))
+                                   .arg(s.type)
+                                   .arg(s.sort)));
     return nr;
 }
 
@@ -121,8 +124,8 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder)
 {
     QMap<QString, QByteArray> out;
     QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::Dirs);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot | QDir::Dirs);
     for (const QString& n : names) {
         const QFileInfo info(dir.filePath(n));
         if (info.isDir() && !info.isSymLink()) {

@@ -55,11 +55,9 @@ TEST(AboutBox, ShowsEachVersionNumberAsAPlainDecimalNumber)
         const char* shown;
     };
     const Case cases[] = {
-        {"2.03.0004", "Version 2.3.4"},
-        {"2.03.0010", "Version 2.3.10"}, // not octal
-        {"1.08.0", "Version 1.8.0"},     // no valid octal literal either
-        {"1.0.0", "Version 1.0.0"},
-        {"10.20.300", "Version 10.20.300"},
+        {"2.03.0004", "Version 2.3.4"}, {"2.03.0010", "Version 2.3.10"}, // not octal
+        {"1.08.0", "Version 1.8.0"}, // no valid octal literal either
+        {"1.0.0", "Version 1.0.0"},     {"10.20.300", "Version 10.20.300"},
         {"4.5.6.7", "Version 4.5.6"}, // a fourth number is not shown
     };
     for (const Case& c : cases)

@@ -6,7 +6,6 @@
 // close.
 
 #include "WindowInterfaces.h"
-#include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>

@@ -644,24 +644,29 @@ TEST_F(Startup, ASeedIsWrittenWholeOrNotAtAll)
 {
     // A database whose last term and last slot cannot be written.
     ASSERT_TRUE(ConnectDatabase());
-    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral(
-        "CREATE TRIGGER letzterBegriff BEFORE INSERT ON Dateibegriff "
-        "WHEN NEW.DateiBegriff = 'IN ALLEN IHREN DIMENSIONEN' BEGIN SELECT RAISE(ABORT, 'voll'); END")));
-    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral(
-        "CREATE TRIGGER letztesFeld BEFORE INSERT ON BildBegriff "
-        "WHEN NEW.sort = 12 BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+    ASSERT_TRUE(gcnnDB().executeNative(
+        QStringLiteral("CREATE TRIGGER letzterBegriff BEFORE INSERT ON Dateibegriff "
+                       "WHEN NEW.DateiBegriff = 'IN ALLEN IHREN DIMENSIONEN' BEGIN SELECT "
+                       "RAISE(ABORT, 'voll'); END")));
+    ASSERT_TRUE(gcnnDB().executeNative(
+        QStringLiteral("CREATE TRIGGER letztesFeld BEFORE INSERT ON BildBegriff "
+                       "WHEN NEW.sort = 12 BEGIN SELECT RAISE(ABORT, 'voll'); END")));
     gcnnDB().close();
 
     start();
     EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Datei")), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Dateibegriff")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Dateibegriff")),
+              QStringList{QStringLiteral("0")});
     EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Bild")), QStringList{QStringLiteral("0")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM BildBegriff")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM BildBegriff")),
+              QStringList{QStringLiteral("0")});
 
     // Once the statements can run, the next start writes both seeds whole.
     ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("DROP TRIGGER letzterBegriff")));
     ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("DROP TRIGGER letztesFeld")));
     ASSERT_EQ(restart(), Outcome::Completed);
-    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Dateibegriff")), QStringList{QStringLiteral("3")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM BildBegriff")), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM Dateibegriff")),
+              QStringList{QStringLiteral("3")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Count(*) FROM BildBegriff")),
+              QStringList{QStringLiteral("12")});
 }

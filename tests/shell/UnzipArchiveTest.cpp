@@ -10,11 +10,11 @@
 #include "TestFolder.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -163,12 +163,9 @@ TEST(UnzipBeside, ASiblingFolderWhoseNameBeginsLikeTheTargetIsOutsideIt)
     const QString archive = sandbox.path() + QStringLiteral("/test.zip");
 
     const QStringList members = {
-        QStringLiteral("../Zerin2/x.txt"),
-        QStringLiteral("..\\Zerin2\\x.txt"),
-        QStringLiteral("../Zerin2/neu.txt"),
-        sibling + QStringLiteral("/x.txt"),
-        QStringLiteral("nebenan/x.txt"),
-        QStringLiteral("nebenan/neu.txt"),
+        QStringLiteral("../Zerin2/x.txt"),   QStringLiteral("..\\Zerin2\\x.txt"),
+        QStringLiteral("../Zerin2/neu.txt"), sibling + QStringLiteral("/x.txt"),
+        QStringLiteral("nebenan/x.txt"),     QStringLiteral("nebenan/neu.txt"),
     };
     const QStringList before = snapshot(sibling);
     for (const QString& folder : {target, target + u'/'}) {
@@ -265,8 +262,9 @@ protected:
             QDir(folder.path()).entryList({QStringLiteral("Anwender-Ordner_*.zip")}, QDir::Files);
         ASSERT_EQ(kept.size(), 1);
         EXPECT_EQ(kept.first().size(), QStringLiteral("Anwender-Ordner_20241213140533.zip").size());
-        const auto told = std::find_if(prompt.messages().begin(), prompt.messages().end(),
-                                       [&](const MsgRequest& m) { return m.text.contains(kept.first()); });
+        const auto told =
+            std::find_if(prompt.messages().begin(), prompt.messages().end(),
+                         [&](const MsgRequest& m) { return m.text.contains(kept.first()); });
         ASSERT_NE(told, prompt.messages().end());
         EXPECT_EQ(told->icon, MsgIcon::Information);
     }

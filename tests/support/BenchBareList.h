@@ -28,8 +28,8 @@ inline std::vector<BareRow> bareRows(const QString& sql, qsizetype expected = 0)
     rows.reserve(size_t(expected));
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(gcnnDB().handle(), utf8.constData(), int(utf8.size()), &stmt,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(gcnnDB().handle(), utf8.constData(), int(utf8.size()), &stmt, nullptr) !=
+        SQLITE_OK)
         return rows;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QLayout>
-#include <cstdlib>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 

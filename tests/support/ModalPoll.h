@@ -40,8 +40,7 @@ inline void whenModalOpens(QObject* owner, const QString& formName,
                            std::function<void(QWidget*)> act, int timeoutMs)
 {
     whenModalMatches(
-        owner,
-        [formName](QWidget* w) { return formName.isEmpty() || w->objectName() == formName; },
+        owner, [formName](QWidget* w) { return formName.isEmpty() || w->objectName() == formName; },
         std::move(act), formName.toStdString(), timeoutMs);
 }
 

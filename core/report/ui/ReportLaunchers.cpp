@@ -95,10 +95,11 @@ void printTimerList(QWidget* window, int mode, bool showPrintDialog, const QStri
     const ListRefreshPause pause(dynamic_cast<IListRefresh*>(window));
 
     const QString question =
-        mode == 0 ? QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen "
-                                   "werden nur die markierten Einträge angezeigt.")
-                  : QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen "
-                                   "werden nur die markierten Einträge gedruckt.");
+        mode == 0
+            ? QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen "
+                             "werden nur die markierten Einträge angezeigt.")
+            : QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen "
+                             "werden nur die markierten Einträge gedruckt.");
     const MsgResult answer = MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer == MsgResult::Cancel)
         return;

@@ -167,7 +167,7 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     connect(printTool, &QAction::triggered, this, &ReportPreview::print);
     connect(smaller, &QAction::triggered, this, [this] {
         const auto it = std::find_if(std::rbegin(kZoomSteps), std::rend(kZoomSteps),
-                                      [this](double z) { return z < m_zoom - 1e-9; });
+                                     [this](double z) { return z < m_zoom - 1e-9; });
         if (it != std::rend(kZoomSteps))
             setZoom(*it);
     });

@@ -55,7 +55,8 @@ bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)
 } // namespace
 
 std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& newName,
-                                               const BildSlots& slotValues, const SlotFlags& emptied)
+                                               const BildSlots& slotValues,
+                                               const SlotFlags& emptied)
 {
     const bool stored = InOneTransaction([&] {
         if (bildNr == 0) {

@@ -35,8 +35,8 @@ public:
     // inserted); an empty slot's row is deleted only when the user emptied it.
     // Returns the object's key, or no value when anything failed: then nothing
     // of the save is stored (the failing statement has shown its message).
-    static std::optional<qint32> save(qint32 bildNr, const QString& newName, const BildSlots& slotValues,
-                                      const SlotFlags& emptied);
+    static std::optional<qint32> save(qint32 bildNr, const QString& newName,
+                                      const BildSlots& slotValues, const SlotFlags& emptied);
 };
 
 } // namespace zerin

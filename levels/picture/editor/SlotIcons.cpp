@@ -24,8 +24,8 @@ QIcon colorSlotIcon()
 {
     QPixmap pixmap = blank();
     QPainter p(&pixmap);
-    const QColor stripes[] = {Qt::red,     Qt::yellow,  Qt::green, Qt::cyan,
-                              Qt::blue,    Qt::magenta, Qt::red,   Qt::yellow};
+    const QColor stripes[] = {Qt::red,  Qt::yellow,  Qt::green, Qt::cyan,
+                              Qt::blue, Qt::magenta, Qt::red,   Qt::yellow};
     for (int i = 0; i < 8; ++i)
         p.fillRect(0, 2 * i, 16, 2, stripes[i]);
     return QIcon(pixmap);

@@ -69,8 +69,8 @@ void frmBalance3Edit::buildToolbar()
     };
     for (const Tool& tool : tools) {
         const QString key = QString::fromLatin1(tool.key);
-        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon), QString(),
-                                         QString::fromUtf8(tool.tip),
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon),
+                                         QString(), QString::fromUtf8(tool.tip),
                                          [this](const QString& k) { runKey(k); }));
     }
 }
@@ -90,12 +90,10 @@ void frmBalance3Edit::buildSlots()
             b->setIcon(icon);
             b->setIconSize(QSize(16, 16));
             b->setToolTip(tip);
-            b->setGeometry(twips(this, left), twips(this, 180), twips(this, 375),
-                           twips(this, 375));
+            b->setGeometry(twips(this, left), twips(this, 180), twips(this, 375), twips(this, 375));
             return b;
         };
-        m_cmdColor[n] =
-            button("cmdColor", 90, colorSlotIcon(), QStringLiteral("Farbe hinzufügen"));
+        m_cmdColor[n] = button("cmdColor", 90, colorSlotIcon(), QStringLiteral("Farbe hinzufügen"));
         m_cmdPicture[n] =
             button("cmdPicture", 450, pictureSlotIcon(), QStringLiteral("Bild hinzufügen"));
         m_cmdFavorit[n] = button("cmdFavorit", 810, favoritSlotIcon(),
@@ -110,8 +108,7 @@ void frmBalance3Edit::buildSlots()
         box->setObjectName(slotName("DATEI_BILD_OBJEKT_", n));
         const int left = (n == 2 || n == 3) ? 60 : (n == 4 || n == 5 || n == 8) ? 120 : 90;
         const int top = n <= 2 ? 690 : 720;
-        box->setGeometry(twips(this, left), twips(this, top), twips(this, 1485),
-                         twips(this, 1665));
+        box->setGeometry(twips(this, left), twips(this, top), twips(this, 1485), twips(this, 1665));
     }
 }
 

@@ -18,8 +18,6 @@ QString number(qint64 value)
     return QString::number(value);
 }
 
-
-
 } // namespace
 
 QString FavouriteStore::query()
@@ -56,7 +54,8 @@ std::optional<qint32> FavouriteStore::insert(qint32 type, const QString& value,
     qint32 id = 0;
     const bool stored = InOneTransaction([&] {
         RecordsetPtr rs;
-        if (OpenRecordset(rs, QStringLiteral("SELECT max(sort) as MaxSort FROM tblBildFavoriten")) ==
+        if (OpenRecordset(rs,
+                          QStringLiteral("SELECT max(sort) as MaxSort FROM tblBildFavoriten")) ==
             QueryStatus::Failed)
             return false;
         const QVariant maxSort = rs ? rs->value(QStringLiteral("MaxSort")) : QVariant();
@@ -129,7 +128,7 @@ FavouriteCheck checkFavouriteValue(qint32 type, const QString& value)
         return FavouriteCheck::Ok;
     }
     return checkPictureFile(value) == PictureFileCheck::Found ? FavouriteCheck::Ok
-                                                             : FavouriteCheck::MissingPicture;
+                                                              : FavouriteCheck::MissingPicture;
 }
 
 QString favouriteCheckMessage(FavouriteCheck check)
@@ -142,8 +141,8 @@ QString favouriteCheckMessage(FavouriteCheck check)
     case FavouriteCheck::BadColour:
         return QStringLiteral("Sie haben keinen gültigen Farbcode angegeben!");
     case FavouriteCheck::MissingPicture:
-        return QStringLiteral(
-            "Die Grafikdatei konnte nicht gefunden werden. Bitte geben Sie einen gültigen Pfad ein.");
+        return QStringLiteral("Die Grafikdatei konnte nicht gefunden werden. Bitte geben Sie einen "
+                              "gültigen Pfad ein.");
     }
     return {};
 }

@@ -10,11 +10,11 @@ namespace zerin {
 // as the empty text; a Null type as 0.
 struct FavouriteRow
 {
-    qint32 id = 0;     // BildFavoritNr
-    QString value;     // BildBegriff: a picture path or a colour number as text
+    qint32 id = 0;       // BildFavoritNr
+    QString value;       // BildBegriff: a picture path or a colour number as text
     QString description; // BildErklaerung
-    qint32 type = 0;   // BildTyp: 1 picture file, 2 colour
-    QString sortText;  // sort as text
+    qint32 type = 0;     // BildTyp: 1 picture file, 2 colour
+    QString sortText;    // sort as text
 };
 
 inline constexpr qint32 kFavouritePicture = 1;

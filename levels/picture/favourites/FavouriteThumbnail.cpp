@@ -26,8 +26,7 @@ std::optional<FavouriteThumbnail> makeFavouriteThumbnail(const QString& path,
     if (!full.isValid() || full.isEmpty())
         return std::nullopt;
     FavouriteThumbnail thumbnail;
-    thumbnail.size =
-        thumbnailTwips(full.width() * kTwipsPerPixel, full.height() * kTwipsPerPixel);
+    thumbnail.size = thumbnailTwips(full.width() * kTwipsPerPixel, full.height() * kTwipsPerPixel);
     const QSize drawn(pixels(double(thumbnail.size.width)), pixels(double(thumbnail.size.height)));
     reader.setScaledSize(drawn);
     QImage picture = reader.read();

@@ -14,8 +14,8 @@ namespace zerin {
 // kept, filling the cell in one dimension).
 struct FavouriteThumbnail
 {
-    QImage cell;          // the whole cell, in pixels at 15 twips a pixel
-    ThumbnailTwips size;  // the picture's part of it, in twips
+    QImage cell;         // the whole cell, in pixels at 15 twips a pixel
+    ThumbnailTwips size; // the picture's part of it, in twips
 };
 
 inline constexpr int kThumbnailCellWidthTwips = 1000;

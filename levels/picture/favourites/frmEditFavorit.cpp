@@ -1,7 +1,7 @@
 #include "frmEditFavorit.h"
 
-#include "FavouriteStore.h"
 #include "DialogFrame.h"
+#include "FavouriteStore.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
 #include "SlotChooser.h"

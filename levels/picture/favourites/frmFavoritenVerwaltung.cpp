@@ -201,8 +201,8 @@ void frmFavoritenVerwaltung::buildToolbar()
     };
     for (const Tool& tool : tools) {
         const QString key = QString::fromLatin1(tool.key);
-        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon), QString(),
-                                         QString::fromUtf8(tool.tip),
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon),
+                                         QString(), QString::fromUtf8(tool.tip),
                                          [this](const QString& k) { runKey(k); }));
     }
 }
@@ -261,12 +261,13 @@ void frmFavoritenVerwaltung::layoutGrid(QTableWidget* grid)
     grid->setColumnWidth(kColDescription, std::max(0, grid->width() - twips(this, 1500)));
     grid->verticalHeader()->setMinimumSectionSize(twips(this, 800));
     grid->verticalHeader()->setDefaultSectionSize(twips(this, 800));
-    grid->setIconSize(QSize(twips(this, kThumbnailCellWidthTwips),
-                            twips(this, kThumbnailCellHeightTwips)));
+    grid->setIconSize(
+        QSize(twips(this, kThumbnailCellWidthTwips), twips(this, kThumbnailCellHeightTwips)));
 }
 
-std::optional<FavouriteChoice> frmFavoritenVerwaltung::EditFavoriten(
-    const QString& ModulName, const QString& ModulBeschreibung, qint32 ModulTyp)
+std::optional<FavouriteChoice>
+frmFavoritenVerwaltung::EditFavoriten(const QString& ModulName, const QString& ModulBeschreibung,
+                                      qint32 ModulTyp)
 {
     if (!begin(ModulName, ModulBeschreibung, ModulTyp))
         return std::nullopt;

@@ -48,8 +48,7 @@ public:
     // ("A&bbrechen", Escape, the close box, or a failure before the window
     // was shown).
     std::optional<FavouriteChoice> EditFavoriten(const QString& ModulName,
-                                                 const QString& ModulBeschreibung,
-                                                 qint32 ModulTyp);
+                                                 const QString& ModulBeschreibung, qint32 ModulTyp);
 
     // The steps of EditFavoriten before and after the modal show, for tests
     // that work in the open window: begin() fills and preselects (false after

@@ -71,7 +71,8 @@ Report rptZerinBE3()
         image.name = imageName(slotNr);
         image.kind = ControlKind::Image;
         const int top = slotNr <= 6 ? 567 : 3260;
-        image.rect = column == 0 ? QRect(0, top, 2126, 2551) : QRect(lefts[column], top, 2130, 2550);
+        image.rect =
+            column == 0 ? QRect(0, top, 2126, 2551) : QRect(lefts[column], top, 2130, 2550);
         r.detail.add(image);
     }
     return r;
@@ -81,9 +82,9 @@ std::optional<Report> PictureObjectReport(qint32 bildNr, const QString& printDat
 {
     Report r = rptZerinBE3();
     RecordsetPtr rs;
-    const QueryStatus bild = OpenRecordset(
-        rs, QStringLiteral("SELECT  * from Bild") + QStringLiteral(" Where BildNr=") +
-                QString::number(bildNr));
+    const QueryStatus bild =
+        OpenRecordset(rs, QStringLiteral("SELECT  * from Bild") + QStringLiteral(" Where BildNr=") +
+                              QString::number(bildNr));
     if (bild == QueryStatus::Failed)
         return std::nullopt;
     if (bild == QueryStatus::NoRows)

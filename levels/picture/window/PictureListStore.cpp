@@ -21,7 +21,8 @@ bool PictureListStore::deleteBild(qint32 bildNr)
     // Slots without their object would stay behind for good.
     return InOneTransaction([&] {
         return ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = ") + number + u';') &&
-               ExecuteSQL(QStringLiteral("DELETE FROM Bildbegriff WHERE BildNr = ") + number + u';');
+               ExecuteSQL(QStringLiteral("DELETE FROM Bildbegriff WHERE BildNr = ") + number +
+                          u';');
     });
 }
 

@@ -47,8 +47,7 @@ LevelFrameConfig be3Config()
 } // namespace
 
 frmBalance3::frmBalance3(QWidget* parent)
-    : LevelFrame(be3Config(), parent), m_slotView(this, kSlotPrefix),
-      m_fieldRow(this, kFieldPrefix)
+    : LevelFrame(be3Config(), parent), m_slotView(this, kSlotPrefix), m_fieldRow(this, kFieldPrefix)
 {
     buildLayout();
     connect(&m_run, &Balance3Run::changed, this, &frmBalance3::syncRun);
@@ -183,12 +182,12 @@ void frmBalance3::relayout()
         m_txtRegel->setGeometry(m_fraBalancierungsFeld->geometry());
         // One test, on the slot view's frame, decides for both rows.
         if (pixelsToTwips(this, m_fraBildObjekte->width()) > 900) {
-            m_slotPlaces = placeSlotGrid(pixelsToTwips(this, m_fraBildObjekte->width()),
-                                         pixelsToTwips(this, m_fraBildObjekte->height()),
-                                         m_slotPlaces);
-            m_fieldPlaces = placeSlotGrid(pixelsToTwips(this, m_fraBalancierungsFeld->width()),
-                                          pixelsToTwips(this, m_fraBalancierungsFeld->height()),
-                                          m_fieldPlaces);
+            m_slotPlaces =
+                placeSlotGrid(pixelsToTwips(this, m_fraBildObjekte->width()),
+                              pixelsToTwips(this, m_fraBildObjekte->height()), m_slotPlaces);
+            m_fieldPlaces =
+                placeSlotGrid(pixelsToTwips(this, m_fraBalancierungsFeld->width()),
+                              pixelsToTwips(this, m_fraBalancierungsFeld->height()), m_fieldPlaces);
             placeBoxes(m_slotView, m_slotPlaces);
             placeBoxes(m_fieldRow, m_fieldPlaces);
         }
@@ -345,15 +344,15 @@ void frmBalance3::DeleteBild()
 void frmBalance3::NewBild()
 {
     try {
-        showModalEditor<IPictureObjectEditor>(kEditorForm, [this](IPictureObjectEditor& editor,
-                                                                  QWidget&) {
-            editor.setCallingForm(this);
-            editor.setNewFlag(true);
-            editor.setBE(3);
-            editor.setBildNr(0);
-            editor.setCaption(QStringLiteral("neue Datei"));
-            editor.LoadDefault();
-        });
+        showModalEditor<IPictureObjectEditor>(kEditorForm,
+                                              [this](IPictureObjectEditor& editor, QWidget&) {
+                                                  editor.setCallingForm(this);
+                                                  editor.setNewFlag(true);
+                                                  editor.setBE(3);
+                                                  editor.setBildNr(0);
+                                                  editor.setCaption(QStringLiteral("neue Datei"));
+                                                  editor.LoadDefault();
+                                              });
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -369,15 +368,15 @@ void frmBalance3::EditBild()
         }
         const qint32 bildNr = numberOf(item);
         const QString caption = item->text(0);
-        showModalEditor<IPictureObjectEditor>(kEditorForm, [&](IPictureObjectEditor& editor,
-                                                               QWidget&) {
-            editor.setCallingForm(this);
-            editor.setNewFlag(false);
-            editor.setBE(3);
-            editor.setBildNr(bildNr);
-            editor.LoadDefault();
-            editor.setCaption(caption);
-        });
+        showModalEditor<IPictureObjectEditor>(kEditorForm,
+                                              [&](IPictureObjectEditor& editor, QWidget&) {
+                                                  editor.setCallingForm(this);
+                                                  editor.setNewFlag(false);
+                                                  editor.setBE(3);
+                                                  editor.setBildNr(bildNr);
+                                                  editor.LoadDefault();
+                                                  editor.setCaption(caption);
+                                              });
     } catch (const std::exception& e) {
         showError(e);
     }

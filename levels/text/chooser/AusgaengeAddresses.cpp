@@ -9,9 +9,9 @@ QueryStatus readAusgaengeAddresses(std::vector<AusgaengeAddress>& rows)
 {
     rows.clear();
     RecordsetPtr rs;
-    const QueryStatus status = OpenRecordset(
-        rs, QStringLiteral("Select * from ") + gstrKundeTable +
-                QStringLiteral(" ORDER BY dtZuname, dtVorname"));
+    const QueryStatus status =
+        OpenRecordset(rs, QStringLiteral("Select * from ") + gstrKundeTable +
+                              QStringLiteral(" ORDER BY dtZuname, dtVorname"));
     if (status != QueryStatus::Rows)
         return status;
     rows.reserve(size_t(rs->recordCount()));

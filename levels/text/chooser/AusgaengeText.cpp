@@ -15,8 +15,7 @@ QString AusgaengeText::pseudoEntry()
     return QStringLiteral("Ausgänge");
 }
 
-QString AusgaengeText::entry(const QString& name, const QString& vorname,
-                             const QString& geburtstag)
+QString AusgaengeText::entry(const QString& name, const QString& vorname, const QString& geburtstag)
 {
     const QString withVorname = vbTrim(name + u' ' + vorname);
     return vbTrim(withVorname + u' ' + geburtstag);

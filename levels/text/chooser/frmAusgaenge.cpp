@@ -1,9 +1,9 @@
 #include "frmAusgaenge.h"
 
-#include "GermanOrderItem.h"
 #include "AusgaengeAddresses.h"
 #include "CenterForm.h"
 #include "DialogFrame.h"
+#include "GermanOrderItem.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -30,7 +30,13 @@ constexpr int kWindowHeight = 5685;
 constexpr int kFrameWidth = 120;
 constexpr int kFrameHeight = 405;
 
-enum Column { ColKundeid = 0, ColName = 1, ColVorname = 2, ColGeburtstag = 3 };
+enum Column
+{
+    ColKundeid = 0,
+    ColName = 1,
+    ColVorname = 2,
+    ColGeburtstag = 3
+};
 
 // The add button's picture: an arrow pointing down from the list into the text.
 QPixmap addArrowPixmap(qreal dpr)
@@ -67,8 +73,7 @@ QIcon addArrowIcon()
 
 } // namespace
 
-frmAusgaenge::frmAusgaenge(QWidget* parent)
-    : QDialog(parent, dialogFlags(DialogBorder::Sizable))
+frmAusgaenge::frmAusgaenge(QWidget* parent) : QDialog(parent, dialogFlags(DialogBorder::Sizable))
 {
     setObjectName(QStringLiteral("frmAusgaenge"));
     registerWindow(this, QStringLiteral("frmAusgaenge"));

@@ -31,7 +31,6 @@ qint32 colourOf(const QVariant& value, qint32 whenEmpty)
     return qint32(value.toLongLong());
 }
 
-
 QString deleteTerms(qint32 dateiNr)
 {
     return QStringLiteral("DELETE * FROM Dateibegriff WHERE DateiNr = ") + number(dateiNr) + u';';

@@ -39,8 +39,9 @@ std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList
             return false;
         if (!ExecuteSQL(QStringLiteral("DELETE * FROM Datei WHERE ") + where + u';'))
             return false;
-        if (!ExecuteSQL(QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") +
-                        SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
+        if (!ExecuteSQL(
+                QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor ) SELECT ") +
+                SqlQuote(name) + QStringLiteral(", 0, 16777215;")))
             return false;
         const std::optional<qint32> inserted = LastInsertedKey();
         if (!inserted)

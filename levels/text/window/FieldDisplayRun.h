@@ -13,7 +13,8 @@ class IAddressLists;
 
 // The six run modes of a level window: three limits, each with the selected
 // term ("Zeile") or all terms ("Text") as the run text.
-enum class RunMode {
+enum class RunMode
+{
     EndlosZeile = 1, // Option1
     EndlosText,      // Option2
     GesamtzeitZeile, // Option3

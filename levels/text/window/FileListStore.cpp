@@ -52,8 +52,9 @@ QVector<DateiRow> FileListStore::loadList(const QString& query)
 
 std::optional<DateiColors> FileListStore::loadColors(qint32 dateiNr)
 {
-    RecordsetPtr rs = open(QStringLiteral("SELECT ForeColor, BackColor FROM Datei WHERE DateiNr = ") +
-                           QString::number(dateiNr) + u';');
+    RecordsetPtr rs =
+        open(QStringLiteral("SELECT ForeColor, BackColor FROM Datei WHERE DateiNr = ") +
+             QString::number(dateiNr) + u';');
     if (!rs)
         return std::nullopt;
     DateiColors colors;

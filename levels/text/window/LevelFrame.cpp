@@ -1,11 +1,11 @@
 #include "LevelFrame.h"
 
-#include "GermanOrderItem.h"
 #include "AddressTabs.h"
 #include "AnimationControl.h"
 #include "CenterForm.h"
 #include "DesignFit.h"
 #include "FileListStore.h"
+#include "GermanOrderItem.h"
 #include "Globals.h"
 #include "LevelWindowBroadcast.h"
 #include "ListRefill.h"
@@ -59,8 +59,8 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
     root->addWidget(m_sizer, 1);
 
     // The level puts the list into its place in the sizer.
-    m_lvwDatei = makeList(QStringLiteral("lvwDatei"), QStringLiteral("Dateien"),
-                          m_frame.listWidthTwips);
+    m_lvwDatei =
+        makeList(QStringLiteral("lvwDatei"), QStringLiteral("Dateien"), m_frame.listWidthTwips);
     connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { listItemClicked(); });
     connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { sortFileList(section + 1); });
@@ -100,8 +100,7 @@ void LevelFrame::buildToolbar()
         {"edit", QStringLiteral("Datei bearbeiten"), QStyle::SP_FileDialogDetailedView, false},
         {"rename", QStringLiteral("Datei umbenennen"), QStyle::SP_FileLinkIcon, false},
         {"delete", QStringLiteral("Datei löschen"), QStyle::SP_TrashIcon, false},
-        {"timer", QStringLiteral("Timer BE %1").arg(m_frame.level), QStyle::SP_BrowserReload,
-         true},
+        {"timer", QStringLiteral("Timer BE %1").arg(m_frame.level), QStyle::SP_BrowserReload, true},
         {"preview", QStringLiteral("Seitenansicht Datei-Objekte"),
          QStyle::SP_FileDialogContentsView, true},
         {"print", QStringLiteral("Druck Datei-Objekte"), QStyle::SP_DialogSaveButton, false},
@@ -444,8 +443,7 @@ void LevelFrame::followShownObject()
 void LevelFrame::showCaption()
 {
     QTreeWidgetItem* selected = selectedListItem();
-    setWindowTitle(captionFor(selected ? std::optional<QString>(selected->text(0))
-                                       : std::nullopt));
+    setWindowTitle(captionFor(selected ? std::optional<QString>(selected->text(0)) : std::nullopt));
 }
 
 QString LevelFrame::captionFor(const std::optional<QString>& selectedText) const

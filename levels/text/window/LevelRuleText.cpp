@@ -34,7 +34,8 @@ QString levelRuleText(int level, const QString& extraParagraph)
     }
     if (!extraParagraph.isEmpty())
         lines << extraParagraph << QString();
-    const QString heading = QStringLiteral("ZERIN BETRIEBSEBENEN 2, 3, 4, 5, 6, 7 = ZERIN BE2, 3, 4, 5, 6, 7");
+    const QString heading =
+        QStringLiteral("ZERIN BETRIEBSEBENEN 2, 3, 4, 5, 6, 7 = ZERIN BE2, 3, 4, 5, 6, 7");
     lines << heading
           << QStringLiteral("ALLE DATEI_OBJEKTE IM BALANCIERUNGS_FELD DIESER BETRIEBSEBENEN")
           << QStringLiteral("WIRKEN AUF ALLE TEXT_ADRESSEN IM TEXT_ADRESSEN_FELD.") << QString();

@@ -260,8 +260,7 @@ std::optional<ListItemRef> LevelWindow::currentTerm() const
 
 void LevelWindow::init_Datei_BE(const QString& strWaehleDatei)
 {
-    refillFileList([this] { return FileListStore::loadList(m_config.listQuery); },
-                   strWaehleDatei);
+    refillFileList([this] { return FileListStore::loadList(m_config.listQuery); }, strWaehleDatei);
 }
 
 void LevelWindow::init_Dateibegriff(qint32 dateiNr)
@@ -364,15 +363,15 @@ void LevelWindow::EditDatei()
             NewDatei();
             return;
         }
-        showModalEditor<IFileObjectEditor>(kEditorForm, [&](IFileObjectEditor& editor,
-                                                            QWidget& widget) {
-            editor.setCallingForm(this);
-            editor.setDateiNr(FileListStore::numberOfKey(selected->key));
-            widget.setWindowTitle(selected->text);
-            editor.setNewFlag(false);
-            editor.setBE(m_config.level);
-            editor.FillDateibegriff();
-        });
+        showModalEditor<IFileObjectEditor>(
+            kEditorForm, [&](IFileObjectEditor& editor, QWidget& widget) {
+                editor.setCallingForm(this);
+                editor.setDateiNr(FileListStore::numberOfKey(selected->key));
+                widget.setWindowTitle(selected->text);
+                editor.setNewFlag(false);
+                editor.setBE(m_config.level);
+                editor.FillDateibegriff();
+            });
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -381,14 +380,14 @@ void LevelWindow::EditDatei()
 void LevelWindow::NewDatei()
 {
     try {
-        showModalEditor<IFileObjectEditor>(kEditorForm, [&](IFileObjectEditor& editor,
-                                                            QWidget& widget) {
-            editor.setCallingForm(this);
-            editor.setNewFlag(true);
-            editor.setBE(m_config.level);
-            widget.setWindowTitle(QStringLiteral("neue Datei"));
-            editor.setColors(0, kVbWhite);
-        });
+        showModalEditor<IFileObjectEditor>(kEditorForm,
+                                           [&](IFileObjectEditor& editor, QWidget& widget) {
+                                               editor.setCallingForm(this);
+                                               editor.setNewFlag(true);
+                                               editor.setBE(m_config.level);
+                                               widget.setWindowTitle(QStringLiteral("neue Datei"));
+                                               editor.setColors(0, kVbWhite);
+                                           });
     } catch (const std::exception& e) {
         showError(e);
     }

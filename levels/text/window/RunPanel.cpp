@@ -132,7 +132,8 @@ void RunPanel::syncFromRun()
         box->setEnabled(enabled);
         QPalette palette = box->palette();
         const QColor back = vbColor(enabled ? kVbWindowBackground : kVbGrey, this->palette());
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, QPalette::Base, back);
         // A locked box still shows its "0", in grey.
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x60, 0x60, 0x60));

@@ -41,8 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* frame(const QString& name, const QString& caption, RunMode first,
-                     QLineEdit* box);
+    QGroupBox* frame(const QString& name, const QString& caption, RunMode first, QLineEdit* box);
     void optionClicked(RunMode mode);
 
     FieldDisplayRun* m_run = nullptr;

@@ -220,7 +220,8 @@ int main(int argc, char** argv)
         {"BIO_PLASMA_GENERATOR_MANN_UND_FRAU.AVI", kTall, plasmaFrame},
     };
     for (const auto& video : videos) {
-        if (!zerin::clips::writeClip(folder, video.name, video.size, kFrames, kQuality, video.frame))
+        if (!zerin::clips::writeClip(folder, video.name, video.size, kFrames, kQuality,
+                                     video.frame))
             return 1;
     }
     return 0;

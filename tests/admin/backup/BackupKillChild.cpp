@@ -50,7 +50,7 @@ int main(int argc, char** argv)
             continue;
         const QString chosen = folder + backups.at(int(random->bounded(qsizetype(backups.size()))));
         if (!service.isValidBackup(chosen))
-            return 3; // a backup that was renamed into place is always whole
+            return 3;                    // a backup that was renamed into place is always whole
         service.removeLeftovers(folder); // as the restore dialog does
         restoreClosed(
             service, chosen, [] { return ConnectDatabase(); }, [] { gcnnDB().close(); }, &error);

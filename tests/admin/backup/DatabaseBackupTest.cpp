@@ -99,11 +99,13 @@ TEST(BackupNames, FilesStampAndFolder)
 TEST(BackupNames, MountedMediaOfTheUserAreOffered)
 {
     QTemporaryDir root;
-    for (const char* folder : {"media/anna/STICK", "media/anna/Karte", "run/media/anna/USB", "media/bert/FREMD"})
+    for (const char* folder :
+         {"media/anna/STICK", "media/anna/Karte", "run/media/anna/USB", "media/bert/FREMD"})
         ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
     const QString r = root.path() + u'/';
-    EXPECT_EQ(mountedMediaFolders(QStringLiteral("anna"), r),
-              QStringList({r + "media/anna/Karte/", r + "media/anna/STICK/", r + "run/media/anna/USB/"}));
+    EXPECT_EQ(
+        mountedMediaFolders(QStringLiteral("anna"), r),
+        QStringList({r + "media/anna/Karte/", r + "media/anna/STICK/", r + "run/media/anna/USB/"}));
     EXPECT_EQ(mountedMediaFolders(QStringLiteral("carl"), r), QStringList());
 }
 

@@ -5,34 +5,37 @@
 #include "HeapTuning.h"
 #include "Schema.h"
 
+#include "BenchMedians.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include "BenchMedians.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <algorithm>
 #include <map>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
-#include <sqlite3.h>
 
 using namespace zerin;
 
 namespace {
 
 constexpr int kRows = 100000;
-const QString kQuery = QStringLiteral("SELECT DateibegriffNr, DateiBegriff, DateiNr FROM Dateibegriff");
+const QString kQuery =
+    QStringLiteral("SELECT DateibegriffNr, DateiBegriff, DateiNr FROM Dateibegriff");
 
 void fill()
 {
     Connection& cnn = gcnnDB();
     cnn.executeNative(QStringLiteral("BEGIN"));
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(cnn.handle(), "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (?, ?)", -1,
-                       &stmt, nullptr);
+    sqlite3_prepare_v2(cnn.handle(),
+                       "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES (?, ?)", -1, &stmt,
+                       nullptr);
     for (int i = 0; i < kRows; ++i) {
-        const QByteArray term = QStringLiteral("Begriff Nummer %1 für die Messung äöü").arg(i).toUtf8();
+        const QByteArray term =
+            QStringLiteral("Begriff Nummer %1 für die Messung äöü").arg(i).toUtf8();
         sqlite3_bind_text(stmt, 1, term.constData(), int(term.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(stmt, 2, 1 + i % 50);
         sqlite3_step(stmt);
@@ -78,7 +81,6 @@ void BM_BareStepLoop(benchmark::State& state)
 BENCHMARK(BM_OpenRecordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareStepLoop)->Unit(benchmark::kMillisecond);
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,7 +100,8 @@ int main(int argc, char** argv)
     const double recordset = reporter.median("BM_OpenRecordset");
     const double bare = reporter.median("BM_BareStepLoop");
     if (bare > 0)
-        std::printf("\n%d rows, medians: recordset %.2f ms, bare step loop %.2f ms, ratio %.2f (limit 1.50)\n",
+        std::printf("\n%d rows, medians: recordset %.2f ms, bare step loop %.2f ms, ratio %.2f "
+                    "(limit 1.50)\n",
                     kRows, recordset, bare, recordset / bare);
     gcnnDB().close();
     return 0;

@@ -142,7 +142,8 @@ TEST_F(DateiReportTest, GrabForALook)
     if (grabs.isEmpty())
         GTEST_SKIP() << "set ZERIN_GRAB_DIR to write the pictures";
     QDir().mkpath(grabs);
-    std::optional<Report> r = DateiReport(m_energie, kDate, TermColours{QColor(255, 255, 0), QColor(0, 0, 128)});
+    std::optional<Report> r =
+        DateiReport(m_energie, kDate, TermColours{QColor(255, 255, 0), QColor(0, 0, 128)});
     ASSERT_TRUE(r);
     EXPECT_TRUE(ReportRenderer(*r).writePdf(grabs + QStringLiteral("/DateiFarbig.pdf")));
     r = DateiReport(m_energie, kDate);

@@ -96,7 +96,8 @@ protected:
             m_previewShown = true;
             m_previewPages = preview->pageCount();
             const Report& r = preview->report();
-            if (const ReportControl* heading = r.reportHeader.control(QStringLiteral("txtUeberschrift")))
+            if (const ReportControl* heading =
+                    r.reportHeader.control(QStringLiteral("txtUeberschrift")))
                 m_heading = heading->text;
             m_date = r.reportHeader.control(QStringLiteral("lblDatum"))->text;
             const ReportControl* daten = r.detail.control(QStringLiteral("txtDaten"));
@@ -313,8 +314,8 @@ TEST_F(ReportLaunchersTest, TimerListPausesItsRefreshFromTheQuestionToTheEndOfTh
 
         printTimerList(&window, 0, false, QStringLiteral("Keine Einträge in Timer BE 9!"),
                        [&](const QTreeWidget* list, bool all, const QString& printDate) {
-                           const QList<QStringList> rows = listReportRows(
-                               list, all, [](const QTreeWidgetItem& item) {
+                           const QList<QStringList> rows =
+                               listReportRows(list, all, [](const QTreeWidgetItem& item) {
                                    return QStringList{item.text(0)};
                                });
                            QStringList texts;
@@ -334,7 +335,8 @@ TEST_F(ReportLaunchersTest, TimerListPausesItsRefreshFromTheQuestionToTheEndOfTh
         EXPECT_EQ(log, c.log) << log.join(QStringLiteral(", ")).toStdString();
         if (c.rows == 0) {
             ASSERT_EQ(prompt.messages().size(), 1u);
-            EXPECT_EQ(prompt.messages().front().text, QStringLiteral("Keine Einträge in Timer BE 9!"));
+            EXPECT_EQ(prompt.messages().front().text,
+                      QStringLiteral("Keine Einträge in Timer BE 9!"));
             EXPECT_EQ(prompt.messages().front().icon, MsgIcon::Information);
         }
         if (c.reportFails) {

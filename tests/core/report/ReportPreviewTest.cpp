@@ -200,7 +200,7 @@ TEST(ReportPreview, PagingEnablesTheToolsThatCanStillMove)
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_TRUE(next->isEnabled());
     const Step steps[] = {
-        {next, 2, true, true},     {next, 3, true, false},    {next, 3, true, false},
+        {next, 2, true, true},     {next, 3, true, false},     {next, 3, true, false},
         {previous, 2, true, true}, {previous, 1, false, true}, {previous, 1, false, true},
     };
     for (const Step& s : steps) {
@@ -314,9 +314,11 @@ TEST(ReportPrinting, EveryPageGoesToThePrinterInOrder)
     ASSERT_TRUE(printPages(threePageReport(), printer));
     EXPECT_EQ(zerin::test::pdfPageCount(path), 3);
     const QString page1 = zerin::test::pdfText(path, 1);
-    EXPECT_TRUE(page1.startsWith(QStringLiteral("ENERGIE BEGRIFF 1 ÄRGER ÜBER ÖL"))) << page1.toStdString();
+    EXPECT_TRUE(page1.startsWith(QStringLiteral("ENERGIE BEGRIFF 1 ÄRGER ÜBER ÖL")))
+        << page1.toStdString();
     EXPECT_TRUE(page1.endsWith(QStringLiteral("BEGRIFF 55 ÄRGER ÜBER ÖL"))) << page1.toStdString();
-    EXPECT_TRUE(zerin::test::pdfText(path, 3).endsWith(QStringLiteral("BEGRIFF 150 ÄRGER ÜBER ÖL")));
+    EXPECT_TRUE(
+        zerin::test::pdfText(path, 3).endsWith(QStringLiteral("BEGRIFF 150 ÄRGER ÜBER ÖL")));
 }
 
 TEST(ReportPreview, GrabPages)

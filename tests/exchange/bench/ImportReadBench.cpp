@@ -22,6 +22,7 @@
 #include "ExchangeKind.h"
 #include "frmDatenaustausch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QAbstractItemView>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
@@ -187,7 +187,8 @@ int runChild(const QString& mode, const QString& path)
         window.repaint();
         r.ms = timer.elapsed();
         const auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("lvwImpDatei"));
-        const auto* terms = window.findChild<QAbstractItemView*>(QStringLiteral("lvwDateiBegriffe"));
+        const auto* terms =
+            window.findChild<QAbstractItemView*>(QStringLiteral("lvwDateiBegriffe"));
         r.objects = list->model()->rowCount();
         r.items = list->model()->rowCount() + terms->model()->rowCount();
         r.keptKb = statusKb("VmRSS") - opened;

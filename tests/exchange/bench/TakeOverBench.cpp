@@ -27,7 +27,9 @@ using namespace zerin;
 namespace {
 
 // ZERIN_BENCH_OBJECTS sets fewer objects for a quick look.
-const int kObjects = qEnvironmentVariableIsSet("ZERIN_BENCH_OBJECTS") ? qEnvironmentVariableIntValue("ZERIN_BENCH_OBJECTS") : 10000;
+const int kObjects = qEnvironmentVariableIsSet("ZERIN_BENCH_OBJECTS")
+                         ? qEnvironmentVariableIntValue("ZERIN_BENCH_OBJECTS")
+                         : 10000;
 constexpr int kTermsEach = 10;
 
 QString& filePath()
@@ -101,14 +103,15 @@ void BM_BareReadAndInserts(benchmark::State& state)
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* object = nullptr;
         sqlite3_stmt* term = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES (?, ?, ?)", -1,
-                           &object, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO Dateibegriff (DateiNr, DateiBegriff) VALUES (?, ?)", -1, &term,
-                           nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES (?, ?, ?)",
+                           -1, &object, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Dateibegriff (DateiNr, DateiBegriff) VALUES (?, ?)", -1,
+                           &term, nullptr);
         QString lastNumber;
         sqlite3_int64 key = 0;
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("row"))
+            if (xml.readNext() != QXmlStreamReader::StartElement ||
+                xml.name() != QLatin1String("row"))
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
             const QString number = a.value(QLatin1String("DateiNr")).toString();
@@ -157,9 +160,10 @@ int main(int argc, char** argv)
     const double ours = reporter.median("BM_ReadAndTakeOver");
     const double bare = reporter.median("BM_BareReadAndInserts");
     if (bare > 0)
-        std::printf("\n%d objects, %d terms, file %lld bytes, medians: bare XML pass and inserts %.1f ms; "
-                    "read and take-over %.1f ms, ratio %.2f (limit 3.00)\n",
-                    kObjects, kObjects * kTermsEach, QFile(filePath()).size(), bare, ours, ours / bare);
+        std::printf(
+            "\n%d objects, %d terms, file %lld bytes, medians: bare XML pass and inserts %.1f ms; "
+            "read and take-over %.1f ms, ratio %.2f (limit 3.00)\n",
+            kObjects, kObjects * kTermsEach, QFile(filePath()).size(), bare, ours, ours / bare);
     gcnnDB().close();
     return 0;
 }

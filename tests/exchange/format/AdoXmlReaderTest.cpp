@@ -21,7 +21,8 @@ ExchangeRowSet readFixture(const char* name)
 
 QString cell(const ExchangeRowSet& rows, size_t row, const char* column)
 {
-    const ExchangeValue& v = rows.value(rows.rows.at(row), rows.column(QString::fromLatin1(column)));
+    const ExchangeValue& v =
+        rows.value(rows.rows.at(row), rows.column(QString::fromLatin1(column)));
     return v ? *v : QStringLiteral("<NULL>");
 }
 
@@ -76,33 +77,35 @@ TEST(AdoXmlReader, PendingChangesGiveTheRowsAsSaved)
 TEST(AdoXmlReader, TextsAbsentAgainstEmptyAndSchemaLevelColumns)
 {
     const ExchangeRowSet rows = readFixture("texts.xml");
-    EXPECT_EQ(rows.columns, QStringList({"dateinr", "Datei", "ForeColor", "BackColor", "DATEIBEGRIFF"}));
+    EXPECT_EQ(rows.columns,
+              QStringList({"dateinr", "Datei", "ForeColor", "BackColor", "DATEIBEGRIFF"}));
     ASSERT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(cell(rows, 0, "Datei"), QString::fromUtf8("Größe & Maß"));
     EXPECT_EQ(cell(rows, 0, "DateiBegriff"), QStringLiteral("l'eau"));
     EXPECT_EQ(cell(rows, 1, "DateiBegriff"), QStringLiteral("Zeile 1\r\nZeile 2"));
-    EXPECT_EQ(cell(rows, 0, "BackColor"), QString());           // ="" is empty
+    EXPECT_EQ(cell(rows, 0, "BackColor"), QString());                // ="" is empty
     EXPECT_EQ(cell(rows, 2, "ForeColor"), QStringLiteral("<NULL>")); // absent is NULL
     EXPECT_EQ(cell(rows, 2, "Datei"), QStringLiteral("<leer>"));
     EXPECT_EQ(cell(rows, 2, "DateiBegriff"), QString());
     EXPECT_EQ(cell(rows, 3, "DateiBegriff"), QStringLiteral("<NULL>"));
     QString error;
-    EXPECT_TRUE(checkExchangeRows(ExchangeKind::Datei, rows, nullptr, &error)) << error.toStdString();
+    EXPECT_TRUE(checkExchangeRows(ExchangeKind::Datei, rows, nullptr, &error))
+        << error.toStdString();
 }
 
 TEST(AdoXmlReader, AFileOfTheOtherKindOrWithBadNumbersIsRefused)
 {
     QString error;
-    EXPECT_FALSE(checkExchangeRows(ExchangeKind::Datei, readFixture("changes.xml"), nullptr, &error));
+    EXPECT_FALSE(
+        checkExchangeRows(ExchangeKind::Datei, readFixture("changes.xml"), nullptr, &error));
     EXPECT_FALSE(checkExchangeRows(ExchangeKind::Bild, readFixture("texts.xml"), nullptr, &error));
 
-    const QByteArray head =
-        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-        "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-        "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-        "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
-        "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
-        "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>";
+    const QByteArray head = "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+                            "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+                            "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
+                            "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
+                            "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
+                            "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>";
     struct Case
     {
         const char* row;
@@ -146,10 +149,10 @@ TEST(AdoXmlReader, HostileOrBrokenFilesAreRefused)
         {"malformed", QByteArray(good).replace("</rs:data>", "</rs:dat>")},
         {"cut off", good.left(good.size() - 20)},
         {"empty", QByteArray()},
-        {"billion laughs",
-         "<?xml version='1.0'?><!DOCTYPE xml [<!ENTITY a 'lol'>"
-         "<!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'><!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]>" +
-             QByteArray(good).replace("a='1'", "a='&c;'")},
+        {"billion laughs", "<?xml version='1.0'?><!DOCTYPE xml [<!ENTITY a 'lol'>"
+                           "<!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'><!ENTITY c "
+                           "'&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]>" +
+                               QByteArray(good).replace("a='1'", "a='&c;'")},
         {"external entity",
          "<?xml version='1.0'?><!DOCTYPE xml [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" +
              QByteArray(good).replace("a='1'", "a='&x;'")},

@@ -1,5 +1,5 @@
-#include "AdoXmlReader.h"
 #include "AdoXmlWriter.h"
+#include "AdoXmlReader.h"
 #include "ExchangeKind.h"
 #include "Golden.h"
 

@@ -33,8 +33,13 @@ protected:
         writeFile(a, "sonne A");
         writeFile(b, "sonne B");
         m_missing = m_pictures.filePath("fehlt.jpg");
-        m_garten = addBild("Garten", {{a, 1, 1}, {"16711680", 2, 2}, {b, 1, 3}, {a.toUpper().replace(m_pictures.path().toUpper(), m_pictures.path()), 1, 4},
-                                      {m_missing, 1, 5}, {"", 2, 6}});
+        m_garten = addBild(
+            "Garten", {{a, 1, 1},
+                       {"16711680", 2, 2},
+                       {b, 1, 3},
+                       {a.toUpper().replace(m_pictures.path().toUpper(), m_pictures.path()), 1, 4},
+                       {m_missing, 1, 5},
+                       {"", 2, 6}});
         m_haus = addBild("Haus", {{a, 1, 1}, {m_pictures.filePath("ohnepunkt"), 1, 2}});
         m_leer = addBild("Leer", {});
     }
@@ -51,22 +56,27 @@ TEST_F(ExchangeExport, FileObjectsMatchTheirGoldenFile)
 {
     ScriptedPrompt prompt;
     prompt.answer(MsgResult::Yes);
-    ASSERT_TRUE(ExportData({ExchangeKind::Datei, {m_mass, m_birne, m_apfel}, m_out, "Zerin.xml", {}}));
+    ASSERT_TRUE(
+        ExportData({ExchangeKind::Datei, {m_mass, m_birne, m_apfel}, m_out, "Zerin.xml", {}}));
     EXPECT_EQ(prompt.texts(), QStringList("Export von 3 Datei(en) jetzt starten?"));
     const QByteArray xml = readFile(m_out + "Zerin.xml");
-    EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(golden(ZERIN_EXCHANGE_DATA "/export-datei.xml", xml)));
+    EXPECT_EQ(QString::fromUtf8(xml),
+              QString::fromUtf8(golden(ZERIN_EXCHANGE_DATA "/export-datei.xml", xml)));
 }
 
 TEST_F(ExchangeExport, PictureObjectsCarryTheirCopiedPicturesBesideTheFile)
 {
     ScriptedPrompt prompt;
     prompt.answer(MsgResult::Yes);
-    ASSERT_TRUE(ExportData({ExchangeKind::Bild, {m_garten, m_haus, m_leer}, m_out, "Zerin3.xml", {}}));
+    ASSERT_TRUE(
+        ExportData({ExchangeKind::Bild, {m_garten, m_haus, m_leer}, m_out, "Zerin3.xml", {}}));
     EXPECT_EQ(prompt.texts(),
               QStringList({"Export von 3 Datei(en) jetzt starten?",
-                           "Die Datei: '" + m_missing + "' kann nicht gefunden werden und wird nicht exportiert!"}));
+                           "Die Datei: '" + m_missing +
+                               "' kann nicht gefunden werden und wird nicht exportiert!"}));
     const QByteArray xml = readFile(m_out + "Zerin3.xml");
-    EXPECT_EQ(QString::fromUtf8(xml), QString::fromUtf8(golden(ZERIN_EXCHANGE_DATA "/export-bild.xml", xml)));
+    EXPECT_EQ(QString::fromUtf8(xml),
+              QString::fromUtf8(golden(ZERIN_EXCHANGE_DATA "/export-bild.xml", xml)));
     EXPECT_EQ(snapshot(m_out).keys(), QStringList({"Zerin3.xml", "sonne.jpg", "sonne~1.jpg"}));
     EXPECT_EQ(readFile(m_out + "sonne.jpg"), QByteArray("sonne A"));
     EXPECT_EQ(readFile(m_out + "sonne~1.jpg"), QByteArray("sonne B"));
@@ -91,20 +101,32 @@ TEST_F(ExchangeExport, QuestionsAndRefusalsLeaveTheFolderAsItWas)
         {"nothing ticked", {}, m_out, {}, {"Sie haben keine Dateien markiert!"}, false},
         {"empty folder", {m_apfel}, "  ", {}, {"Bitte geben Sie einen Exportpfad an!"}, false},
         {"objects gone", {9999}, m_out, {}, {"Ihre Einstellungen lieferten keine Daten!"}, false},
-        {"no to the start", {m_apfel}, m_out, {MsgResult::No}, {"Export von 1 Datei(en) jetzt starten?"}, false},
-        {"no to the clearing", {m_apfel}, m_out, {MsgResult::Yes, MsgResult::No},
-         {"Export von 1 Datei(en) jetzt starten?", clear, "Der Export wurde abgebrochen!"}, false},
+        {"no to the start",
+         {m_apfel},
+         m_out,
+         {MsgResult::No},
+         {"Export von 1 Datei(en) jetzt starten?"},
+         false},
+        {"no to the clearing",
+         {m_apfel},
+         m_out,
+         {MsgResult::Yes, MsgResult::No},
+         {"Export von 1 Datei(en) jetzt starten?", clear, "Der Export wurde abgebrochen!"},
+         false},
     };
     for (const Case& c : cases) {
         ScriptedPrompt prompt;
         for (MsgResult r : c.answers)
             prompt.answer(r);
         int beeps = 0;
-        EXPECT_EQ(ExportData({ExchangeKind::Datei, c.numbers, c.folder, "Zerin.xml", [&] { ++beeps; }}), c.saved)
+        EXPECT_EQ(
+            ExportData({ExchangeKind::Datei, c.numbers, c.folder, "Zerin.xml", [&] { ++beeps; }}),
+            c.saved)
             << c.name;
         EXPECT_EQ(prompt.texts(), c.texts) << c.name;
         EXPECT_EQ(beeps, QString(c.name) == "objects gone" ? 1 : 0) << c.name;
-        EXPECT_EQ(snapshot(m_out).keys(), QStringList({".versteckt", "alt.txt", "unter/datei.txt"})) << c.name;
+        EXPECT_EQ(snapshot(m_out).keys(), QStringList({".versteckt", "alt.txt", "unter/datei.txt"}))
+            << c.name;
     }
 
     // Yes to the clearing: the plain files go, hidden files and sub-folders stay.
@@ -121,8 +143,10 @@ TEST_F(ExchangeExport, QuestionsAndRefusalsLeaveTheFolderAsItWas)
     again.answer(MsgResult::Yes);
     again.answer(MsgResult::No);
     EXPECT_FALSE(ExportData({ExchangeKind::Datei, {m_apfel}, m_out, "unter/datei.txt", {}}));
-    EXPECT_EQ(again.texts(), QStringList({"Export von 1 Datei(en) jetzt starten?", clear,
-                                          "Datei '" + m_out + "unter/datei.txt' existiert bereits! Überschreiben?"}));
+    EXPECT_EQ(
+        again.texts(),
+        QStringList({"Export von 1 Datei(en) jetzt starten?", clear,
+                     "Datei '" + m_out + "unter/datei.txt' existiert bereits! Überschreiben?"}));
     EXPECT_EQ(readFile(m_out + "unter/datei.txt"), QByteArray("bleibt"));
 }
 

@@ -41,21 +41,24 @@ TEST(ExchangeImport, ListsOneRowPerObjectAndPreviewsItsTerms)
 
     ExchangeImport pictures(ExchangeKind::Bild);
     pictures.read(fixture("changes.xml"));
-    EXPECT_EQ(listed(pictures), QStringList({"7K|Garten|16711680|2", QString::fromUtf8("9K|Haus|tür.png|1")}));
+    EXPECT_EQ(listed(pictures),
+              QStringList({"7K|Garten|16711680|2", QString::fromUtf8("9K|Haus|tür.png|1")}));
     EXPECT_EQ(pictures.terms(7), QStringList({"16711680", "sonne.jpg"}));
 }
 
 TEST(ExchangeImport, FilesThatCannotBeUsedListNothing)
 {
     QTemporaryDir dir;
-    const QByteArray head = "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-                            "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-                            "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-                            "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
-                            "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>";
-    const QByteArray good = head + "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>"
-                                   "<z:row BildNr='1' Bild='a' BildBegriff='x.jpg' BildTyp='1' sort='1'/>"
-                                   "</rs:data></xml>";
+    const QByteArray head =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+        "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+        "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
+        "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
+        "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>";
+    const QByteArray good = head +
+                            "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>"
+                            "<z:row BildNr='1' Bild='a' BildBegriff='x.jpg' BildTyp='1' sort='1'/>"
+                            "</rs:data></xml>";
     QByteArray big = good;
     big.insert(big.indexOf("<rs:data>"), QByteArray(65 * 1024 * 1024, ' '));
     const QString invalid = kInvalidExchangeFileMessage;
@@ -80,7 +83,8 @@ TEST(ExchangeImport, FilesThatCannotBeUsedListNothing)
         {"65 MB", ExchangeKind::Bild, big, invalid},
         {"missing column", ExchangeKind::Bild,
          head + "</s:ElementType></s:Schema><rs:data><z:row BildNr='1'/></rs:data></xml>", invalid},
-        {"sort no whole number", ExchangeKind::Bild, QByteArray(good).replace("sort='1'", "sort='1;2'"), invalid},
+        {"sort no whole number", ExchangeKind::Bild,
+         QByteArray(good).replace("sort='1'", "sort='1;2'"), invalid},
         {"no picture file", ExchangeKind::Bild, {}, "Die XML-Datei konnte nicht gefunden werden!"},
     };
     for (const Case& c : cases) {
@@ -100,7 +104,8 @@ TEST(ExchangeImport, FilesThatCannotBeUsedListNothing)
     ScriptedPrompt prompt;
     ExchangeImport files(ExchangeKind::Datei);
     files.read(dir.filePath("fehlt.xml"));
-    EXPECT_EQ(prompt.texts(), QStringList("Die Datei '" + dir.filePath("fehlt.xml") + "' konnte nicht geöffnet werden."));
+    EXPECT_EQ(prompt.texts(), QStringList("Die Datei '" + dir.filePath("fehlt.xml") +
+                                          "' konnte nicht geöffnet werden."));
 }
 
 TEST(ExchangeImport, AnObjectThatComesAgainStopsTheList)
@@ -114,7 +119,8 @@ TEST(ExchangeImport, AnObjectThatComesAgainStopsTheList)
               "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
               "<s:AttributeType name='DateiBegriff'/></s:ElementType></s:Schema><rs:data>"
               "<z:row DateiNr='1' Datei='a' DateiBegriff='1'/><z:row DateiNr='2' Datei='a'/>"
-              "<z:row DateiNr='1' Datei='a' DateiBegriff='2'/><z:row DateiNr='3' Datei='c'/></rs:data></xml>");
+              "<z:row DateiNr='1' Datei='a' DateiBegriff='2'/><z:row DateiNr='3' "
+              "Datei='c'/></rs:data></xml>");
     ScriptedPrompt prompt;
     ExchangeImport files(ExchangeKind::Datei);
     files.read(dir.filePath("x.xml"));

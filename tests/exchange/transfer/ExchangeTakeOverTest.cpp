@@ -46,8 +46,11 @@ protected:
     std::vector<bool> takeAll(ExchangeKind kind, const QString& rows, bool insertNew,
                               const QString& store = {}, bool batch = true)
     {
-        const QString path = m_dir.filePath(kind == ExchangeKind::Datei ? "Zerin.xml" : "Zerin3.xml");
-        writeFile(path, ((kind == ExchangeKind::Datei ? kFileHead : kPictureHead) + rows + "</rs:data></xml>").toUtf8());
+        const QString path =
+            m_dir.filePath(kind == ExchangeKind::Datei ? "Zerin.xml" : "Zerin3.xml");
+        writeFile(path, ((kind == ExchangeKind::Datei ? kFileHead : kPictureHead) + rows +
+                         "</rs:data></xml>")
+                            .toUtf8());
         m_import = std::make_unique<ExchangeImport>(kind);
         m_import->read(path);
         EXPECT_TRUE(m_import->isRead());
@@ -71,7 +74,8 @@ protected:
     std::unique_ptr<ExchangeImport> m_import;
 };
 
-const QString kDateien = "SELECT DateiNr, Datei, ForeColor, BackColor, BE FROM Datei ORDER BY DateiNr;";
+const QString kDateien =
+    "SELECT DateiNr, Datei, ForeColor, BackColor, BE FROM Datei ORDER BY DateiNr;";
 const QString kBegriffe = "SELECT DateiNr, DateiBegriff FROM Dateibegriff ORDER BY DateibegriffNr;";
 
 TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
@@ -79,8 +83,10 @@ TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
     ScriptedPrompt prompt;
     const std::vector<bool> done = takeAll(
         ExchangeKind::Datei,
-        "<z:row DateiNr='8' Datei=' Apfel ' ForeColor='255' BackColor='16777215' DateiBegriff='eins'/>"
-        "<z:row DateiNr='8' Datei=' Apfel ' ForeColor='255' BackColor='16777215' DateiBegriff=\" l'eau \"/>"
+        "<z:row DateiNr='8' Datei=' Apfel ' ForeColor='255' BackColor='16777215' "
+        "DateiBegriff='eins'/>"
+        "<z:row DateiNr='8' Datei=' Apfel ' ForeColor='255' BackColor='16777215' DateiBegriff=\" "
+        "l'eau \"/>"
         "<z:row DateiNr='8' Datei=' Apfel ' ForeColor='255' BackColor='16777215' DateiBegriff=''/>"
         "<z:row DateiNr='9' Datei='Birne'/>"
         "<z:row DateiNr='10' Datei='Kirsche' ForeColor='' BackColor='0'/>",
@@ -88,8 +94,9 @@ TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
     EXPECT_EQ(done, std::vector<bool>({true, true, true}));
     EXPECT_TRUE(prompt.texts().isEmpty());
     // Absent and empty colours stay NULL; 0 stays 0; no BE.
-    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|<NULL>|<NULL>|<NULL>",
-                                                "3|Kirsche|<NULL>|0|<NULL>"}));
+    EXPECT_EQ(queryRows(kDateien),
+              QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|<NULL>|<NULL>|<NULL>",
+                           "3|Kirsche|<NULL>|0|<NULL>"}));
     // The explicit empty term is a term; the absent term of Birne is none.
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|eins", "1|l'eau", "1|"}));
 }
@@ -124,7 +131,8 @@ TEST_F(ExchangeTakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
                               "'/><z:row DateiNr='3' Datei='" + longName + "'/>",
                           true),
                   std::vector<bool>({true, true, true}));
-        const QStringList all = queryRows("SELECT Datei FROM Datei WHERE DateiNr > 3 ORDER BY DateiNr;");
+        const QStringList all =
+            queryRows("SELECT Datei FROM Datei WHERE DateiNr > 3 ORDER BY DateiNr;");
         ASSERT_EQ(all.size(), 3);
         EXPECT_EQ(all[0], "Neu");
         EXPECT_EQ(all[1], QString(255, u'L'));
@@ -159,15 +167,15 @@ TEST_P(TakeOverUnits, AFailedInsertWritesNothingAndTouchesNoOtherObject)
         "CREATE TRIGGER nein2 BEFORE INSERT ON Dateibegriff WHEN NEW.DateiBegriff = 'stop' "
         "BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END"));
     ScriptedPrompt prompt;
-    const std::vector<bool> done = takeAll(
-        ExchangeKind::Datei,
-        "<z:row DateiNr='1' Datei='Kaputt' DateiBegriff='fremd'/>"
-        "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='neu'/>"
-        "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='stop'/>"
-        "<z:row DateiNr='3' Datei='Neu' DateiBegriff='eins'/>"
-        "<z:row DateiNr='3' Datei='Neu' DateiBegriff='stop'/>"
-        "<z:row DateiNr='4' Datei='Gut' DateiBegriff='ja'/>",
-        false, {}, GetParam());
+    const std::vector<bool> done =
+        takeAll(ExchangeKind::Datei,
+                "<z:row DateiNr='1' Datei='Kaputt' DateiBegriff='fremd'/>"
+                "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='neu'/>"
+                "<z:row DateiNr='2' Datei='Vorher' ForeColor='7' DateiBegriff='stop'/>"
+                "<z:row DateiNr='3' Datei='Neu' DateiBegriff='eins'/>"
+                "<z:row DateiNr='3' Datei='Neu' DateiBegriff='stop'/>"
+                "<z:row DateiNr='4' Datei='Gut' DateiBegriff='ja'/>",
+                false, {}, GetParam());
     EXPECT_EQ(done, std::vector<bool>({false, false, false, true}));
     EXPECT_EQ(prompt.messages().size(), 3u);
     // The updated object lost nothing: its colour and old term are back; the
@@ -197,30 +205,34 @@ TEST_F(ExchangeTakeOver, PictureSlotsCopyTheirPicturesAndRefuseForeignNames)
     before.remove("Zerin3.xml");
 
     ScriptedPrompt prompt;
-    const std::vector<bool> done = takeAll(
-        ExchangeKind::Bild,
-        "<z:row BildNr='5' Bild='garten' BildBegriff='sonne.jpg' BildTyp='1' sort='1'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='255' BildTyp='2' sort='2'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='sonne.jpg' BildTyp='1' sort='3'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='../evil.jpg' BildTyp='1' sort='4'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='/etc/x.jpg' BildTyp='1' sort='5'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='a\\b.jpg' BildTyp='1' sort='6'/>"
-        "<z:row BildNr='5' Bild='garten' BildBegriff='link.jpg' BildTyp='1' sort='7'/>"
-        "<z:row BildNr='6' Bild='Haus' BildBegriff='sonne.jpg' BildTyp='1'/>",
-        false, store);
+    const std::vector<bool> done =
+        takeAll(ExchangeKind::Bild,
+                "<z:row BildNr='5' Bild='garten' BildBegriff='sonne.jpg' BildTyp='1' sort='1'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='255' BildTyp='2' sort='2'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='sonne.jpg' BildTyp='1' sort='3'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='../evil.jpg' BildTyp='1' sort='4'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='/etc/x.jpg' BildTyp='1' sort='5'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='a\\b.jpg' BildTyp='1' sort='6'/>"
+                "<z:row BildNr='5' Bild='garten' BildBegriff='link.jpg' BildTyp='1' sort='7'/>"
+                "<z:row BildNr='6' Bild='Haus' BildBegriff='sonne.jpg' BildTyp='1'/>",
+                false, store);
     EXPECT_EQ(done, std::vector<bool>({true, true}));
     const QString folder = m_dir.path() + u'/';
-    EXPECT_EQ(prompt.texts(), QStringList({"Die Datei '" + folder + "../evil.jpg' konnte nicht gefunden werden!",
-                                           "Die Datei '" + folder + "/etc/x.jpg' konnte nicht gefunden werden!",
-                                           "Die Datei '" + folder + "a\\b.jpg' konnte nicht gefunden werden!",
-                                           "Die Datei '" + folder + "link.jpg' konnte nicht gefunden werden!"}));
+    EXPECT_EQ(prompt.texts(),
+              QStringList({"Die Datei '" + folder + "../evil.jpg' konnte nicht gefunden werden!",
+                           "Die Datei '" + folder + "/etc/x.jpg' konnte nicht gefunden werden!",
+                           "Die Datei '" + folder + "a\\b.jpg' konnte nicht gefunden werden!",
+                           "Die Datei '" + folder + "link.jpg' konnte nicht gefunden werden!"}));
     // Key and sort of the stored object kept; its slots exactly the file's,
     // one copy per object.
     EXPECT_EQ(queryRows("SELECT BildNr, Bild, sort FROM Bild ORDER BY BildNr;"),
               QStringList({"1|Garten|4", "2|Haus|<NULL>"}));
-    EXPECT_EQ(queryRows("SELECT BildNr, BildBegriff, Bildtyp, sort FROM BildBegriff ORDER BY BildBegriffNr;"),
-              QStringList({"1|" + store + "sonne.jpg|1|1", "1|255|2|2", "1|" + store + "sonne.jpg|1|3",
-                           "1||1|4", "1||1|5", "1||1|6", "1||1|7", "2|" + store + "sonne~1.jpg|1|<NULL>"}));
+    EXPECT_EQ(
+        queryRows(
+            "SELECT BildNr, BildBegriff, Bildtyp, sort FROM BildBegriff ORDER BY BildBegriffNr;"),
+        QStringList({"1|" + store + "sonne.jpg|1|1", "1|255|2|2", "1|" + store + "sonne.jpg|1|3",
+                     "1||1|4", "1||1|5", "1||1|6", "1||1|7",
+                     "2|" + store + "sonne~1.jpg|1|<NULL>"}));
     EXPECT_EQ(snapshot(store).keys(), QStringList({"sonne.jpg", "sonne~1.jpg"}));
     auto after = snapshot(m_dir.path());
     after.remove("Zerin3.xml");

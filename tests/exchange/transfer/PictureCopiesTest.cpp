@@ -14,7 +14,8 @@ namespace {
 TEST(PictureCopies, NamePartsAndPlainNames)
 {
     EXPECT_EQ(slotFileName(QStringLiteral("C:\\Bilder\\sonne.jpg")), QStringLiteral("sonne.jpg"));
-    EXPECT_EQ(slotFileName(QStringLiteral("/home/u/Bilder/sonne.jpg")), QStringLiteral("sonne.jpg"));
+    EXPECT_EQ(slotFileName(QStringLiteral("/home/u/Bilder/sonne.jpg")),
+              QStringLiteral("sonne.jpg"));
     EXPECT_EQ(slotFileName(QStringLiteral("sonne.jpg")), QStringLiteral("sonne.jpg"));
     const auto parts = splitFileName(QStringLiteral("a.b.jpg"));
     ASSERT_TRUE(parts);
@@ -28,9 +29,17 @@ TEST(PictureCopies, NamePartsAndPlainNames)
         bool plain;
     };
     const Case cases[] = {
-        {"sonne.jpg", true},  {"Tür ~1.png", true},  {"", false},          {".", false},
-        {"..", false},        {"../evil.jpg", false}, {"/etc/x.jpg", false}, {"a\\b.jpg", false},
-        {"sub/a.jpg", false}, {QString("a\nb.jpg"), false}, {QString("a") + QChar(0x7f) + "b.jpg", false},
+        {"sonne.jpg", true},
+        {"Tür ~1.png", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../evil.jpg", false},
+        {"/etc/x.jpg", false},
+        {"a\\b.jpg", false},
+        {"sub/a.jpg", false},
+        {QString("a\nb.jpg"), false},
+        {QString("a") + QChar(0x7f) + "b.jpg", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name.toStdString();
@@ -42,8 +51,10 @@ TEST(PictureCopies, CacheFindsAKeyWithoutRegardToCaseOrBlanks)
     cache.add(QStringLiteral("/p/Sonne.jpg"), QStringLiteral("Sonne.jpg"));
     cache.add(QStringLiteral("/q/sonne.jpg"), QStringLiteral("sonne~1.jpg"));
     cache.add(QStringLiteral("/P/SONNE.JPG"), QStringLiteral("zweiter.jpg"));
-    EXPECT_EQ(cache.GetCopiedFileName(QStringLiteral("  /p/sonne.JPG ")), QStringLiteral("Sonne.jpg"));
-    EXPECT_EQ(cache.GetCopiedFileName(QStringLiteral("/q/sonne.jpg")), QStringLiteral("sonne~1.jpg"));
+    EXPECT_EQ(cache.GetCopiedFileName(QStringLiteral("  /p/sonne.JPG ")),
+              QStringLiteral("Sonne.jpg"));
+    EXPECT_EQ(cache.GetCopiedFileName(QStringLiteral("/q/sonne.jpg")),
+              QStringLiteral("sonne~1.jpg"));
     EXPECT_EQ(cache.GetCopiedFileName(QStringLiteral("/r/sonne.jpg")), QString());
 }
 
@@ -61,8 +72,11 @@ TEST(PictureCopies, ExportCopiesEachFileOnceUnderAFreeName)
     CopyCache cache;
     EXPECT_EQ(ExportBildFile(cache, a, folder), QStringLiteral("sonne.jpg"));
     EXPECT_EQ(ExportBildFile(cache, b, folder), QStringLiteral("sonne~1.jpg"));
-    EXPECT_EQ(ExportBildFile(cache, QStringLiteral(" ") + a.toUpper().replace(src.path().toUpper(), src.path()), folder),
-              QStringLiteral("sonne.jpg"));
+    EXPECT_EQ(
+        ExportBildFile(cache,
+                       QStringLiteral(" ") + a.toUpper().replace(src.path().toUpper(), src.path()),
+                       folder),
+        QStringLiteral("sonne.jpg"));
     EXPECT_EQ(ExportBildFile(cache, a, folder), QStringLiteral("sonne.jpg"));
     EXPECT_EQ(readFile(folder + "sonne.jpg"), QByteArray("A"));
     EXPECT_EQ(readFile(folder + "sonne~1.jpg"), QByteArray("B"));
@@ -76,7 +90,8 @@ TEST(PictureCopies, ExportCopiesEachFileOnceUnderAFreeName)
     EXPECT_EQ(ExportBildFile(cache, missing, folder), QString());
     ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.messages()[0].text,
-              QStringLiteral("Die Datei: '") + missing + QStringLiteral("' kann nicht gefunden werden und wird nicht exportiert!"));
+              QStringLiteral("Die Datei: '") + missing +
+                  QStringLiteral("' kann nicht gefunden werden und wird nicht exportiert!"));
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
     EXPECT_FALSE(QFileInfo::exists(folder + "fehlt.jpg"));
 }
@@ -126,8 +141,10 @@ TEST(PictureCopies, ImportRefusesNamesThatLeaveTheExchangeFolder)
     QDir().mkpath(in + "ordner.jpg");
     const auto before = snapshot(root.path());
 
-    const QString names[] = {"../evil.jpg", root.filePath("evil.jpg"), "/etc/x.jpg", "a\\b.jpg",
-                             "link.jpg", "ordner.jpg", "..", "fehlt.jpg"};
+    const QString names[] = {"../evil.jpg", root.filePath("evil.jpg"),
+                             "/etc/x.jpg",  "a\\b.jpg",
+                             "link.jpg",    "ordner.jpg",
+                             "..",          "fehlt.jpg"};
     for (const QString& name : names) {
         ScriptedPrompt prompt;
         CopyCache cache;

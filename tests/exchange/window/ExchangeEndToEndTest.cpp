@@ -102,7 +102,8 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
     addDatei("Wiese", "255", "16777215", {"SONNE", QString::fromUtf8("STRAßE"), "LICHT"});
     addDatei("Wald", "0", "65535", {"BAUM", "MOOS"});
     addDatei("Rest", "0", "0", {"bleibt hier"});
-    addBild("Himmel", {{bilder + "sonne.jpg", 1, 1}, {"16711680", 2, 2}, {bilder + "mond.png", 1, 3}});
+    addBild("Himmel",
+            {{bilder + "sonne.jpg", 1, 1}, {"16711680", 2, 2}, {bilder + "mond.png", 1, 3}});
 
     QWidget* w = openExchange();
     ASSERT_NE(w, nullptr);
@@ -124,7 +125,8 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
     EXPECT_EQ(prompt.texts(), QStringList({"Export von 2 Datei(en) jetzt starten?",
                                            "Export von 1 Datei(en) jetzt starten?"}));
     EXPECT_EQ(listColumn(child<QTreeWidget>(w, "lvwDatei"), 0), QStringList({"", "", ""}));
-    EXPECT_EQ(snapshot(exchange.path()).keys(), QStringList({"Zerin3.xml", "mond.png", "sonne.jpg"}));
+    EXPECT_EQ(snapshot(exchange.path()).keys(),
+              QStringList({"Zerin3.xml", "mond.png", "sonne.jpg"}));
     EXPECT_EQ(snapshot(exchangeFiles.path()).keys(), QStringList({"Zerin.xml"}));
     frameOf(w)->close();
     QTest::qWait(20);
@@ -159,7 +161,8 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
     const QString store = second->file("Bilder/");
     EXPECT_EQ(readFile(store + "sonne.jpg"), QByteArray("SONNE"));
     EXPECT_EQ(readFile(store + "mond.png"), QByteArray("MOND"));
-    EXPECT_EQ(queryRows("SELECT Bild, BildBegriff, Bildtyp, BildBegriff.sort FROM Bild INNER JOIN BildBegriff ON "
+    EXPECT_EQ(queryRows("SELECT Bild, BildBegriff, Bildtyp, BildBegriff.sort FROM Bild INNER JOIN "
+                        "BildBegriff ON "
                         "Bild.BildNr = BildBegriff.BildNr ORDER BY BildBegriffNr;"),
               QStringList({"Himmel|" + store + "sonne.jpg|1|1", "Himmel|16711680|2|2",
                            "Himmel|" + store + "mond.png|1|3"}));
@@ -172,10 +175,12 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
     ASSERT_NE(be2, nullptr);
     auto* files = child<QTreeWidget>(be2, "lvwDatei");
     EXPECT_EQ(listTexts(files), QStringList({"Wald", "Wiese"}));
-    EXPECT_EQ(queryRows("SELECT Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON Datei.DateiNr = "
-                        "Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
-              QStringList({"Wald|BAUM", "Wald|MOOS", "Wiese|SONNE", QString::fromUtf8("Wiese|STRAßE"),
-                           "Wiese|LICHT"}));
+    EXPECT_EQ(
+        queryRows(
+            "SELECT Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON Datei.DateiNr = "
+            "Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
+        QStringList({"Wald|BAUM", "Wald|MOOS", "Wiese|SONNE", QString::fromUtf8("Wiese|STRAßE"),
+                     "Wiese|LICHT"}));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ TEST(ExchangeGrabs, BothPagesBeforeAndAfterAnImport)
     ASSERT_TRUE(ConnectDatabase());
     addDatei("ENERGIE", "128", "13434879", {"OPTIMALE ENERGIE", "RUHE UND KRAFT"});
     addDatei("FRIEDEN", "0", "16777215", {"FRIEDEN IN ALLEN DIMENSIONEN"});
-    addDatei(QString::fromUtf8("Übersicht"), "0", "16777215", {QString::fromUtf8("ÄNDERUNG ZUM GUTEN")});
+    addDatei(QString::fromUtf8("Übersicht"), "0", "16777215",
+             {QString::fromUtf8("ÄNDERUNG ZUM GUTEN")});
     addBild("Garten", {{"16711680", 2, 1}});
     addBild("Sonnenaufgang", {{"65280", 2, 1}});
     writeFile(folder.file("Import/Zerin.xml"), readFile(ZERIN_EXCHANGE_DATA "/export-datei.xml"));

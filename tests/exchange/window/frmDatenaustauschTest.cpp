@@ -128,9 +128,12 @@ TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
     EXPECT_EQ(tab->currentIndex(), 0);
     const QString app = folder.path();
     const std::pair<const char*, QString> texts[] = {
-        {"txtPathName", app + "Export/"},         {"txtBildPathName", app + "Export/"},
-        {"txtFileName", "Zerin.xml"},             {"txtBildFileName", "Zerin3.xml"},
-        {"txtImportPfad", app + "Import/Zerin.xml"}, {"txtBildImportPfad", app + "Import/Zerin3.xml"},
+        {"txtPathName", app + "Export/"},
+        {"txtBildPathName", app + "Export/"},
+        {"txtFileName", "Zerin.xml"},
+        {"txtBildFileName", "Zerin3.xml"},
+        {"txtImportPfad", app + "Import/Zerin.xml"},
+        {"txtBildImportPfad", app + "Import/Zerin3.xml"},
         {"txtAblageBilder", app + "Bilder/"},
     };
     for (const auto& [name, text] : texts)
@@ -139,8 +142,9 @@ TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
     EXPECT_TRUE(QDir(app + "Bilder").exists());
     for (const char* name : {"chkInsert", "chkBildInsert"})
         EXPECT_FALSE(child<QCheckBox>(w.get(), name)->isChecked());
-    for (const char* name : {"cmdExport", "cmdBildExport", "cmd_ImportPfad", "cmd_BildImportPfad", "cmdEinlesen",
-                             "cmdBildEinlesen", "cmdImport", "cmdBildImport", "cmdCancel"})
+    for (const char* name :
+         {"cmdExport", "cmdBildExport", "cmd_ImportPfad", "cmd_BildImportPfad", "cmdEinlesen",
+          "cmdBildEinlesen", "cmdImport", "cmdBildImport", "cmdCancel"})
         EXPECT_NE(w->findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
     auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
     // BE 5's own objects are not offered; names in the database's text order.
@@ -359,7 +363,8 @@ TEST_F(ExchangeWindow, TakeOverCountsTheTickedRowsAndRefillsTheExportList)
               QStringList({"Apfel", QString::fromUtf8("Größe & 'Maß'")}));
     EXPECT_EQ(queryRows("SELECT Datei.Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON "
                         "Datei.DateiNr = Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
-              QStringList({"Apfel|eins", "Apfel|zwei", "Apfel|drei", QString::fromUtf8("Größe & 'Maß'|Zeile 1\r\nZeile 2"),
+              QStringList({"Apfel|eins", "Apfel|zwei", "Apfel|drei",
+                           QString::fromUtf8("Größe & 'Maß'|Zeile 1\r\nZeile 2"),
                            QString::fromUtf8("Größe & 'Maß'|Tür <zu>")}));
 }
 

@@ -7,12 +7,11 @@ namespace zerin {
 
 void PrintTimerBE1(QWidget* window, int mode, bool showPrintDialog)
 {
-    report::printTimerList(window, mode, showPrintDialog,
-                           QStringLiteral("Keine Einträge in Timer BE 1!"),
-                           [](const QTreeWidget* list, bool all, const QString& printDate) {
-                               return report::rptTimerBE1(report::be1TimerReportRows(list, all),
-                                                          printDate);
-                           });
+    report::printTimerList(
+        window, mode, showPrintDialog, QStringLiteral("Keine Einträge in Timer BE 1!"),
+        [](const QTreeWidget* list, bool all, const QString& printDate) {
+            return report::rptTimerBE1(report::be1TimerReportRows(list, all), printDate);
+        });
 }
 
 } // namespace zerin

@@ -21,7 +21,7 @@ const QStringList kFields = {
 QList<QStringList> be1TimerReportRows(const QTreeWidget* list, bool all)
 {
     return listReportRows(list, all, [](const QTreeWidgetItem& item) {
-        return QStringList{item.text(0), item.text(1), QString(),    item.text(2),
+        return QStringList{item.text(0), item.text(1), QString(),   item.text(2),
                            item.text(3), item.text(4), item.text(5)};
     });
 }
@@ -41,8 +41,8 @@ Report rptTimerBE1(const QList<QStringList>& rows, const QString& printDate)
     r.pageHeader.add(timerReportHead("Label7", {11339, 567, 1275, 283},
                                      QStringLiteral("Geschwindigkeit"), Qt::AlignRight));
     r.pageHeader.add(timerReportHead("Label8", {12756, 567, 709, 283}, QStringLiteral("Erledigt")));
-    r.pageHeader.add(timerReportHead("Label9", {13748, 567, 992, 283}, QStringLiteral("Dauer"),
-                                     Qt::AlignRight));
+    r.pageHeader.add(
+        timerReportHead("Label9", {13748, 567, 992, 283}, QStringLiteral("Dauer"), Qt::AlignRight));
     r.pageHeader.add(timerReportHead("Label10", {14740, 567, 992, 283}, QStringLiteral("Anzahl"),
                                      Qt::AlignRight));
     r.pageHeader.add(reportLine(QStringLiteral("Line1"), {0, 850}, {15732, 850}));
@@ -56,8 +56,7 @@ Report rptTimerBE1(const QList<QStringList>& rows, const QString& printDate)
     ReportControl start = timerReportField("txtVorname", {9354, 0, 1985, 283}, kFields[1]);
     start.canGrow = true;
     r.detail.add(start);
-    r.detail.add(
-        timerReportField("txtPersNr", {11339, 30, 1275, 230}, kFields[3], Qt::AlignRight));
+    r.detail.add(timerReportField("txtPersNr", {11339, 30, 1275, 230}, kFields[3], Qt::AlignRight));
     r.detail.add(timerReportField("txtBestellNr", {12756, 30, 709, 230}, kFields[4]));
     r.detail.add(timerReportField("txtPCTyp", {13465, 30, 1275, 230}, kFields[5], Qt::AlignRight));
     r.detail.add(

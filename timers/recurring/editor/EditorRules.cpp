@@ -339,7 +339,8 @@ QDate dateOfText(const QString& text)
 CheckResult checkEntry(const EntryForm& form)
 {
     if (form.textAddressCount + form.pictureAddressCount == 0)
-        return {1, QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!"), {}};
+        return {
+            1, QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!"), {}};
     if (form.chosenNumbers.isEmpty())
         return {2, QStringLiteral("Wählen Sie mindestens eine Datei aus!"), {}};
     if (form.haeufigkeit == 0 && form.taeglich == 1 && form.taeglichTageEinzel.trimmed().isEmpty())
@@ -348,8 +349,9 @@ CheckResult checkEntry(const EntryForm& form)
                                "',' ';' '-')!"),
                 {}};
     if (form.haeufigkeit == 1 && std::all_of(std::begin(form.weekdays), std::end(form.weekdays),
-                                              [](int v) { return v == 0; }))
-        return {4, QStringLiteral("Wählen Sie unter 'Wöchentlich' mindestens einen Wochentag aus!"),
+                                             [](int v) { return v == 0; }))
+        return {4,
+                QStringLiteral("Wählen Sie unter 'Wöchentlich' mindestens einen Wochentag aus!"),
                 {}};
     if (form.haeufigkeit == 2 && form.monatlich == 1 &&
         (form.monatlichTageAm < 0 || form.monatlichTageAmTage < 0))
@@ -459,7 +461,8 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
     if (form.candidate)
         s += (three ? QStringLiteral("BildNr = ") : QStringLiteral("DateiNr = ")) +
              QString::number(*form.candidate) + QStringLiteral(", ");
-    s += QStringLiteral("Haeufigkeit = ") + QString::number(form.haeufigkeit) + QStringLiteral(", ");
+    s +=
+        QStringLiteral("Haeufigkeit = ") + QString::number(form.haeufigkeit) + QStringLiteral(", ");
     s += QStringLiteral("Taeglich = ") + QString::number(form.taeglich) + QStringLiteral(", ");
     s += QStringLiteral("TaeglichTageAlle = ") + number(form.taeglichTageAlle, true, false) +
          QStringLiteral(", ");
@@ -508,7 +511,8 @@ std::optional<QString> updateStatement(const EntryForm& form, qint32 key)
         s += QStringLiteral("HaeufigkeitProTagJede = NULL, HaeufigkeitProTagStart = NULL , "
                             "HaeufigkeitProTagEnde = NULL , HaeufigkeitProTagEinheit = NULL, ");
     }
-    s += QStringLiteral("GesamtZeit =") + number(form.gesamtZeit, true, false) + QStringLiteral(", ");
+    s += QStringLiteral("GesamtZeit =") + number(form.gesamtZeit, true, false) +
+         QStringLiteral(", ");
     s += QStringLiteral("ZeitEinheit =") + listIndex(form.zeitEinheit);
     s += QStringLiteral("AnfangDatum =") + SqlDateTime(QDateTime(begin, form.anfangZeit)) +
          QStringLiteral(", ");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QTime>
 #include <QStringList>
+#include <QTime>
 #include <optional>
 
 #include "SingleDays.h"
@@ -75,7 +75,7 @@ struct EntryForm
     int pictureAddressCount = 0;
     QStringList textAddresses;
     QStringList pictureAddresses;
-    QList<qint32> chosenNumbers; // lvwDateiNrListe in list order
+    QList<qint32> chosenNumbers;     // lvwDateiNrListe in list order
     std::optional<qint32> candidate; // the selected item of lvwDatei
 
     int haeufigkeit = 0;

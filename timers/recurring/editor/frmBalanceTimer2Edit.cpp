@@ -155,17 +155,20 @@ void frmBalanceTimer2Edit::buildControls()
     place(proTag, 3100, 1740, 7130, 1700);
     m_optHaeufigkeitProTag = new QButtonGroup(this);
     m_optHaeufigkeitProTag->setObjectName(QStringLiteral("optHaeufigkeitProTag"));
-    place(option(m_optHaeufigkeitProTag, proTag, 0, QStringLiteral("&Einmalig um")), 120, 300, 1500, 285);
+    place(option(m_optHaeufigkeitProTag, proTag, 0, QStringLiteral("&Einmalig um")), 120, 300, 1500,
+          285);
     m_DTPHaeufigkeitProTagEinmal = timePicker(proTag, QStringLiteral("DTPHaeufigkeitProTagEinmal"));
     place(m_DTPHaeufigkeitProTagEinmal, 1680, 270, 1400, 315);
     place(option(m_optHaeufigkeitProTag, proTag, 1, QStringLiteral("A&lle")), 120, 660, 800, 285);
-    m_txtHaeufigkeitProTagJede = numberBox(proTag, QStringLiteral("txtHaeufigkeitProTagJede"), QStringLiteral("1"));
+    m_txtHaeufigkeitProTagJede =
+        numberBox(proTag, QStringLiteral("txtHaeufigkeitProTagJede"), QStringLiteral("1"));
     place(m_txtHaeufigkeitProTagJede, 960, 630, 600, 315);
     m_UpDoHaeufigkeitProTagJede = upDown(proTag, QStringLiteral("UpDoHaeufigkeitProTagJede"));
     place(m_UpDoHaeufigkeitProTagJede, 1560, 630, 240, 315);
     m_cboHaeufigkeitProTagEinheit = new QComboBox(proTag);
     m_cboHaeufigkeitProTagEinheit->setObjectName(QStringLiteral("cboHaeufigkeitProTagEinheit"));
-    m_cboHaeufigkeitProTagEinheit->addItems({QStringLiteral("Minute(n)"), QStringLiteral("Stunde(n)")});
+    m_cboHaeufigkeitProTagEinheit->addItems(
+        {QStringLiteral("Minute(n)"), QStringLiteral("Stunde(n)")});
     m_cboHaeufigkeitProTagEinheit->setCurrentIndex(-1);
     place(m_cboHaeufigkeitProTagEinheit, 1860, 630, 1400, 315);
     QLabel* startet = label(proTag, QStringLiteral("Sta&rtet um"), 960, 1050, 1000);
@@ -176,7 +179,8 @@ void frmBalanceTimer2Edit::buildControls()
     m_DTPHaeufigkeitProTagEnde = timePicker(proTag, QStringLiteral("DTPHaeufigkeitProTagEnde"));
     place(m_DTPHaeufigkeitProTagEnde, 4500, 1020, 1400, 315);
     endet->setBuddy(m_DTPHaeufigkeitProTagEnde);
-    place(option(m_optHaeufigkeitProTag, proTag, 2, QStringLiteral("Endl&os")), 120, 1380, 1500, 285);
+    place(option(m_optHaeufigkeitProTag, proTag, 2, QStringLiteral("Endl&os")), 120, 1380, 1500,
+          285);
 
     // Run length.
     auto* dauer = new QGroupBox(QStringLiteral("Balancierungsdauer"), this);
@@ -209,8 +213,10 @@ void frmBalanceTimer2Edit::buildControls()
     place(m_DTPAnfangZeit, 3990, 300, 1400, 315);
     m_optEnddatum = new QButtonGroup(this);
     m_optEnddatum->setObjectName(QStringLiteral("optEnddatum"));
-    place(option(m_optEnddatum, m_frmDauer, 1, QStringLiteral("&Balancierung Endlos")), 120, 660, 2500, 285);
-    place(option(m_optEnddatum, m_frmDauer, 0, QStringLiteral("Balancierungs&ende")), 120, 1000, 2100, 285);
+    place(option(m_optEnddatum, m_frmDauer, 1, QStringLiteral("&Balancierung Endlos")), 120, 660,
+          2500, 285);
+    place(option(m_optEnddatum, m_frmDauer, 0, QStringLiteral("Balancierungs&ende")), 120, 1000,
+          2100, 285);
     m_txtEndeDatum = new QLineEdit(m_frmDauer);
     m_txtEndeDatum->setObjectName(QStringLiteral("txtEndeDatum"));
     place(m_txtEndeDatum, 2250, 970, 1300, 315);
@@ -261,7 +267,8 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
     m_optTaeglich = new QButtonGroup(this);
     m_optTaeglich->setObjectName(QStringLiteral("optTaeglich"));
     place(option(m_optTaeglich, f, 0, QStringLiteral("&Alle")), 120, 330, 800, 285);
-    m_txtTaeglichTageAlle = numberBox(f, QStringLiteral("txtTaeglichTageAlle"), QStringLiteral("1"));
+    m_txtTaeglichTageAlle =
+        numberBox(f, QStringLiteral("txtTaeglichTageAlle"), QStringLiteral("1"));
     place(m_txtTaeglichTageAlle, 1000, 300, 600, 315);
     m_UpDoTaeglich = upDown(f, QStringLiteral("UpDoTaeglich"));
     place(m_UpDoTaeglich, 1600, 300, 240, 315);
@@ -276,7 +283,8 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
 
     f = m_frames[1];
     QLabel* alle = label(f, QStringLiteral("&Alle"), 120, 330, 500);
-    m_txtWoechentlichWochenAlle = numberBox(f, QStringLiteral("txtWoechentlichWochenAlle"), QStringLiteral("1"));
+    m_txtWoechentlichWochenAlle =
+        numberBox(f, QStringLiteral("txtWoechentlichWochenAlle"), QStringLiteral("1"));
     place(m_txtWoechentlichWochenAlle, 660, 300, 600, 315);
     alle->setBuddy(m_txtWoechentlichWochenAlle);
     m_UpDown3 = upDown(f, QStringLiteral("UpDown3"));
@@ -298,13 +306,15 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
     m_optMonatlich = new QButtonGroup(this);
     m_optMonatlich->setObjectName(QStringLiteral("optMonatlich"));
     place(option(m_optMonatlich, f, 0, QStringLiteral("&Am")), 120, 330, 600, 285);
-    m_txtMonatlichTageAlle = numberBox(f, QStringLiteral("txtMonatlichTageAlle"), QStringLiteral("1"));
+    m_txtMonatlichTageAlle =
+        numberBox(f, QStringLiteral("txtMonatlichTageAlle"), QStringLiteral("1"));
     place(m_txtMonatlichTageAlle, 780, 300, 500, 315);
     m_UpDoMonatlichTageAlle = upDown(f, QStringLiteral("UpDoMonatlichTageAlle"));
     place(m_UpDoMonatlichTageAlle, 1280, 300, 240, 315);
     label(f, QStringLiteral("Tag"), 1580, 330, 400);
     label(f, QStringLiteral("Alle"), 2040, 330, 500);
-    m_txtMonatlichMonateAlle = numberBox(f, QStringLiteral("txtMonatlichMonateAlle"), QStringLiteral("1"));
+    m_txtMonatlichMonateAlle =
+        numberBox(f, QStringLiteral("txtMonatlichMonateAlle"), QStringLiteral("1"));
     place(m_txtMonatlichMonateAlle, 2560, 300, 500, 315);
     m_UpDoMonatlichMonateAlle = upDown(f, QStringLiteral("UpDoMonatlichMonateAlle"));
     place(m_UpDoMonatlichMonateAlle, 3060, 300, 240, 315);
@@ -312,16 +322,17 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
     place(option(m_optMonatlich, f, 1, QStringLiteral("A&m")), 120, 780, 600, 285);
     m_cboMonatlichTageAm = new QComboBox(f);
     m_cboMonatlichTageAm->setObjectName(QStringLiteral("cboMonatlichTageAm"));
-    m_cboMonatlichTageAm->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3."),
-                                    QStringLiteral("4."), QStringLiteral("Letzter")});
+    m_cboMonatlichTageAm->addItems({QStringLiteral("1."), QStringLiteral("2."),
+                                    QStringLiteral("3."), QStringLiteral("4."),
+                                    QStringLiteral("Letzter")});
     m_cboMonatlichTageAm->setCurrentIndex(-1);
     place(m_cboMonatlichTageAm, 780, 750, 900, 315);
     m_cboMonatlichTageAmTage = new QComboBox(f);
     m_cboMonatlichTageAmTage->setObjectName(QStringLiteral("cboMonatlichTageAmTage"));
-    m_cboMonatlichTageAmTage->addItems(
-        {QStringLiteral("Sonntag"), QStringLiteral("Montag"), QStringLiteral("Dienstag"),
-         QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
-         QStringLiteral("Samstag")});
+    m_cboMonatlichTageAmTage->addItems({QStringLiteral("Sonntag"), QStringLiteral("Montag"),
+                                        QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+                                        QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
+                                        QStringLiteral("Samstag")});
     m_cboMonatlichTageAmTage->setCurrentIndex(-1);
     place(m_cboMonatlichTageAmTage, 1740, 750, 1300, 315);
     label(f, QStringLiteral("alle"), 3100, 780, 400);
@@ -345,7 +356,8 @@ void frmBalanceTimer2Edit::buildFrequencyFrames()
     const Row rows[] = {
         {"Am", "Tag", &m_txtJaehrlichTageAlle, &m_UpDown1, "txtJaehrlichTageAlle", "UpDown1"},
         {"Im", "Monat", &m_txtJaehrlichMonateAlle, &m_UpDown2, "txtJaehrlichMonateAlle", "UpDown2"},
-        {"Alle", "Jahr(e)", &m_txtJaehrlichJahreAlle, &m_UpDown4, "txtJaehrlichJahreAlle", "UpDown4"},
+        {"Alle", "Jahr(e)", &m_txtJaehrlichJahreAlle, &m_UpDown4, "txtJaehrlichJahreAlle",
+         "UpDown4"},
     };
     for (int i = 0; i < 3; ++i) {
         const int top = 300 + i * 390;
@@ -372,7 +384,8 @@ void frmBalanceTimer2Edit::buildLists()
     m_cmdDateiDel->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
     m_cmdDateiDel->setToolTip(QStringLiteral("Datei entfernen"));
     place(m_cmdDateiDel, 780, 5850, 600, 360);
-    m_lvwDateiNrListe = objectList(this, QStringLiteral("lvwDateiNrListe"), QStringLiteral("Datei(en)"));
+    m_lvwDateiNrListe =
+        objectList(this, QStringLiteral("lvwDateiNrListe"), QStringLiteral("Datei(en)"));
     place(m_lvwDateiNrListe, 120, 6300, 2910, 1830);
 }
 
@@ -411,7 +424,8 @@ void frmBalanceTimer2Edit::connectHandlers()
 {
     connect(m_optHaeufigkeit, &QButtonGroup::idClicked, this,
             [this](int id) { optHaeufigkeitClick(id); });
-    connect(m_optTaeglich, &QButtonGroup::idClicked, this, [this](int id) { optTaeglichClick(id); });
+    connect(m_optTaeglich, &QButtonGroup::idClicked, this,
+            [this](int id) { optTaeglichClick(id); });
     connect(m_optMonatlich, &QButtonGroup::idClicked, this,
             [this](int id) { optMonatlichClick(id); });
     connect(m_optHaeufigkeitProTag, &QButtonGroup::idClicked, this,
@@ -434,14 +448,26 @@ void frmBalanceTimer2Edit::connectHandlers()
     connect(m_cmdAccept, &QPushButton::clicked, this, [this] { cmdAcceptClick(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_txtTaeglichTageAlle, m_txtWoechentlichWochenAlle, m_txtMonatlichTageAlle,
-             m_txtMonatlichMonateAlle, m_txtMonatlichTageAmMonateAlle, m_txtJaehrlichTageAlle,
-             m_txtJaehrlichMonateAlle, m_txtJaehrlichJahreAlle, m_txtHaeufigkeitProTagJede,
-             m_txtGesamtZeit, m_txtTaeglichTageEinzel, m_cboHaeufigkeitProTagEinheit,
-             m_cboZeitEinheit, m_txtAnfangDatum, m_lvwDatei, m_lvwDatei->viewport(),
-             m_lvwDateiNrListe, m_lvwDateiNrListe->viewport(), m_tabs->textList()->viewport(),
-             m_tabs->pictureList()->viewport()})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_txtTaeglichTageAlle,
+                                                      m_txtWoechentlichWochenAlle,
+                                                      m_txtMonatlichTageAlle,
+                                                      m_txtMonatlichMonateAlle,
+                                                      m_txtMonatlichTageAmMonateAlle,
+                                                      m_txtJaehrlichTageAlle,
+                                                      m_txtJaehrlichMonateAlle,
+                                                      m_txtJaehrlichJahreAlle,
+                                                      m_txtHaeufigkeitProTagJede,
+                                                      m_txtGesamtZeit,
+                                                      m_txtTaeglichTageEinzel,
+                                                      m_cboHaeufigkeitProTagEinheit,
+                                                      m_cboZeitEinheit,
+                                                      m_txtAnfangDatum,
+                                                      m_lvwDatei,
+                                                      m_lvwDatei->viewport(),
+                                                      m_lvwDateiNrListe,
+                                                      m_lvwDateiNrListe->viewport(),
+                                                      m_tabs->textList()->viewport(),
+                                                      m_tabs->pictureList()->viewport()})
         w->installEventFilter(this);
 }
 
@@ -619,7 +645,8 @@ void frmBalanceTimer2Edit::optHaeufigkeitClick(int index)
             m_txtMonatlichTageAmMonateAlle->setText(QStringLiteral("1"));
         }
         if (index != 3) {
-            for (QLineEdit* b : {m_txtJaehrlichTageAlle, m_txtJaehrlichMonateAlle, m_txtJaehrlichJahreAlle})
+            for (QLineEdit* b :
+                 {m_txtJaehrlichTageAlle, m_txtJaehrlichMonateAlle, m_txtJaehrlichJahreAlle})
                 b->setText(QStringLiteral("1"));
         }
         for (int i = 0; i < 4; ++i)
@@ -891,13 +918,15 @@ void frmBalanceTimer2Edit::init_Datei_Timer(qint32 level)
         else if (level == 5)
             sql = QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE = 5 ORDER BY Datei;");
         else
-            sql = QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;");
+            sql =
+                QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE BE IS NULL ORDER BY Datei;");
         RecordsetPtr rs;
         if (OpenRecordset(rs, sql) == QueryStatus::Rows) {
             for (rs->moveFirst(); !rs->eof(); rs->moveNext())
                 addObjectItem(m_lvwDatei, qint32(rs->value(0).toLongLong()), textOf(rs->value(1)));
         }
-        const QString window = level == 3 ? QStringLiteral("frmBalance3") : QStringLiteral("frmBalance1");
+        const QString window =
+            level == 3 ? QStringLiteral("frmBalance3") : QStringLiteral("frmBalance1");
         if (m_lvwDatei->topLevelItemCount() > 0 && IsFormLoaded(window)) {
             m_lvwDatei->setCurrentItem(m_lvwDatei->topLevelItem(0));
             m_lvwDatei->topLevelItem(0)->setSelected(true);
@@ -926,8 +955,8 @@ void frmBalanceTimer2Edit::init_DateiNrListe()
             const QString key = QString::number(n) + u'K';
             // A number stored twice would be a second entry with the same key.
             if (keys.contains(key)) {
-                MsgBox(QStringLiteral("Schlüssel ist nicht eindeutig in Auflistung"), MsgButtons::OK,
-                       MsgIcon::Critical);
+                MsgBox(QStringLiteral("Schlüssel ist nicht eindeutig in Auflistung"),
+                       MsgButtons::OK, MsgIcon::Critical);
                 continue;
             }
             keys << key;
@@ -1044,11 +1073,12 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
     try {
         if (m_lngTimerID > 0) {
             const bool three = level == 3;
-            const QString sql = QStringLiteral("SELECT * FROM ") +
-                                (three ? QStringLiteral(" Timer3 ") : QStringLiteral(" Timer2 ")) +
-                                QStringLiteral(" WHERE ") +
-                                (three ? QStringLiteral(" Timer3ID = ") : QStringLiteral(" Timer2ID = ")) +
-                                QString::number(m_lngTimerID) + u';';
+            const QString sql =
+                QStringLiteral("SELECT * FROM ") +
+                (three ? QStringLiteral(" Timer3 ") : QStringLiteral(" Timer2 ")) +
+                QStringLiteral(" WHERE ") +
+                (three ? QStringLiteral(" Timer3ID = ") : QStringLiteral(" Timer2ID = ")) +
+                QString::number(m_lngTimerID) + u';';
             RecordsetPtr rs;
             if (OpenRecordset(rs, sql) == QueryStatus::Rows) {
                 auto v = [&](const char* column) { return rs->value(QString::fromLatin1(column)); };
@@ -1071,7 +1101,8 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
                     }
                     const int i = int(roundHalfEvenToInt(vbVal(textOf(value))));
                     if (i < 0 || i >= box->count())
-                        throw std::runtime_error("Ungültiger Prozeduraufruf oder ungültiges Argument");
+                        throw std::runtime_error(
+                            "Ungültiger Prozeduraufruf oder ungültiges Argument");
                     box->setCurrentIndex(i);
                 };
                 auto time = [&](const char* column, QTime ifNull) {
@@ -1107,18 +1138,21 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
                 m_txtHaeufigkeitProTagJede->setText(number("HaeufigkeitProTagJede"));
                 combo(m_cboHaeufigkeitProTagEinheit, "HaeufigkeitProTagEinheit");
                 m_DTPHaeufigkeitProTagStart->setTime(time("HaeufigkeitProTagStart", QTime(0, 0)));
-                m_DTPHaeufigkeitProTagEnde->setTime(time("HaeufigkeitProTagEnde", QTime(23, 59, 59)));
+                m_DTPHaeufigkeitProTagEnde->setTime(
+                    time("HaeufigkeitProTagEnde", QTime(23, 59, 59)));
                 m_txtGesamtZeit->setText(number("GesamtZeit"));
                 combo(m_cboZeitEinheit, "ZeitEinheit");
                 const QDateTime anfang = v("AnfangDatum").toDateTime();
                 m_anfangDatum->setTextFormated(
-                    anfang.isValid() ? formatPatternDate(anfang.date(), gobjLocalSettings().DateFormat())
-                                     : QString());
+                    anfang.isValid()
+                        ? formatPatternDate(anfang.date(), gobjLocalSettings().DateFormat())
+                        : QString());
                 selectOption(Group::Enddatum, index("Enddatum"));
                 const QDateTime ende = v("EndeDatum").toDateTime();
                 m_endeDatum->setTextFormated(
-                    ende.isValid() ? formatPatternDate(ende.date(), gobjLocalSettings().DateFormat())
-                                   : QString());
+                    ende.isValid()
+                        ? formatPatternDate(ende.date(), gobjLocalSettings().DateFormat())
+                        : QString());
                 m_DTPAnfangZeit->setTime(anfang.isValid() ? anfang.time() : QTime(0, 0));
                 m_DTPEndeZeit->setTime(ende.isValid() ? ende.time() : QTime(0, 0));
                 m_tabs->clearTextAddresses();
@@ -1130,8 +1164,7 @@ void frmBalanceTimer2Edit::init_Timer(qint32 level)
 
                 // The stored object is the selected candidate, so that a save
                 // keeps it unless the user picks another.
-                const QString key =
-                    QString::number(index(three ? "BildNr" : "DateiNr")) + u'K';
+                const QString key = QString::number(index(three ? "BildNr" : "DateiNr")) + u'K';
                 for (int i = 0; i < m_lvwDatei->topLevelItemCount(); ++i) {
                     QTreeWidgetItem* item = m_lvwDatei->topLevelItem(i);
                     if (item->data(0, kKeyRole).toString() == key) {
@@ -1161,7 +1194,8 @@ EntryForm frmBalanceTimer2Edit::readForm() const
     f.textAddresses = m_tabs->textAddresses();
     f.pictureAddresses = m_tabs->pictureAddresses();
     for (int i = 0; i < m_lvwDateiNrListe->topLevelItemCount(); ++i)
-        f.chosenNumbers << numberOfKey(m_lvwDateiNrListe->topLevelItem(i)->data(0, kKeyRole).toString());
+        f.chosenNumbers << numberOfKey(
+            m_lvwDateiNrListe->topLevelItem(i)->data(0, kKeyRole).toString());
     if (const QTreeWidgetItem* c = m_lvwDatei->currentItem(); c && c->isSelected())
         f.candidate = numberOfKey(c->data(0, kKeyRole).toString());
     f.haeufigkeit = selectedOption(Group::Haeufigkeit);
@@ -1257,10 +1291,12 @@ bool frmBalanceTimer2Edit::saveEntry(const EntryForm& form)
     qint32 key = m_lngTimerID;
     if (key == 0) {
         key = GetNewID(table, keyColumn, 0);
-        const QString insert =
-            three ? QStringLiteral("INSERT INTO Timer3 ( Timer3ID ) VALUES (") + QString::number(key) + u')'
-                  : QStringLiteral("INSERT INTO Timer2 ( Timer2ID, BE) VALUES (") +
-                        QString::number(key) + QStringLiteral(", ") + QString::number(m_lngBETimer) + u')';
+        const QString insert = three
+                                   ? QStringLiteral("INSERT INTO Timer3 ( Timer3ID ) VALUES (") +
+                                         QString::number(key) + u')'
+                                   : QStringLiteral("INSERT INTO Timer2 ( Timer2ID, BE) VALUES (") +
+                                         QString::number(key) + QStringLiteral(", ") +
+                                         QString::number(m_lngBETimer) + u')';
         if (key <= 0 || !ExecuteSQL(insert)) {
             MsgBox(notSaved, MsgButtons::OK, MsgIcon::Information);
             return false;

@@ -70,7 +70,14 @@ public:
 
     // An option of a group selected as a click selects it: its behaviour runs,
     // also when it was selected already.
-    enum class Group { Haeufigkeit, Taeglich, Monatlich, HaeufigkeitProTag, Enddatum };
+    enum class Group
+    {
+        Haeufigkeit,
+        Taeglich,
+        Monatlich,
+        HaeufigkeitProTag,
+        Enddatum
+    };
     void selectOption(Group group, int index);
     int selectedOption(Group group) const;
 

@@ -69,7 +69,8 @@ frmTage::frmTage(QWidget* parent) : QDialog(parent)
         b->setDefault(false);
     }
     connect(m_cmdAccept, &QPushButton::clicked, this, [this] { cmdAcceptClick(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { trapped(MsgIcon::Critical, [this] { reject(); }); });
+    connect(m_cmdCancel, &QPushButton::clicked, this,
+            [this] { trapped(MsgIcon::Critical, [this] { reject(); }); });
     Form_Load();
 }
 

@@ -1,8 +1,8 @@
 #include "TimerListFill.h"
 
-#include "GermanOrderItem.h"
 #include "Clock.h"
 #include "Database.h"
+#include "GermanOrderItem.h"
 #include "ListRefresh.h"
 #include "ModZerin.h"
 #include "Prompt.h"

@@ -148,10 +148,10 @@ void frmBalanceTimer2::columnClick(int column)
         dropColumnSort();
         QString& sort = m_fill->strTimer2Sort;
         if (column == 2 || column == 3) {
-            const QString asc = column == 2 ? QStringLiteral("AnfangDatumAsc")
-                                            : QStringLiteral("EndeDatumAsc");
-            const QString desc = column == 2 ? QStringLiteral("AnfangDatumDesc")
-                                             : QStringLiteral("EndeDatumDesc");
+            const QString asc =
+                column == 2 ? QStringLiteral("AnfangDatumAsc") : QStringLiteral("EndeDatumAsc");
+            const QString desc =
+                column == 2 ? QStringLiteral("AnfangDatumDesc") : QStringLiteral("EndeDatumDesc");
             sort = sort == asc ? desc : asc;
             fillList(true, false);
             return;

@@ -108,7 +108,8 @@ QString frequencyText(const RecurringEntry& e)
     case 0: {
         QString text = QStringLiteral("Täglich, ");
         if (is(e.taeglich, 0))
-            text += QStringLiteral("Alle ") + stored(e.taeglichTageAlle) + QStringLiteral(" Tag(e)");
+            text +=
+                QStringLiteral("Alle ") + stored(e.taeglichTageAlle) + QStringLiteral(" Tag(e)");
         else if (is(e.taeglich, 1))
             text += QStringLiteral("Einzelne Tage ") + e.taeglichTageEinzel;
         return text;

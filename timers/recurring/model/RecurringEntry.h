@@ -22,9 +22,9 @@ WallSeconds wallSeconds(const QDateTime& dateTime);
 // stored value is empty (Null); dates keep their wall-clock fields.
 struct RecurringEntry
 {
-    qint32 id = 0;  // Timer2ID / Timer3ID
-    std::optional<qint64> be;        // Timer2 only
-    QString dateiNrListe;            // object numbers, CR LF between them
+    qint32 id = 0;            // Timer2ID / Timer3ID
+    std::optional<qint64> be; // Timer2 only
+    QString dateiNrListe;     // object numbers, CR LF between them
 
     std::optional<qint64> haeufigkeit; // 0 daily, 1 weekly, 2 monthly, 3 yearly
     std::optional<qint64> taeglich;    // 0 every n days, 1 single days

@@ -69,7 +69,8 @@ bool monthlyDue(const RecurringEntry& e, const QDate& start, const PassMoment& n
 {
     const qint64 months = monthDistance(start, now.today);
     if (isZeroOrEmpty(e.monatlich))
-        return isMultiple(months, e.monatlichMonateAlle) && is(e.monatlichTageAlle, now.today.day());
+        return isMultiple(months, e.monatlichMonateAlle) &&
+               is(e.monatlichTageAlle, now.today.day());
     if (!is(e.monatlich, 1))
         return false;
     if (!e.monatlichTageAm || !e.monatlichTageAmTage)
@@ -117,7 +118,8 @@ qint64 weekDistance(const QDate& start, const QDate& today)
 
 qint64 monthDistance(const QDate& start, const QDate& today)
 {
-    return (12 * qint64(today.year()) + today.month()) - (12 * qint64(start.year()) + start.month());
+    return (12 * qint64(today.year()) + today.month()) -
+           (12 * qint64(start.year()) + start.month());
 }
 
 qint64 yearDistance(const QDate& start, const QDate& today)

@@ -10,10 +10,14 @@ namespace zerin::report {
 namespace {
 
 const QStringList kFields = {
-    QStringLiteral("Datei"),          QStringLiteral("Balancierungsbeginn"),
-    QStringLiteral("Balancierungsende"), QStringLiteral("Haeufigkeit"),
-    QStringLiteral("HaeufigkeitProTag"), QStringLiteral("Dauer"),
-    QStringLiteral("TextAdressenFeld"),  QStringLiteral("BildAdressenFeld"),
+    QStringLiteral("Datei"),
+    QStringLiteral("Balancierungsbeginn"),
+    QStringLiteral("Balancierungsende"),
+    QStringLiteral("Haeufigkeit"),
+    QStringLiteral("HaeufigkeitProTag"),
+    QStringLiteral("Dauer"),
+    QStringLiteral("TextAdressenFeld"),
+    QStringLiteral("BildAdressenFeld"),
 };
 
 // Every value of a block is a text of the list of any length: it goes on
@@ -55,7 +59,8 @@ Report rptTimerBE2(qint32 level, const QList<QStringList>& rows, const QString& 
         timerReportHead("Label14", {0, 850, 1559, 284}, QStringLiteral("Balancierungsbeginn")));
     r.pageHeader.add(
         timerReportHead("Label4", {1559, 850, 1559, 284}, QStringLiteral("Balancierungsende")));
-    r.pageHeader.add(timerReportHead("Label6", {3118, 850, 1559, 284}, QStringLiteral("Häufigkeit")));
+    r.pageHeader.add(
+        timerReportHead("Label6", {3118, 850, 1559, 284}, QStringLiteral("Häufigkeit")));
     r.pageHeader.add(
         timerReportHead("Label7", {5386, 850, 1842, 284}, QStringLiteral("Häufigkeit pro Tag")));
     r.pageHeader.add(timerReportHead("Label8", {8929, 850, 992, 284}, QStringLiteral("Dauer")));

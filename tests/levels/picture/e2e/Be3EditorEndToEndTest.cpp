@@ -156,7 +156,8 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
     const QString picture = test::savePicture(test::twoColourPicture({60, 40}),
                                               folder.file(QStringLiteral("wiese.png")), "PNG");
     window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
-    const QList<QWidget*> opened = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
+    const QList<QWidget*> opened =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(opened.size(), 1);
     QPointer<QWidget> be3 = opened.first();
     auto* list = be3->findChild<QTreeWidget*>(QStringLiteral("lvwDatei"));
@@ -172,8 +173,10 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
         editor->findChild<QToolButton*>(QStringLiteral("cmdPicture2"))->click();
         whenModalOpens(QStringLiteral("frmFavoritenVerwaltung"), [&](QWidget* manager) {
             whenModalOpens(QStringLiteral("frmEditFavorit"), [&](QWidget* entry) {
-                entry->findChild<QLineEdit*>(QStringLiteral("txtBildName"))->setText(QStringLiteral("65280"));
-                entry->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))->setPlainText(QStringLiteral("Grün"));
+                entry->findChild<QLineEdit*>(QStringLiteral("txtBildName"))
+                    ->setText(QStringLiteral("65280"));
+                entry->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))
+                    ->setPlainText(QStringLiteral("Grün"));
                 entry->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
             });
             manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(1);
@@ -188,7 +191,8 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
     EXPECT_EQ(editorCaption, QStringLiteral("neue Datei"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("WIESE")});
     EXPECT_EQ(slotRows(QStringLiteral("WIESE")),
-              (QStringList{QStringLiteral("1:2:255"), QStringLiteral("2:1:") + picture, QStringLiteral("3:2:65280")}));
+              (QStringList{QStringLiteral("1:2:255"), QStringLiteral("2:1:") + picture,
+                           QStringLiteral("3:2:65280")}));
     ASSERT_FALSE(be3.isNull());
     EXPECT_EQ(test::currentListText(list), QStringLiteral("WIESE"));
     EXPECT_EQ(be3->windowTitle(), QStringLiteral("BE 3   WIESE"));

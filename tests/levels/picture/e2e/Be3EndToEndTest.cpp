@@ -140,7 +140,8 @@ TEST_F(Be3EndToEnd, PracticePicturesAPictureAddressACountedRunRenameDeleteAndASe
     ASSERT_NE(menuItem, nullptr);
     EXPECT_EQ(menuItem->text(), QStringLiteral("BE &3"));
     menuItem->trigger();
-    QList<QWidget*> opened = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
+    QList<QWidget*> opened =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(opened.size(), 1);
     QPointer<QWidget> be3 = opened.first();
     auto* w = dynamic_cast<frmBalance3*>(be3.data());

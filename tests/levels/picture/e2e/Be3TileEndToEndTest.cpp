@@ -89,7 +89,8 @@ TEST_F(Be3Tiling, StackedWindowsShowTheirSlotsAsTheyPaintThem)
     be3->trigger();
     prompt.answer(MsgResult::Yes);
     be3->trigger();
-    QList<QWidget*> windows = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
+    QList<QWidget*> windows =
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(windows.size(), 2);
     QTest::qWait(50);
 
@@ -107,8 +108,10 @@ TEST_F(Be3Tiling, StackedWindowsShowTheirSlotsAsTheyPaintThem)
 
     // What the screen holds of the main window against a fresh painting of
     // each slot view.
-    const QImage shown =
-        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const QString grabs = qEnvironmentVariable("ZERIN_GRAB_DIR");
     if (!grabs.isEmpty()) {
         QDir().mkpath(grabs);

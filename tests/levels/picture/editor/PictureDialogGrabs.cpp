@@ -38,19 +38,32 @@ TEST(PictureDialogGrabs, EditorManagerAndEntryDialog)
     test::ScriptedPrompt prompt;
     test::RecordingReporter reports;
     ASSERT_TRUE(ConnectDatabase());
-    const QString a = test::savePicture(test::twoColourPicture({300, 200}, QColor(30, 120, 200), QColor(240, 200, 40)),
-                                        folder.file(QStringLiteral("see.png")), "PNG");
-    const QString b = test::savePicture(test::twoColourPicture({200, 300}, QColor(40, 160, 60), QColor(200, 60, 40)),
-                                        folder.file(QStringLiteral("wald.png")), "PNG");
+    const QString a = test::savePicture(
+        test::twoColourPicture({300, 200}, QColor(30, 120, 200), QColor(240, 200, 40)),
+        folder.file(QStringLiteral("see.png")), "PNG");
+    const QString b = test::savePicture(
+        test::twoColourPicture({200, 300}, QColor(40, 160, 60), QColor(200, 60, 40)),
+        folder.file(QStringLiteral("wald.png")), "PNG");
     auto exec = [](const QString& sql) { EXPECT_TRUE(ExecuteSQL(sql)); };
     exec(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SOMMER')"));
-    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 1)").arg(a));
-    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('255', 2, 1, 2)"));
-    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 8)").arg(b));
-    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('16711680', 2, 1, 12)"));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) VALUES ('%1', 'Der See im Sommer', 1, 1)").arg(a));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) VALUES ('%1', 'Wald', 1, 2)").arg(b));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) VALUES ('/weg/fehlt.png', 'Fehlt', 1, 3)"));
+    exec(QStringLiteral(
+             "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 1)")
+             .arg(a));
+    exec(QStringLiteral(
+        "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('255', 2, 1, 2)"));
+    exec(QStringLiteral(
+             "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 8)")
+             .arg(b));
+    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES "
+                        "('16711680', 2, 1, 12)"));
+    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
+                        "VALUES ('%1', 'Der See im Sommer', 1, 1)")
+             .arg(a));
+    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
+                        "VALUES ('%1', 'Wald', 1, 2)")
+             .arg(b));
+    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
+                        "VALUES ('/weg/fehlt.png', 'Fehlt', 1, 3)"));
 
     {
         frmBalance3Edit editor;

@@ -1,6 +1,7 @@
 // The picture-object editor, its prompts and choosers scripted: what a load
 // shows, what the slot commands change, what a save stores and whom it
 // refreshes, and that nothing is stored before a save.
+#include "frmBalance3Edit.h"
 #include "Database.h"
 #include "FileDialogView.h"
 #include "ModalPoll.h"
@@ -14,7 +15,6 @@
 #include "TestPictures.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
-#include "frmBalance3Edit.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
@@ -73,8 +73,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         caller = std::make_unique<FakeBalance3>(log, QStringLiteral("BE3"));
         other = std::make_unique<FakeBalance3>(log, QStringLiteral("BE3b"));
-        pictureA = test::savePicture(test::twoColourPicture({40, 20}), dir.filePath(QStringLiteral("a.png")), "PNG");
-        pictureB = test::savePicture(test::twoColourPicture({20, 40}), dir.filePath(QStringLiteral("b.png")), "PNG");
+        pictureA = test::savePicture(test::twoColourPicture({40, 20}),
+                                     dir.filePath(QStringLiteral("a.png")), "PNG");
+        pictureB = test::savePicture(test::twoColourPicture({20, 40}),
+                                     dir.filePath(QStringLiteral("b.png")), "PNG");
     }
     void TearDown() override
     {
@@ -92,20 +94,22 @@ protected:
     }
     static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
     {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
-                                              "sort) VALUES ('%1', %2, %3, %4)")
-                                   .arg(value)
-                                   .arg(type)
-                                   .arg(bildNr)
-                                   .arg(sort)));
+        EXPECT_TRUE(
+            ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
+                                      "sort) VALUES ('%1', %2, %3, %4)")
+                           .arg(value)
+                           .arg(type)
+                           .arg(bildNr)
+                           .arg(sort)));
     }
     // "sort:type:value" of an object's rows in sort order.
     static QStringList rows(qint32 bildNr)
     {
         QStringList out;
-        RecordsetPtr rs = OpenRecordset(
-            QStringLiteral("SELECT sort, BildTyp, BildBegriff FROM BildBegriff WHERE BildNr = %1 ORDER BY sort")
-                .arg(bildNr));
+        RecordsetPtr rs =
+            OpenRecordset(QStringLiteral("SELECT sort, BildTyp, BildBegriff FROM BildBegriff WHERE "
+                                         "BildNr = %1 ORDER BY sort")
+                              .arg(bildNr));
         for (; rs && !rs->eof(); rs->moveNext())
             out << textOf(rs->value(0)) + u':' + textOf(rs->value(1)) + u':' + textOf(rs->value(2));
         return out;
@@ -123,7 +127,8 @@ protected:
     void open(qint32 bildNr, qint32 level = 3)
     {
         registerPictureWindows();
-        editor = dynamic_cast<frmBalance3Edit*>(WindowRegistry::instance().create(QStringLiteral("frmBalance3Edit")));
+        editor = dynamic_cast<frmBalance3Edit*>(
+            WindowRegistry::instance().create(QStringLiteral("frmBalance3Edit")));
         ASSERT_TRUE(editor);
         editor->setCallingForm(caller.get());
         editor->setNewFlag(bildNr == 0);
@@ -139,7 +144,8 @@ protected:
     }
     ostrapic::kovsImgBox* box(int n) const
     {
-        return editor->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(n));
+        return editor->findChild<ostrapic::kovsImgBox*>(
+            QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(n));
     }
     void key(const char* name) { editor->key(QString::fromLatin1(name))->trigger(); }
 
@@ -183,12 +189,14 @@ TEST_F(EditorTest, SlotCommandsChangeOnlyTheirSlotAndASaveWritesTheRows)
     EXPECT_EQ(box(1)->PicturePath(), QString());
     EXPECT_EQ(box(1)->BackGroundColor(), QStringLiteral("-2147483633"));
     // Nothing is stored before the save.
-    EXPECT_EQ(rows(nr), (QStringList{QStringLiteral("1:1:") + pictureA, QStringLiteral("2:2:65535")}));
+    EXPECT_EQ(rows(nr),
+              (QStringList{QStringLiteral("1:1:") + pictureA, QStringLiteral("2:2:65535")}));
 
     key("save");
     EXPECT_EQ(rows(nr), (QStringList{QStringLiteral("2:2:65535"), QStringLiteral("3:2:255"),
                                      QStringLiteral("5:1:") + pictureB}));
-    EXPECT_EQ(log, (QStringList{QStringLiteral("BE3: init_Bilder_BE()"), QStringLiteral("BE3: BalancelvwDateiClick(True)"),
+    EXPECT_EQ(log, (QStringList{QStringLiteral("BE3: init_Bilder_BE()"),
+                                QStringLiteral("BE3: BalancelvwDateiClick(True)"),
                                 QStringLiteral("BE3b: init_Bilder_BE()")}));
     EXPECT_TRUE(editor->isVisible());
 }
@@ -206,14 +214,18 @@ TEST_F(EditorTest, CancelsAndRefusalsChangeNothing)
     button("cmdDel", 4)->click();
     button("cmdDel", 6)->click(); // an empty slot asks nothing
     QTimer::singleShot(0, [] {
-        for (QWidget* w : WindowRegistry::instance().windowsOfForm(QStringLiteral("frmFavoritenVerwaltung")))
+        for (QWidget* w :
+             WindowRegistry::instance().windowsOfForm(QStringLiteral("frmFavoritenVerwaltung")))
             w->close(); // the close box
     });
     button("cmdFavorit", 4)->click();
     EXPECT_TRUE(editor->CancelFlag());
-    EXPECT_EQ(prompt.texts(),
-              (QStringList{QStringLiteral("Die Datei konnte nicht gefunden werden. Bitte geben Sie eine gültige Datei an."),
-                           QStringLiteral("Wollen Sie dieses Bild löschen?")}));
+    EXPECT_EQ(
+        prompt.texts(),
+        (QStringList{
+            QStringLiteral(
+                "Die Datei konnte nicht gefunden werden. Bitte geben Sie eine gültige Datei an."),
+            QStringLiteral("Wollen Sie dieses Bild löschen?")}));
     EXPECT_EQ(editor->slot(4).Begriff, QStringLiteral("255"));
     EXPECT_EQ(editor->slot(4).Typ, 2);
     EXPECT_EQ(box(4)->BackGroundColor(), QStringLiteral("255"));
@@ -223,14 +235,19 @@ TEST_F(EditorTest, CancelsAndRefusalsChangeNothing)
 
 TEST_F(EditorTest, AFavouriteIsTakenWithItsDescription)
 {
-    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                                          "VALUES ('16711680', 'Blau', 2, 1)")));
-    EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                                          "VALUES ('%1', 'Weg', 1, 2)").arg(dir.filePath(QStringLiteral("weg.png")))));
+    EXPECT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
+                       "VALUES ('16711680', 'Blau', 2, 1)")));
+    EXPECT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
+                       "VALUES ('%1', 'Weg', 1, 2)")
+            .arg(dir.filePath(QStringLiteral("weg.png")))));
     open(0);
     auto take = [](int row, const char* grid, int tab) {
         QTimer::singleShot(0, [row, grid, tab] {
-            QWidget* m = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmFavoritenVerwaltung")).first();
+            QWidget* m = WindowRegistry::instance()
+                             .windowsOfForm(QStringLiteral("frmFavoritenVerwaltung"))
+                             .first();
             m->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(tab);
             auto* g = m->findChild<QTableWidget*>(QString::fromLatin1(grid));
             g->setCurrentCell(row, 0);
@@ -266,7 +283,8 @@ TEST_F(EditorTest, ANewObjectIsNamedInCapitalsCreatedAndSelected)
     prompt.answerInput(QStringLiteral("  mein bild  "));
     key("saveexit");
     ASSERT_EQ(prompt.inputs().size(), 1u);
-    EXPECT_EQ(prompt.inputs().at(0).prompt, QStringLiteral("Bitte geben Sie einen Dateinamen ein:"));
+    EXPECT_EQ(prompt.inputs().at(0).prompt,
+              QStringLiteral("Bitte geben Sie einen Dateinamen ein:"));
     EXPECT_EQ(prompt.inputs().at(0).title, QStringLiteral("Datei speichern unter ..."));
     EXPECT_EQ(names(), QStringList{QStringLiteral("MEIN BILD")});
     EXPECT_EQ(log.first(), QStringLiteral("BE3: init_Bilder_BE(MEIN BILD)"));
@@ -280,8 +298,9 @@ TEST_F(EditorTest, AnEmptyNameKeepsSaveExitOpenAndTheObjectNew)
     key("saveexit");
     prompt.answerInput(std::nullopt);
     key("save");
-    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Sie haben keinen Dateinamen angegeben!"),
-                                           QStringLiteral("Sie haben keinen Dateinamen angegeben!")}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{QStringLiteral("Sie haben keinen Dateinamen angegeben!"),
+                           QStringLiteral("Sie haben keinen Dateinamen angegeben!")}));
     EXPECT_EQ(prompt.messages().at(0).icon, MsgIcon::Information);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
@@ -301,7 +320,8 @@ TEST_F(EditorTest, SaveAsMakesASecondObjectAndLeavesTheFirst)
     key("saveas");
     EXPECT_EQ(names(), (QStringList{QStringLiteral("ALT"), QStringLiteral("KOPIE")}));
     EXPECT_EQ(rows(nr), QStringList{QStringLiteral("1:2:255")});
-    EXPECT_EQ(rows(editor->lngBildNr()), (QStringList{QStringLiteral("1:2:255"), QStringLiteral("2:2:65280")}));
+    EXPECT_EQ(rows(editor->lngBildNr()),
+              (QStringList{QStringLiteral("1:2:255"), QStringLiteral("2:2:65280")}));
     EXPECT_NE(editor->lngBildNr(), nr);
     EXPECT_FALSE(editor->blnNewFlag());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("KOPIE"));
@@ -309,9 +329,9 @@ TEST_F(EditorTest, SaveAsMakesASecondObjectAndLeavesTheFirst)
 
 TEST_F(EditorTest, ASaveFailingAtSlotSevenStoresNothingAndStaysNew)
 {
-    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral(
-        "CREATE TRIGGER no_seven BEFORE INSERT ON BildBegriff WHEN NEW.sort = 7 "
-        "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")));
+    ASSERT_TRUE(gcnnDB().executeNative(
+        QStringLiteral("CREATE TRIGGER no_seven BEFORE INSERT ON BildBegriff WHEN NEW.sort = 7 "
+                       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")));
     open(0);
     for (int n : {1, 7, 9}) {
         chooser.colours = {QStringLiteral("255")};
@@ -340,8 +360,8 @@ TEST_F(EditorTest, ALoadKeepsEverySlotItCanShow)
     addSlot(nr, 6, 1, dir.path() + u'/' + QString(300, u'x')); // cannot name a file
     addSlot(nr, 5, 2, QStringLiteral("65280"));
     open(nr);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Pfad oder Datei nicht gefunden: ") + dir.path() + u'/' +
-                                          QString(300, u'x')});
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Pfad oder Datei nicht gefunden: ") +
+                                          dir.path() + u'/' + QString(300, u'x')});
     EXPECT_EQ(editor->slot(5).Begriff, QStringLiteral("65280"));
     EXPECT_EQ(box(5)->BackGroundColor(), QStringLiteral("65280"));
     EXPECT_EQ(box(3)->PicturePath(), pictureA);
@@ -349,11 +369,12 @@ TEST_F(EditorTest, ALoadKeepsEverySlotItCanShow)
     EXPECT_EQ(box(4)->BackGroundColor(), QStringLiteral("-2147483627"));
     key("save");
     // Every stored slot stays; the padded path is stored trimmed; sort 13 untouched.
-    EXPECT_EQ(rows(nr), (QStringList{QStringLiteral("3:1:") + pictureA,
-                                     QStringLiteral("4:1:") + dir.filePath(QStringLiteral("fehlt.png")),
-                                     QStringLiteral("5:2:65280"),
-                                     QStringLiteral("6:1:") + dir.path() + u'/' + QString(300, u'x'),
-                                     QStringLiteral("13:2:255")}));
+    EXPECT_EQ(rows(nr),
+              (QStringList{QStringLiteral("3:1:") + pictureA,
+                           QStringLiteral("4:1:") + dir.filePath(QStringLiteral("fehlt.png")),
+                           QStringLiteral("5:2:65280"),
+                           QStringLiteral("6:1:") + dir.path() + u'/' + QString(300, u'x'),
+                           QStringLiteral("13:2:255")}));
 }
 
 TEST_F(EditorTest, ReadOnlyViewDisablesFiftyOneControlsAndExitStillWorks)
@@ -383,7 +404,8 @@ TEST_F(EditorTest, ButtonsCarryTheirTooltipsFavouritesOnlyOnTheFirst)
     EXPECT_EQ(button("cmdColor", 7)->toolTip(), QStringLiteral("Farbe hinzufügen"));
     EXPECT_EQ(button("cmdPicture", 7)->toolTip(), QStringLiteral("Bild hinzufügen"));
     EXPECT_EQ(button("cmdDel", 12)->toolTip(), QStringLiteral("Löschen"));
-    EXPECT_EQ(editor->key(QStringLiteral("saveexit"))->toolTip(), QStringLiteral("Speichern und Verlassen"));
+    EXPECT_EQ(editor->key(QStringLiteral("saveexit"))->toolTip(),
+              QStringLiteral("Speichern und Verlassen"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The favourites table without a window: the one sort sequence, the moves, the
 // value check of the entry dialog and the thumbnails.
-#include "FavouriteFixture.h"
 #include "FavouriteStore.h"
+#include "FavouriteFixture.h"
 #include "FavouriteThumbnail.h"
 #include "TestPictures.h"
 
@@ -19,7 +19,8 @@ TEST_F(FavouriteStoreTest, NewRowsShareOneSortSequenceAndGapsStay)
 {
     const std::optional<qint32> first = FavouriteStore::insert(1, QStringLiteral(" /p/a.png "), {});
     ASSERT_TRUE(first);
-    const std::optional<qint32> colour = FavouriteStore::insert(2, QStringLiteral("255"), QStringLiteral("Rot"));
+    const std::optional<qint32> colour =
+        FavouriteStore::insert(2, QStringLiteral("255"), QStringLiteral("Rot"));
     ASSERT_TRUE(colour);
     ASSERT_TRUE(FavouriteStore::insert(1, QStringLiteral("/p/b.png"), {}));
     ASSERT_TRUE(FavouriteStore::remove(*colour));
@@ -37,7 +38,8 @@ TEST_F(FavouriteStoreTest, TheNewKeyIsTheInsertedRowsAndAFailedInsertStoresNothi
     const std::optional<qint32> id = FavouriteStore::insert(2, QStringLiteral("255"), {});
     ASSERT_TRUE(id);
     RecordsetPtr rs = OpenRecordset(
-        QStringLiteral("SELECT BildBegriff, sort FROM tblBildFavoriten WHERE BildFavoritNr = %1").arg(*id));
+        QStringLiteral("SELECT BildBegriff, sort FROM tblBildFavoriten WHERE BildFavoritNr = %1")
+            .arg(*id));
     ASSERT_TRUE(rs);
     EXPECT_EQ(textOf(rs->value(0)), QStringLiteral("255"));
     EXPECT_EQ(rs->value(1).toInt(), 8);
@@ -55,13 +57,16 @@ TEST_F(FavouriteStoreTest, AMoveChangesBothRowsOrNeither)
     const qint32 a = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 1);
     const qint32 b = addRow(QStringLiteral("/p/b.png"), QStringLiteral("1"), 3);
     ASSERT_TRUE(FavouriteStore::swapSort(b, 1, a, 3));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("/p/b.png:1:1")}));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("/p/b.png:1:1")}));
 
     // The second update fails: the first is rolled back with it.
     failWhen(QStringLiteral("CREATE TRIGGER no_a BEFORE UPDATE ON tblBildFavoriten "
-                            "WHEN OLD.BildFavoritNr = %1 BEGIN SELECT RAISE(ABORT, 'x'); END").arg(a));
+                            "WHEN OLD.BildFavoritNr = %1 BEGIN SELECT RAISE(ABORT, 'x'); END")
+                 .arg(a));
     EXPECT_FALSE(FavouriteStore::swapSort(b, 3, a, 1));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("/p/b.png:1:1")}));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("/p/b.png:1:1")}));
 }
 
 TEST_F(FavouriteStoreTest, ValueCheckOfTheEntryDialog)
@@ -74,7 +79,8 @@ TEST_F(FavouriteStoreTest, ValueCheckOfTheEntryDialog)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
     }
-    const QString empty = QStringLiteral("Sie haben keinen Bildpfad bzw. keine Farbbezeichnung eingegeben!");
+    const QString empty =
+        QStringLiteral("Sie haben keinen Bildpfad bzw. keine Farbbezeichnung eingegeben!");
     const QString colour = QStringLiteral("Sie haben keinen gültigen Farbcode angegeben!");
     const QString missing = QStringLiteral(
         "Die Grafikdatei konnte nicht gefunden werden. Bitte geben Sie einen gültigen Pfad ein.");
@@ -126,11 +132,10 @@ TEST(FavouriteThumbnail, FillsTheCellInOneDimensionAspectKept)
         {{2000, 1000}, 1000, 500},
     };
     for (const Case& c : cases) {
-        const QString path = test::savePicture(test::twoColourPicture(c.pixels, Qt::red, Qt::red),
-                                               dir.filePath(QStringLiteral("p%1x%2.png")
-                                                                .arg(c.pixels.width())
-                                                                .arg(c.pixels.height())),
-                                               "PNG");
+        const QString path = test::savePicture(
+            test::twoColourPicture(c.pixels, Qt::red, Qt::red),
+            dir.filePath(QStringLiteral("p%1x%2.png").arg(c.pixels.width()).arg(c.pixels.height())),
+            "PNG");
         const std::optional<FavouriteThumbnail> t = makeFavouriteThumbnail(path, Qt::white);
         ASSERT_TRUE(t) << path.toStdString();
         EXPECT_EQ(t->size.width, c.width) << path.toStdString();

@@ -37,15 +37,17 @@ void makeFavourites(const QString& folder)
         image.fill(QColor::fromHsv(i * 7 % 360, 180, 220));
         QPainter p(&image);
         for (int k = 0; k < 30; ++k)
-            p.fillRect(k * 60, (k * 97) % 1300, 50, 200, QColor::fromHsv((i * 11 + k * 9) % 360, 255, 160));
+            p.fillRect(k * 60, (k * 97) % 1300, 50, 200,
+                       QColor::fromHsv((i * 11 + k * 9) % 360, 255, 160));
         p.end();
         const QString path = folder + QStringLiteral("fav%1.jpg").arg(i + 1);
         image.save(path, "JPG", 90);
         gPictures.push_back(path);
-        ExecuteSQL(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, "
-                                  "sort) VALUES ('%1', 'Bild %2', 1, %2)")
-                       .arg(path)
-                       .arg(i + 1));
+        ExecuteSQL(
+            QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, "
+                           "sort) VALUES ('%1', 'Bild %2', 1, %2)")
+                .arg(path)
+                .arg(i + 1));
     }
     transaction.commit();
 }

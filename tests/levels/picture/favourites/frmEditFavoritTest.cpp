@@ -1,10 +1,10 @@
 // The favourite entry dialog: its start values, the typing rule for colours,
 // the check at OK, the choosers and what it hands back.
+#include "frmEditFavorit.h"
 #include "FavouriteFixture.h"
 #include "ScriptedSlotChooser.h"
 #include "SlotChooser.h"
 #include "TestPictures.h"
-#include "frmEditFavorit.h"
 #include "kovsImgBox.h"
 
 #include <QApplication>
@@ -38,8 +38,14 @@ protected:
     QLineEdit* valueField() { return dialog.findChild<QLineEdit*>(QStringLiteral("txtBildName")); }
     void ok() { dialog.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); }
 
-    static bool add(frmEditFavorit& d, qint32& t, QString& v, QString& b) { return d.AddFavorit(t, v, b); }
-    static bool edit(frmEditFavorit& d, qint32& t, QString& v, QString& b) { return d.EditFavorit(t, v, b); }
+    static bool add(frmEditFavorit& d, qint32& t, QString& v, QString& b)
+    {
+        return d.AddFavorit(t, v, b);
+    }
+    static bool edit(frmEditFavorit& d, qint32& t, QString& v, QString& b)
+    {
+        return d.EditFavorit(t, v, b);
+    }
 
     frmEditFavorit dialog;
     qint32 type = 2;
@@ -84,7 +90,8 @@ TEST_F(EntryDialogTest, APasteIsNotFilteredButTheCheckRefusesAndKeepsTheDialogOp
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(accepted);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Sie haben keinen gültigen Farbcode angegeben!")});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Sie haben keinen gültigen Farbcode angegeben!")});
     EXPECT_EQ(prompt.messages().at(0).icon, MsgIcon::Exclamation);
     // The caller's values stay as they were.
     EXPECT_EQ(value, QStringLiteral("alt"));
@@ -128,11 +135,12 @@ TEST_F(EntryDialogTest, PictureChooserShowsAMissingFileAndAHiddenOneIsRefusedAtO
     EXPECT_FALSE(colourButtonShown);
     EXPECT_EQ(afterMissing, QString());
     EXPECT_EQ(afterHidden, hidden);
-    EXPECT_EQ(prompt.texts(),
-              (QStringList{QStringLiteral("Die Datei konnte nicht gefunden werden. Bitte geben Sie "
-                                          "einen gültigen Dateinamen an."),
-                           QStringLiteral("Die Grafikdatei konnte nicht gefunden werden. Bitte geben "
-                                          "Sie einen gültigen Pfad ein.")}));
+    EXPECT_EQ(
+        prompt.texts(),
+        (QStringList{QStringLiteral("Die Datei konnte nicht gefunden werden. Bitte geben Sie "
+                                    "einen gültigen Dateinamen an."),
+                     QStringLiteral("Die Grafikdatei konnte nicht gefunden werden. Bitte geben "
+                                    "Sie einen gültigen Pfad ein.")}));
     ASSERT_TRUE(accepted);
     EXPECT_EQ(type, 1);
     EXPECT_EQ(value, shown);
@@ -148,9 +156,11 @@ TEST_F(EntryDialogTest, EditShowsTheGivenFavouriteAndReturnsTheChange)
     chooser.colours = {QStringLiteral("65280")};
     const bool accepted = whileOpen(edit, [&](frmEditFavorit& d) {
         caption = d.windowTitle();
-        preview = d.findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->BackGroundColor();
+        preview = d.findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))
+                      ->BackGroundColor();
         d.findChild<QToolButton*>(QStringLiteral("cmdColor"))->click();
-        d.findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))->setPlainText(QStringLiteral("Grün"));
+        d.findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))
+            ->setPlainText(QStringLiteral("Grün"));
         ok();
     });
     EXPECT_EQ(caption, QStringLiteral("Favorit editieren"));

@@ -1,9 +1,9 @@
 // The favourites manager: the fill of its two grids, the preselection, the
 // detail area and what it hands back, and its five operations.
+#include "frmFavoritenVerwaltung.h"
 #include "FavouriteFixture.h"
 #include "TestPictures.h"
 #include "frmEditFavorit.h"
-#include "frmFavoritenVerwaltung.h"
 #include "kovsImgBox.h"
 
 #include <QAction>
@@ -73,7 +73,8 @@ protected:
     }
     QString picture(const char* name, QSize size = {40, 20})
     {
-        return test::savePicture(test::twoColourPicture(size), dir.filePath(QString::fromLatin1(name)), "PNG");
+        return test::savePicture(test::twoColourPicture(size),
+                                 dir.filePath(QString::fromLatin1(name)), "PNG");
     }
     // Answers the entry dialog once it is open: the value, then OK.
     void answerEntryDialog(const QString& value, const QString& description)
@@ -83,7 +84,9 @@ protected:
                 WindowRegistry::instance().windowsOfForm(QStringLiteral("frmEditFavorit"));
             ASSERT_EQ(open.size(), 1);
             open.first()->findChild<QLineEdit*>(QStringLiteral("txtBildName"))->setText(value);
-            open.first()->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))->setPlainText(description);
+            open.first()
+                ->findChild<QTextEdit*>(QStringLiteral("txtBildBeschreibung"))
+                ->setPlainText(description);
             open.first()->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
     }
@@ -99,7 +102,8 @@ TEST_F(ManagerTest, FillListsEveryReadableRowAndWarnsOncePerBadType)
     bad.write("kein Bild");
     bad.close();
     const QString good = picture("gut.png");
-    addRow(dir.filePath(QStringLiteral("fehlt.png")), QStringLiteral("1"), 1, QStringLiteral("weg"));
+    addRow(dir.filePath(QStringLiteral("fehlt.png")), QStringLiteral("1"), 1,
+           QStringLiteral("weg"));
     addRow(QStringLiteral("0"), QStringLiteral("2"), 2, QStringLiteral("Schwarz"));
     addRow(QStringLiteral("/p/drei"), QStringLiteral("3"), 3);
     addRow(bad.fileName(), QStringLiteral("1"), 4);
@@ -108,12 +112,13 @@ TEST_F(ManagerTest, FillListsEveryReadableRowAndWarnsOncePerBadType)
     addRow(QStringLiteral("   "), QStringLiteral("1"), 7);
     open();
 
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ungültiger Eintrag in der Tabelle Favoriten!")});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Ungültiger Eintrag in der Tabelle Favoriten!")});
     EXPECT_EQ(prompt.messages().at(0).icon, MsgIcon::Exclamation);
     QTableWidget* bilder = grid("flgBilder");
     QTableWidget* farben = grid("flgFarben");
-    EXPECT_EQ(values(bilder), (QStringList{dir.filePath(QStringLiteral("fehlt.png")), bad.fileName(), good,
-                                           QStringLiteral("   ")}));
+    EXPECT_EQ(values(bilder), (QStringList{dir.filePath(QStringLiteral("fehlt.png")),
+                                           bad.fileName(), good, QStringLiteral("   ")}));
     EXPECT_EQ(values(farben), (QStringList{QStringLiteral("0"), QStringLiteral("255")}));
     // Missing, undecodable and blank pictures get the dark shadow and no
     // thumbnail; a readable one its thumbnail.
@@ -130,14 +135,17 @@ TEST_F(ManagerTest, FillListsEveryReadableRowAndWarnsOncePerBadType)
     // Rows at least 800 twips high; the description column is the grid's
     // width less 1500 twips.
     EXPECT_GE(bilder->rowHeight(0), 53);
-    EXPECT_TRUE(bilder->isColumnHidden(1) && bilder->isColumnHidden(2) && bilder->isColumnHidden(3));
+    EXPECT_TRUE(bilder->isColumnHidden(1) && bilder->isColumnHidden(2) &&
+                bilder->isColumnHidden(3));
 }
 
 TEST_F(ManagerTest, PreselectsTheLastEqualFavouriteTrimmedWithLetterCaseCounting)
 {
     addRow(QStringLiteral("/p/x.png"), QStringLiteral("1"), 1);
-    const qint32 first = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 2, QStringLiteral("erste"));
-    const qint32 second = addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 3, QStringLiteral("zweite"));
+    const qint32 first =
+        addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 2, QStringLiteral("erste"));
+    const qint32 second =
+        addRow(QStringLiteral("/p/a.png"), QStringLiteral("1"), 3, QStringLiteral("zweite"));
     addRow(QStringLiteral("/p/y.png"), QStringLiteral("1"), 4);
     (void)first;
     struct Case
@@ -180,7 +188,8 @@ TEST_F(ManagerTest, AColourNoFavouriteHasOpensOnFarbenWithNothingHighlightedAndS
     }
     EXPECT_EQ(detail("txtBildName"), QStringLiteral("16711680"));
     EXPECT_EQ(detail("txtFavoritID"), QString());
-    EXPECT_EQ(manager->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->BackGroundColor(),
+    EXPECT_EQ(manager->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))
+                  ->BackGroundColor(),
               QStringLiteral("16711680"));
     // "Übernehmen" hands the slot's own value back.
     manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
@@ -375,29 +384,34 @@ TEST_F(ManagerTest, MovesSwapSortsOfNeighboursInOneGridOnly)
     manager->SortFavoritUp();
     EXPECT_EQ(values(bilder), (QStringList{QStringLiteral("/p/b.png"), QStringLiteral("/p/a.png"),
                                            QStringLiteral("/p/c.png")}));
-    EXPECT_EQ(sorts(bilder), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+    EXPECT_EQ(sorts(bilder),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
     EXPECT_EQ(bilder->currentRow(), 0);
     EXPECT_EQ(detail("txtFavoritID"), QString::number(b));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("255:2:2"),
-                                     QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:5")}));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("/p/a.png:1:3"), QStringLiteral("255:2:2"),
+                           QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:5")}));
     // Up on the first row, down on the last: nothing, no message.
     manager->SortFavoritUp();
     bilder->setCurrentCell(2, 0);
     manager->SortFavoritDown();
-    EXPECT_EQ(sorts(bilder), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+    EXPECT_EQ(sorts(bilder),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
     bilder->setCurrentCell(1, 0);
     manager->SortFavoritDown();
     EXPECT_EQ(values(bilder), (QStringList{QStringLiteral("/p/b.png"), QStringLiteral("/p/c.png"),
                                            QStringLiteral("/p/a.png")}));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("/p/a.png:1:5"), QStringLiteral("255:2:2"),
-                                     QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:3")}));
+    EXPECT_EQ(stored(),
+              (QStringList{QStringLiteral("/p/a.png:1:5"), QStringLiteral("255:2:2"),
+                           QStringLiteral("/p/b.png:1:1"), QStringLiteral("/p/c.png:1:3")}));
     EXPECT_TRUE(prompt.messages().empty());
 }
 
 TEST_F(ManagerTest, DeleteRemovesTheHighlightedFavouriteNamedInTheQuestionAndSelectsTheOneAbove)
 {
     addRow(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("Rot"));
-    const qint32 green = addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
+    const qint32 green =
+        addRow(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("Grün"));
     addRow(QStringLiteral("16711680"), QStringLiteral("2"), 3, QStringLiteral("  "));
     open(QStringLiteral("65280"), {}, 2);
     manager->show();
@@ -470,8 +484,9 @@ TEST_F(ManagerTest, EditAndDeleteWithoutAFavouriteSayWhy)
     open();
     manager->EditFavoritEntry();
     manager->DeleteFavorit();
-    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Sie müssen zuerst einen Favoriten auswählen!"),
-                                           QStringLiteral("Sie müssen einen Favoriten auswählen!")}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{QStringLiteral("Sie müssen zuerst einen Favoriten auswählen!"),
+                           QStringLiteral("Sie müssen einen Favoriten auswählen!")}));
     for (const MsgRequest& m : prompt.messages())
         EXPECT_EQ(m.icon, MsgIcon::Exclamation);
 }

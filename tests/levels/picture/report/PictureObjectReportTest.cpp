@@ -1,10 +1,10 @@
 // The picture-object report: name and print date in its header, the twelve
 // slots in their frames, written as PDF and looked at through pdftotext and
 // pdftoppm.
+#include "PictureObjectReport.h"
 #include "Clock.h"
 #include "Database.h"
 #include "PdfText.h"
-#include "PictureObjectReport.h"
 #include "ReportRenderer.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
@@ -41,12 +41,13 @@ protected:
     }
     static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
     {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
-                                              "sort) VALUES ('%1', %2, %3, %4)")
-                                   .arg(value)
-                                   .arg(type)
-                                   .arg(bildNr)
-                                   .arg(sort)));
+        EXPECT_TRUE(
+            ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
+                                      "sort) VALUES ('%1', %2, %3, %4)")
+                           .arg(value)
+                           .arg(type)
+                           .arg(bildNr)
+                           .arg(sort)));
     }
     QString pdfOf(const report::Report& r)
     {
@@ -54,7 +55,8 @@ protected:
         QString error;
         EXPECT_TRUE(report::ReportRenderer(r).writePdf(path, &error)) << error.toStdString();
         if (!qEnvironmentVariableIsEmpty("ZERIN_GRAB_DIR"))
-            QFile::copy(path, QDir(qEnvironmentVariable("ZERIN_GRAB_DIR")).filePath(QStringLiteral("rptZerinBE3.pdf")));
+            QFile::copy(path, QDir(qEnvironmentVariable("ZERIN_GRAB_DIR"))
+                                  .filePath(QStringLiteral("rptZerinBE3.pdf")));
         return path;
     }
     // Page 1 at 30 dots per inch: 48 twips a pixel.
@@ -62,9 +64,10 @@ protected:
     {
         QProcess p;
         const QString prefix = out.filePath(QStringLiteral("seite"));
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
-                                             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
         EXPECT_TRUE(p.waitForFinished(30000));
         return QImage(prefix + QStringLiteral(".png"));
     }
@@ -86,10 +89,12 @@ protected:
 
 TEST_F(PictureReportTest, NameDateAndTwelveFramesBySlot)
 {
-    const QString green = test::savePicture(test::twoColourPicture({300, 200}, Qt::green, Qt::green),
-                                            out.filePath(QStringLiteral("gruen.png")), "PNG");
-    const QString magenta = test::savePicture(test::twoColourPicture({200, 300}, Qt::magenta, Qt::magenta),
-                                              out.filePath(QStringLiteral("magenta.jpg")), "JPG");
+    const QString green =
+        test::savePicture(test::twoColourPicture({300, 200}, Qt::green, Qt::green),
+                          out.filePath(QStringLiteral("gruen.png")), "PNG");
+    const QString magenta =
+        test::savePicture(test::twoColourPicture({200, 300}, Qt::magenta, Qt::magenta),
+                          out.filePath(QStringLiteral("magenta.jpg")), "JPG");
     const qint32 nr = addBild(QStringLiteral("MEINE BILDER"));
     addSlot(nr, 7, 1, magenta);
     addSlot(nr, 6, 2, QStringLiteral("255"));
@@ -122,8 +127,10 @@ TEST_F(PictureReportTest, NameDateAndTwelveFramesBySlot)
         EXPECT_TRUE(test::isNear(page.pixelColor(frameCentre(n)), Qt::white, 10)) << n;
     // The wide picture of slot 1 keeps its aspect: its frame's top and bottom
     // stay white, the portrait picture of slot 7 leaves its frame's sides.
-    EXPECT_TRUE(test::isNear(page.pixelColor(frameCentre(1) + QPoint(0, -1100 / 48)), Qt::white, 10));
-    EXPECT_TRUE(test::isNear(page.pixelColor(frameCentre(7) + QPoint(-1000 / 48, 0)), Qt::white, 10));
+    EXPECT_TRUE(
+        test::isNear(page.pixelColor(frameCentre(1) + QPoint(0, -1100 / 48)), Qt::white, 10));
+    EXPECT_TRUE(
+        test::isNear(page.pixelColor(frameCentre(7) + QPoint(-1000 / 48, 0)), Qt::white, 10));
     EXPECT_TRUE(prompt.messages().empty());
 }
 
@@ -137,7 +144,8 @@ TEST_F(PictureReportTest, AnObjectWithoutSlotsStillPrintsItsDate)
 
 TEST_F(PictureReportTest, AFailedQueryGivesNoReport)
 {
-    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("ALTER TABLE BildBegriff RENAME TO BildBegriffWeg")));
+    ASSERT_TRUE(
+        gcnnDB().executeNative(QStringLiteral("ALTER TABLE BildBegriff RENAME TO BildBegriffWeg")));
     const qint32 nr = addBild(QStringLiteral("KAPUTT"));
     EXPECT_FALSE(PictureObjectReport(nr, pictureReportDate()));
     EXPECT_EQ(prompt.messages().size(), 1u);

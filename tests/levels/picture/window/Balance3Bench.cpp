@@ -46,7 +46,8 @@ void makePictures(const QString& folder)
         image.fill(QColor::fromHsv(i * 30, 180, 220));
         QPainter p(&image);
         for (int k = 0; k < 40; ++k)
-            p.fillRect(k * 75, (k * 97) % 1800, 60, 200, QColor::fromHsv((i * 30 + k * 9) % 360, 255, 160));
+            p.fillRect(k * 75, (k * 97) % 1800, 60, 200,
+                       QColor::fromHsv((i * 30 + k * 9) % 360, 255, 160));
         p.end();
         const QString path = folder + QStringLiteral("gross%1.jpg").arg(i + 1);
         image.save(path, "JPG", 90);
@@ -65,11 +66,12 @@ void makePictures(const QString& folder)
 
 void fillObjects()
 {
-    static const char* const stems[] = {"Äpfel", "apfel", "Öl", "Übung", "Zucker", "ärger",
-                                        "Straße", "Bär", "birne", "Ofen"};
+    static const char* const stems[] = {"Äpfel", "apfel",  "Öl",  "Übung", "Zucker",
+                                        "ärger", "Straße", "Bär", "birne", "Ofen"};
     std::vector<QString> names;
     for (int i = 1; i < kRows; ++i)
-        names.push_back(QString::fromUtf8(stems[i % 10]) + QStringLiteral(" %1").arg(i * 7919 % kRows));
+        names.push_back(QString::fromUtf8(stems[i % 10]) +
+                        QStringLiteral(" %1").arg(i * 7919 % kRows));
     std::mt19937 random(42);
     std::shuffle(names.begin(), names.end(), random);
     Transaction transaction(gcnnDB());

@@ -21,12 +21,12 @@ TEST_F(Balance3Grabs, IdleAndRunning)
 {
     const QString grabs = qEnvironmentVariable("ZERIN_GRAB_DIR");
     const qint32 nr = addBild(QStringLiteral("ÜBUNGSBILDER"));
-    const QColor colours[] = {Qt::red, Qt::blue, Qt::darkGreen, QColor(255, 200, 0), Qt::magenta,
-                              Qt::cyan};
+    const QColor colours[] = {Qt::red,     Qt::blue, Qt::darkGreen, QColor(255, 200, 0),
+                              Qt::magenta, Qt::cyan};
     for (int i = 0; i < 6; ++i) {
-        const QString path = savePicture(
-            twoColourPicture(QSize(300, 200), colours[i], Qt::white),
-            folder.file(QStringLiteral("bild%1.jpg").arg(i + 1)), "JPG");
+        const QString path =
+            savePicture(twoColourPicture(QSize(300, 200), colours[i], Qt::white),
+                        folder.file(QStringLiteral("bild%1.jpg").arg(i + 1)), "JPG");
         addSlot(nr, i + 1, 1, path);
     }
     const char* codes[] = {"255", "65280", "16711680", "65535", "16711935", "16776960"};

@@ -65,14 +65,16 @@ TEST_F(frmBalance3RunTest, StartFillsTheFieldAsStoredAndTheIdleTickEmptiesIt)
     EXPECT_EQ(main.starts, 1);
     EXPECT_EQ(fieldPath(*w, 1), redGreen);
     // Blanks around the path: a picture in the slot view, dark shadow in the field.
-    EXPECT_EQ(w->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_2"))->PicturePath(), redGreen);
+    EXPECT_EQ(w->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_2"))->PicturePath(),
+              redGreen);
     EXPECT_TRUE(fieldPath(*w, 2).isEmpty());
     EXPECT_EQ(fieldColour(*w, 2), QStringLiteral("-2147483627"));
     EXPECT_EQ(fieldColour(*w, 3), QStringLiteral("255"));
     const QImage shot = w->grab().toImage();
     EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("BILD_OBJEKT_1"), 0.2), Qt::red));
     EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("BILD_OBJEKT_2")), shadow(*w), 0));
-    EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_2"), 0.2), Qt::red));
+    EXPECT_TRUE(
+        test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_2"), 0.2), Qt::red));
 
     w->settings()->stopButton()->click();
     EXPECT_EQ(w->Startflag(), 0);
@@ -107,7 +109,8 @@ TEST_F(frmBalance3RunTest, SilentRefusalsTouchNeitherSenderNorField)
     const Case cases[] = {
         {"no selection", [](frmBalance3& x) { x.lvwDatei()->clearSelection(); }},
         {"Anzahl 0", [](frmBalance3& x) { x.settings()->chooseMode(Balance3Mode::Anzahl); }},
-        {"Gesamtzeit 0", [](frmBalance3& x) { x.settings()->chooseMode(Balance3Mode::Gesamtzeit); }},
+        {"Gesamtzeit 0",
+         [](frmBalance3& x) { x.settings()->chooseMode(Balance3Mode::Gesamtzeit); }},
     };
     for (const Case& c : cases) {
         select(*w, QStringLiteral("BILD"));
@@ -126,7 +129,8 @@ TEST_F(frmBalance3RunTest, SilentRefusalsTouchNeitherSenderNorField)
     w->settings()->chooseMode(Balance3Mode::Endlos);
     w->settings()->startButton()->click();
     EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
+              QStringList{
+                  QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
     EXPECT_EQ(main.starts, 0);
 }
 

@@ -63,19 +63,24 @@ TEST_F(frmBalance3Test, LoadSelectsTheFirstObjectAndShowsItsSlots)
     EXPECT_EQ(w->glngActDatei3, 1);
     EXPECT_EQ(w->Startflag(), 0);
     EXPECT_TRUE(w->settings()->option(Balance3Mode::Endlos)->isChecked());
-    EXPECT_EQ(test::listTexts(w->addressTabs()->textList()), QStringList{QStringLiteral("Ausgänge")});
+    EXPECT_EQ(test::listTexts(w->addressTabs()->textList()),
+              QStringList{QStringLiteral("Ausgänge")});
     EXPECT_EQ(w->addressTabs()->pictureList()->topLevelItemCount(), 0);
     EXPECT_TRUE(prompt.messages().empty()); // no clip in the data folder: silent
 
     QTest::qWait(20);
     const QImage shot = w->grab().toImage();
-    EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_1"), 0.2), Qt::red));
-    EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_1"), 0.8), Qt::green));
-    EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_2")), shadow(*w), 0));
+    EXPECT_TRUE(
+        test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_1"), 0.2), Qt::red));
+    EXPECT_TRUE(
+        test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_1"), 0.8), Qt::green));
+    EXPECT_TRUE(
+        test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_2")), shadow(*w), 0));
     EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_7")),
                              QColor(255, 255, 0), 0));
     // Blanks around the stored path: the slot view finds the picture.
-    EXPECT_TRUE(test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_4"), 0.2), Qt::red));
+    EXPECT_TRUE(
+        test::isNear(boxColour(*w, shot, QStringLiteral("DATEI_BILD_OBJEKT_4"), 0.2), Qt::red));
     for (int n : {3, 5, 6, 8, 9, 10, 11, 12}) {
         const QString name = QStringLiteral("DATEI_BILD_OBJEKT_%1").arg(n);
         EXPECT_TRUE(test::isNear(boxColour(*w, shot, name), kGrey, 0)) << n;
@@ -119,13 +124,11 @@ TEST_F(frmBalance3Test, RefillReselectsByExactNameThenKeyThenPositionThenFirst)
         {"blanks around", {}, "apfel", " Kirsche", "<none>"},
         {"key after a new name before it", [] { addBild(QStringLiteral("Aal")); }, "Kirsche", "",
          "Kirsche"},
-        {"position after the object went", [this] {
-             ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = %1").arg(kirsche));
-         },
+        {"position after the object went",
+         [this] { ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = %1").arg(kirsche)); },
          "Kirsche", "", "Zitrone"},
-        {"first when the position is gone", [this] {
-             ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = %1").arg(zitrone));
-         },
+        {"first when the position is gone",
+         [this] { ExecuteSQL(QStringLiteral("DELETE FROM Bild WHERE BildNr = %1").arg(zitrone)); },
          "Zitrone", "", "Aal"},
     };
     for (const Case& c : cases) {
@@ -151,7 +154,7 @@ TEST_F(frmBalance3Test, HeaderClicksSortDescendingThenAscendingInGermanOrder)
     auto w = open();
     const QStringList ascending = {QStringLiteral("apfel"), QStringLiteral("Äpfel"),
                                    QStringLiteral("Birne"), QStringLiteral("Kirsche"),
-                                   QStringLiteral("öl"), QStringLiteral("Zitrone")};
+                                   QStringLiteral("öl"),    QStringLiteral("Zitrone")};
     EXPECT_EQ(test::listTexts(w->lvwDatei()), ascending);
     QStringList descending = ascending;
     std::reverse(descending.begin(), descending.end());
@@ -227,13 +230,22 @@ TEST_F(frmBalance3Test, DeleteAsksAndRemovesTheObjectWithItsSlots)
         QStringList listAfter;
     };
     const Case cases[] = {
-        {"nothing selected", false, MsgResult::OK, {QStringLiteral("Wählen Sie erst eine Datei!")},
+        {"nothing selected",
+         false,
+         MsgResult::OK,
+         {QStringLiteral("Wählen Sie erst eine Datei!")},
          {QStringLiteral("apfel"), QStringLiteral("Birne"), QStringLiteral("Kirsche"),
           QStringLiteral("Zitrone")}},
-        {"No", true, MsgResult::No, {QStringLiteral("Wollen Sie die Datei 'apfel' löschen?")},
+        {"No",
+         true,
+         MsgResult::No,
+         {QStringLiteral("Wollen Sie die Datei 'apfel' löschen?")},
          {QStringLiteral("apfel"), QStringLiteral("Birne"), QStringLiteral("Kirsche"),
           QStringLiteral("Zitrone")}},
-        {"Yes", true, MsgResult::Yes, {QStringLiteral("Wollen Sie die Datei 'apfel' löschen?")},
+        {"Yes",
+         true,
+         MsgResult::Yes,
+         {QStringLiteral("Wollen Sie die Datei 'apfel' löschen?")},
          {QStringLiteral("Birne"), QStringLiteral("Kirsche"), QStringLiteral("Zitrone")}},
     };
     for (const Case& c : cases) {
@@ -251,8 +263,10 @@ TEST_F(frmBalance3Test, DeleteAsksAndRemovesTheObjectWithItsSlots)
         EXPECT_EQ(w->focusWidget(), w->lvwDatei()) << c.name;
     }
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Bild WHERE BildNr = %1").arg(apfel)), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM BildBegriff WHERE BildNr = %1").arg(apfel)), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM BildBegriff WHERE BildNr = %1").arg(birne)), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT Count(*) FROM BildBegriff WHERE BildNr = %1").arg(apfel)), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT Count(*) FROM BildBegriff WHERE BildNr = %1").arg(birne)), 1);
 }
 
 TEST_F(frmBalance3Test, AnIdleWindowDeletesTheSelectedItemNotItsFirst)
@@ -263,8 +277,9 @@ TEST_F(frmBalance3Test, AnIdleWindowDeletesTheSelectedItemNotItsFirst)
     Q_EMIT w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))
         ->findChild<QAction*>(QStringLiteral("delete"))
         ->triggered();
-    EXPECT_EQ(test::listTexts(w->lvwDatei()),
-              (QStringList{QStringLiteral("apfel"), QStringLiteral("Birne"), QStringLiteral("Zitrone")}));
+    EXPECT_EQ(
+        test::listTexts(w->lvwDatei()),
+        (QStringList{QStringLiteral("apfel"), QStringLiteral("Birne"), QStringLiteral("Zitrone")}));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Bild WHERE BildNr = %1").arg(kirsche)), 0);
     // The item now at the deleted one's place is selected and shown.
     EXPECT_EQ(selectedName(*w), QStringLiteral("Zitrone"));
@@ -334,13 +349,13 @@ TEST_F(frmBalance3Test, ToolbarHasTheTenKeysWithTheirTipsAndTheEditorKeysWait)
     }
     EXPECT_EQ(keys, (QStringList{"new", "edit", "rename", "delete", "timer", "preview", "print",
                                  "previewdateiliste", "printdateiliste", "close"}));
-    EXPECT_EQ(tips, (QStringList{QStringLiteral("Neue Datei"), QStringLiteral("Datei bearbeiten"),
-                                 QStringLiteral("Datei umbenennen"), QStringLiteral("Datei löschen"),
-                                 QStringLiteral("Timer BE 3"),
-                                 QStringLiteral("Seitenansicht Datei-Objekte"),
-                                 QStringLiteral("Druck Datei-Objekte"),
-                                 QStringLiteral("Seitenansicht Dateien"),
-                                 QStringLiteral("Druck Dateien"), QStringLiteral("Schließen")}));
+    EXPECT_EQ(
+        tips,
+        (QStringList{QStringLiteral("Neue Datei"), QStringLiteral("Datei bearbeiten"),
+                     QStringLiteral("Datei umbenennen"), QStringLiteral("Datei löschen"),
+                     QStringLiteral("Timer BE 3"), QStringLiteral("Seitenansicht Datei-Objekte"),
+                     QStringLiteral("Druck Datei-Objekte"), QStringLiteral("Seitenansicht Dateien"),
+                     QStringLiteral("Druck Dateien"), QStringLiteral("Schließen")}));
     EXPECT_TRUE(disabled.isEmpty());
     // A double click handles the selection; without a registered editor it
     // opens nothing.
@@ -364,8 +379,8 @@ TEST_F(frmBalance3Test, RenameStoresTheNameAndReselectsIt)
     w->lvwDatei()->clearSelection();
     prompt.clear();
     w->toolbarButtonClick(QStringLiteral("rename"));
-    EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("Wählen Sie bitte eine Datei aus, die Sie umbenennen möchten!")});
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral(
+                                  "Wählen Sie bitte eine Datei aus, die Sie umbenennen möchten!")});
 }
 
 TEST_F(frmBalance3Test, TheLayoutFollowsTheRegionsAndIsSavedForAllWindows)

@@ -236,9 +236,9 @@ TEST_F(frmBalance1Test, StartHandsTheFocusToTheSpeedBarWhoseKeysSetTheSpeed)
         int from;
         int to;
     } cases[] = {
-        {Qt::Key_Left, 100, 99},     {Qt::Key_Up, 100, 99},        {Qt::Key_Right, 100, 101},
-        {Qt::Key_Down, 100, 101},    {Qt::Key_PageUp, 100, 90},    {Qt::Key_PageDown, 100, 110},
-        {Qt::Key_Home, 100, 52},     {Qt::Key_End, 100, 167},      {Qt::Key_Left, 52, 52},
+        {Qt::Key_Left, 100, 99},      {Qt::Key_Up, 100, 99},     {Qt::Key_Right, 100, 101},
+        {Qt::Key_Down, 100, 101},     {Qt::Key_PageUp, 100, 90}, {Qt::Key_PageDown, 100, 110},
+        {Qt::Key_Home, 100, 52},      {Qt::Key_End, 100, 167},   {Qt::Key_Left, 52, 52},
         {Qt::Key_PageDown, 160, 167},
     };
     for (const auto& c : cases) {

@@ -98,7 +98,7 @@ TEST(AusgaengeSort, HeaderClicksToggleTheSameColumnAndStartOthersAscending)
     };
     // The list starts out counted as sorted ascending by the name column.
     const Step steps[] = {
-        {1, 1, false}, {1, 1, true}, {1, 1, false}, {2, 2, true}, {2, 2, false},
+        {1, 1, false}, {1, 1, true}, {1, 1, false}, {2, 2, true},  {2, 2, false},
         {3, 3, true},  {1, 1, true}, {0, 0, true},  {0, 0, false}, {0, 0, true},
     };
     AusgaengeSort sort;

@@ -101,9 +101,9 @@ protected:
     static void addAddresses()
     {
         const char* rows[] = {
-            "3, 'Zander', 'Anna', '03.03.1970'", "1, 'meier', 'Bernd', NULL",
+            "3, 'Zander', 'Anna', '03.03.1970'",  "1, 'meier', 'Bernd', NULL",
             "2, 'Müller', 'Anton', '01.01.1960'", "4, 'Ärger', 'Otto', NULL",
-            "10, 'Abel', NULL, '05.05.1955'",   "6, 'Kurz', NULL, NULL",
+            "10, 'Abel', NULL, '05.05.1955'",     "6, 'Kurz', NULL, NULL",
             "7, 'Zander', 'Alfred', NULL",
         };
         for (const char* row : rows)
@@ -113,8 +113,8 @@ protected:
     }
 
     // Opens the chooser as the openers do, without blocking.
-    frmAusgaenge* open(const QString& text, const QString& controlName = QStringLiteral(
-                                                  "TEXT_ADRESSEN_FELD"))
+    frmAusgaenge* open(const QString& text,
+                       const QString& controlName = QStringLiteral("TEXT_ADRESSEN_FELD"))
     {
         auto* dialog = new frmAusgaenge;
         IAddressChooser* chooser = dialog;
@@ -133,7 +133,10 @@ protected:
         return widget;
     }
     static QTreeWidget* list(QWidget* d) { return find<QTreeWidget>(d, "lvwAdressen"); }
-    static QPlainTextEdit* textBox(QWidget* d) { return find<QPlainTextEdit>(d, "txtAdressenFeld"); }
+    static QPlainTextEdit* textBox(QWidget* d)
+    {
+        return find<QPlainTextEdit>(d, "txtAdressenFeld");
+    }
     static QPushButton* button(QWidget* d, const char* name) { return find<QPushButton>(d, name); }
 
     // The row whose name and first name are these.
@@ -159,9 +162,9 @@ protected:
     static void clickHeader(QWidget* d, int column)
     {
         QHeaderView* header = list(d)->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 10,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
     }
 
     TestFolder folder;
@@ -381,8 +384,7 @@ TEST_F(Chooser, OnlyTheTargetQuelle1TakesTheWholeTextUnchanged)
     for (const Case& c : cases) {
         opener = std::make_unique<FakeOpener>();
         prompt.clear();
-        frmAusgaenge* d =
-            open(QString::fromUtf8(c.text), QString::fromUtf8(c.controlName));
+        frmAusgaenge* d = open(QString::fromUtf8(c.text), QString::fromUtf8(c.controlName));
         button(d, "cmdAccept")->click();
         EXPECT_EQ(opener->log, c.log) << c.controlName << " " << c.text;
         EXPECT_EQ(int(prompt.messages().size()), c.messages) << c.controlName << " " << c.text;
@@ -454,8 +456,8 @@ TEST_F(Chooser, HeaderClicksSortAsTextWithoutRegardToCase)
     };
     const QStringList descending{"Zander Alfred", "Zander Anna", "Müller Anton", "meier Bernd",
                                  "Kurz",          "Ausgänge",    "Ärger Otto",   "Abel"};
-    const QStringList ascending{"Abel", "Ärger Otto", "Ausgänge", "Kurz", "meier Bernd",
-                                "Müller Anton", "Zander Alfred", "Zander Anna"};
+    const QStringList ascending{"Abel",        "Ärger Otto",   "Ausgänge",      "Kurz",
+                                "meier Bernd", "Müller Anton", "Zander Alfred", "Zander Anna"};
 
     // The list counts as sorted ascending by name from the start.
     clickHeader(d, 1);
@@ -473,7 +475,8 @@ TEST_F(Chooser, HeaderClicksSortAsTextWithoutRegardToCase)
                                     "Müller Anton", "meier Bernd", "Ärger Otto"}));
     clickHeader(d, 2);
     EXPECT_FALSE(d->sortState().ascending);
-    EXPECT_EQ(columnOf(l, 2), (QStringList{"Otto", "Bernd", "Anton", "Anna", "Alfred", "", "", ""}));
+    EXPECT_EQ(columnOf(l, 2),
+              (QStringList{"Otto", "Bernd", "Anton", "Anna", "Alfred", "", "", ""}));
 
     // Birthdays sort as text, not as dates.
     clickHeader(d, 3);

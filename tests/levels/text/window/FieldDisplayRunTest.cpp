@@ -42,12 +42,12 @@ protected:
     // run looks like after it.
     struct Step
     {
-        int ms;          // time of the tick counted from the start
-        int interval;    // display interval after the tick
-        QString anzahl;  // GS_Anzahl after the tick
-        qint32 flag;     // Startflag after the tick
-        QString field;   // what the field shows
-        int stops;       // SendStop calls so far
+        int ms;         // time of the tick counted from the start
+        int interval;   // display interval after the tick
+        QString anzahl; // GS_Anzahl after the tick
+        qint32 flag;    // Startflag after the tick
+        QString field;  // what the field shows
+        int stops;      // SendStop calls so far
     };
 
     test::FakeMainWindow main;
@@ -164,7 +164,8 @@ TEST_F(FieldDisplayRunTest, StartWithoutAddressShowsTheMessageAndSendsNothing)
     addresses.text = 0;
     run.start(&addresses);
     EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
+              QStringList{
+                  QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
     EXPECT_EQ(main.starts, 0);
     EXPECT_EQ(run.Startflag(), 0);
     EXPECT_EQ(run.displayTimer().interval(), 0);

@@ -36,12 +36,13 @@ std::vector<test::BareRow> gMemoryRows;
 // German ordering has work to do.
 void fill()
 {
-    static const char* const stems[] = {"Äpfel", "apfel", "Öl", "Übung", "Zucker", "ärger",
-                                        "Straße", "Bär", "birne", "Ofen"};
+    static const char* const stems[] = {"Äpfel", "apfel",  "Öl",  "Übung", "Zucker",
+                                        "ärger", "Straße", "Bär", "birne", "Ofen"};
     std::vector<QString> names;
     names.reserve(kRows);
     for (int i = 0; i < kRows; ++i)
-        names.push_back(QString::fromUtf8(stems[i % 10]) + QStringLiteral(" %1").arg(i * 7919 % kRows));
+        names.push_back(QString::fromUtf8(stems[i % 10]) +
+                        QStringLiteral(" %1").arg(i * 7919 % kRows));
     std::mt19937 random(42);
     std::shuffle(names.begin(), names.end(), random);
 

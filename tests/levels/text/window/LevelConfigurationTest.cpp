@@ -30,7 +30,8 @@ class LevelConfiguration : public test::LevelWindowTest
 TEST_F(LevelConfiguration, AFifthLevelWithItsOwnObjectsAndNoModes)
 {
     addDatei(QStringLiteral("Geteilt"));
-    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES ('ENTSWITCHEN', 5)")));
+    ASSERT_TRUE(
+        ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES ('ENTSWITCHEN', 5)")));
     LevelWindowConfig config;
     config.level = 5;
     config.listQuery = FileListStore::be5ListQuery();

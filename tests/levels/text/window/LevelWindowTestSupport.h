@@ -8,8 +8,8 @@
 #include "Database.h"
 #include "FakeMainWindow.h"
 #include "LevelWindow.h"
-#include "Schema.h"
 #include "ListTexts.h"
+#include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "UserLocale.h"
@@ -45,10 +45,14 @@ public:
         callingForm = opener;
         log() << QStringLiteral("frmCallingForm=") + (opener ? opener->objectName() : QString());
     }
-    void setDateiNr(qint32 dateiNr) override { log() << QStringLiteral("lngDateiNr=%1").arg(dateiNr); }
+    void setDateiNr(qint32 dateiNr) override
+    {
+        log() << QStringLiteral("lngDateiNr=%1").arg(dateiNr);
+    }
     void setNewFlag(bool isNew) override
     {
-        log() << QStringLiteral("blnNewFlag=") + (isNew ? QStringLiteral("True") : QStringLiteral("False"));
+        log() << QStringLiteral("blnNewFlag=") +
+                     (isNew ? QStringLiteral("True") : QStringLiteral("False"));
     }
     void setBE(qint32 level) override { log() << QStringLiteral("lngBE=%1").arg(level); }
     void setColors(qint32 foreColor, qint32 backColor) override

@@ -71,8 +71,9 @@ TEST_F(frmBalance2Test, LoadSelectsTheFirstObjectAndSetsTheIdleState)
 {
     auto w = open();
     EXPECT_EQ(w->objectName(), QStringLiteral("frmBalance2"));
-    EXPECT_EQ(texts(w->lvwDatei()), (QStringList{QStringLiteral("Apfel"), QStringLiteral("Birne"),
-                                                 QStringLiteral("Kirsche"), QStringLiteral("Zitrone")}));
+    EXPECT_EQ(texts(w->lvwDatei()),
+              (QStringList{QStringLiteral("Apfel"), QStringLiteral("Birne"),
+                           QStringLiteral("Kirsche"), QStringLiteral("Zitrone")}));
     EXPECT_EQ(selectedName(*w), QStringLiteral("Apfel"));
     EXPECT_EQ(currentText(w->lvwDateiBegriffe()), QStringLiteral("A1"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BE 2   Apfel"));
@@ -104,10 +105,10 @@ TEST_F(frmBalance2Test, ControlsCarryTheirNamesAndTexts)
         ASSERT_TRUE(b) << n.name;
         EXPECT_EQ(b->text(), QString::fromUtf8(n.text));
     }
-    for (const char* name : {"ActSizer", "lvwDatei", "lvwDateiBegriffe", "Patient", "lvwAnalyse",
-                             "Picture4", "aniZerin", "BALANCIERUNGS_FELD", "txtRegel", "Label9",
-                             "labBalancierungsFeld", "TEXT_ADRESSEN_FELD", "BILD_ADRESSEN_FELD",
-                             "Frame1", "Frame2", "Frame4", "Toolbar1"})
+    for (const char* name :
+         {"ActSizer", "lvwDatei", "lvwDateiBegriffe", "Patient", "lvwAnalyse", "Picture4",
+          "aniZerin", "BALANCIERUNGS_FELD", "txtRegel", "Label9", "labBalancierungsFeld",
+          "TEXT_ADRESSEN_FELD", "BILD_ADRESSEN_FELD", "Frame1", "Frame2", "Frame4", "Toolbar1"})
         EXPECT_TRUE(w->findChild<QObject*>(QString::fromLatin1(name))) << name;
     EXPECT_EQ(w->lvwDatei()->headerItem()->text(0), QStringLiteral("Dateien"));
     EXPECT_EQ(w->lvwDateiBegriffe()->headerItem()->text(0), QStringLiteral("Datei-Objekte"));
@@ -218,8 +219,8 @@ TEST_F(frmBalance2Test, TermsAreReselectedByTheRememberedLine)
         qint32 line;
         const char* expected;
     };
-    for (const Case& c : {Case{0, "EINS"}, Case{-1, "EINS"}, Case{2, "ZWEI"}, Case{3, "DREI"},
-                          Case{5, "DREI"}}) {
+    for (const Case& c :
+         {Case{0, "EINS"}, Case{-1, "EINS"}, Case{2, "ZWEI"}, Case{3, "DREI"}, Case{5, "DREI"}}) {
         SCOPED_TRACE(c.line);
         w->glngActLine = c.line;
         w->init_Dateibegriff(birne);
@@ -273,8 +274,9 @@ TEST_F(frmBalance2Test, DeletingTakesTheObjectAndItsTermsTogether)
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
     EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Datei WHERE DateiNr = %1").arg(birne)), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Dateibegriff WHERE DateiNr = %1").arg(birne)),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT Count(*) FROM Dateibegriff WHERE DateiNr = %1").arg(birne)),
+        0);
     // The follower is selected and shows its terms; the others keep theirs.
     EXPECT_EQ(selectedName(*w), QStringLiteral("Kirsche"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BE 2   Kirsche"));
@@ -350,16 +352,17 @@ TEST_F(frmBalance2Test, EditAndNewSetUpTheRegisteredEditor)
     auto w = open();
     select(*w, QStringLiteral("Birne"));
     w->toolbarButtonClick(QStringLiteral("edit"));
-    EXPECT_EQ(FakeEditor::log(),
-              (QStringList{QStringLiteral("frmCallingForm=frmBalance2"),
-                           QStringLiteral("lngDateiNr=%1").arg(birne), QStringLiteral("blnNewFlag=False"),
-                           QStringLiteral("lngBE=2"), QStringLiteral("FillDateibegriff"),
-                           QStringLiteral("showModal caption=Birne")}));
+    EXPECT_EQ(
+        FakeEditor::log(),
+        (QStringList{QStringLiteral("frmCallingForm=frmBalance2"),
+                     QStringLiteral("lngDateiNr=%1").arg(birne), QStringLiteral("blnNewFlag=False"),
+                     QStringLiteral("lngBE=2"), QStringLiteral("FillDateibegriff"),
+                     QStringLiteral("showModal caption=Birne")}));
     FakeEditor::log().clear();
     w->toolbarButtonClick(QStringLiteral("new"));
     EXPECT_EQ(FakeEditor::log(),
-              (QStringList{QStringLiteral("frmCallingForm=frmBalance2"), QStringLiteral("blnNewFlag=True"),
-                           QStringLiteral("lngBE=2"),
+              (QStringList{QStringLiteral("frmCallingForm=frmBalance2"),
+                           QStringLiteral("blnNewFlag=True"), QStringLiteral("lngBE=2"),
                            QStringLiteral("lngForeColor=0 lngBackColor=16777215"),
                            QStringLiteral("showModal caption=neue Datei")}));
     // Without a selection "edit" opens the editor for a new object; the
@@ -385,7 +388,8 @@ TEST_F(frmBalance2Test, StartWithoutAddressShowsTheMessageAndSendsNothing)
     w->clearTextAddresses();
     QTest::mouseClick(button(w.get(), "Command1"), Qt::LeftButton);
     EXPECT_EQ(prompt.texts(),
-              QStringList{QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
+              QStringList{
+                  QStringLiteral("Wählen Sie erst eine Text-Adresse oder eine Bild-Adresse aus!")});
     EXPECT_EQ(main.starts, 0);
     EXPECT_EQ(w->Startflag(), 0);
 }
@@ -404,7 +408,8 @@ TEST_F(frmBalance2Test, StartAndStopDriveTheSender)
     QTest::mouseClick(button(w.get(), "Command2"), Qt::LeftButton);
     EXPECT_EQ(w->Startflag(), 0);
     EXPECT_FALSE(main.running);
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w->balancingField()->toPlainText().isEmpty(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&w] { return w->balancingField()->toPlainText().isEmpty(); }, 2000));
 }
 
 TEST_F(frmBalance2Test, TheAnimationPlaysWhileTheRunIsShown)
@@ -486,8 +491,8 @@ TEST_F(frmBalance2Test, UnloadSavesTheLayoutAndEndsTheRun)
     auto w = open();
     EXPECT_EQ(w->sizer()->sizes(), sizes);
     // Without a stored value the designer's layout stays.
-    SaveRegSetting(QStringLiteral("ZERIN"), QStringLiteral("Settings"), QStringLiteral("BE2: ActSizer"),
-                   QString());
+    SaveRegSetting(QStringLiteral("ZERIN"), QStringLiteral("Settings"),
+                   QStringLiteral("BE2: ActSizer"), QString());
     EXPECT_NE(open()->sizer()->sizes(), sizes);
 }
 
@@ -537,7 +542,8 @@ TEST_F(frmBalance2Test, ReportKeysAskForColoursAndPreviewTheList)
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* preview = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+        if (auto* preview =
+                qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
             watch.stop();
             previewPages = preview->pageCount();
             preview->reject();

@@ -6,8 +6,8 @@
 // is stored.
 #include "../list/RecurringFixture.h"
 #include "Clock.h"
-#include "DialogFrameChecks.h"
 #include "Database.h"
+#include "DialogFrameChecks.h"
 #include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecurringTimerWindows.h"

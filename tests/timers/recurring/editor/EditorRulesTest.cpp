@@ -72,8 +72,8 @@ TEST(SpinTest, PlainSpinsCountFromTheLeadingNumberDownToOne)
     for (const auto& c : cases) {
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(spinUp(text), std::optional<QString>(QString::fromLatin1(c.up))) << c.text;
-        EXPECT_EQ(spinDown(text), c.down ? std::optional<QString>(QString::fromLatin1(c.down))
-                                         : std::nullopt)
+        EXPECT_EQ(spinDown(text),
+                  c.down ? std::optional<QString>(QString::fromLatin1(c.down)) : std::nullopt)
             << c.text;
     }
 }
@@ -277,33 +277,114 @@ TEST_F(EntryChecksTest, EachCheckFailsOnItsOwnCase)
     } cases[] = {
         {1, [](EntryForm& f) { f.textAddressCount = 0; }},
         {2, [](EntryForm& f) { f.chosenNumbers.clear(); }},
-        {3, [](EntryForm& f) { f.taeglich = 1; f.taeglichTageEinzel = "   "; }},
+        {3,
+         [](EntryForm& f) {
+             f.taeglich = 1;
+             f.taeglichTageEinzel = "   ";
+         }},
         {4, [](EntryForm& f) { f.haeufigkeit = 1; }},
-        {5, [](EntryForm& f) { f.haeufigkeit = 2; f.monatlich = 1; f.monatlichTageAm = 2; }},
-        {5, [](EntryForm& f) { f.haeufigkeit = 2; f.monatlich = 1; f.monatlichTageAmTage = 2; }},
+        {5,
+         [](EntryForm& f) {
+             f.haeufigkeit = 2;
+             f.monatlich = 1;
+             f.monatlichTageAm = 2;
+         }},
+        {5,
+         [](EntryForm& f) {
+             f.haeufigkeit = 2;
+             f.monatlich = 1;
+             f.monatlichTageAmTage = 2;
+         }},
         // Run length above the interval; with no interval unit the interval is 0.
-        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jede = "1"; f.jedeEinheit = 0; f.gesamtZeit = "61"; }},
-        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = -1; f.gesamtZeit = "1"; }},
+        {6,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 1;
+             f.jede = "1";
+             f.jedeEinheit = 0;
+             f.gesamtZeit = "61";
+         }},
+        {6,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 1;
+             f.jedeEinheit = -1;
+             f.gesamtZeit = "1";
+         }},
         {7, [](EntryForm& f) { f.gesamtZeit = "0"; }},
         {7, [](EntryForm& f) { f.gesamtZeit = "0,5"; }},
-        {7, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "0"; }},
-        {8, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "61"; f.zeitEinheit = 1; }},
+        {7,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 1;
+             f.gesamtZeit = "0";
+         }},
+        {8,
+         [](EntryForm& f) {
+             f.einmal = QTime(23, 0);
+             f.gesamtZeit = "61";
+             f.zeitEinheit = 1;
+         }},
         // A run length too long for any count of seconds still runs past midnight.
         {8, [](EntryForm& f) { f.gesamtZeit = "99999999999999999999"; }},
-        {8, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = QString(400, u'9'); f.zeitEinheit = 2; }},
-        {6, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.gesamtZeit = "99999999999999999999"; }},
-        {9, [](EntryForm& f) { f.enddatum = 0; f.endeDatumText = "04.03.2024"; }},
-        {10, [](EntryForm& f) { f.enddatum = 0; f.endeZeit = QTime(14, 8, 59); }},
+        {8,
+         [](EntryForm& f) {
+             f.einmal = QTime(23, 59, 59);
+             f.gesamtZeit = QString(400, u'9');
+             f.zeitEinheit = 2;
+         }},
+        {6,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 1;
+             f.gesamtZeit = "99999999999999999999";
+         }},
+        {9,
+         [](EntryForm& f) {
+             f.enddatum = 0;
+             f.endeDatumText = "04.03.2024";
+         }},
+        {10,
+         [](EntryForm& f) {
+             f.enddatum = 0;
+             f.endeZeit = QTime(14, 8, 59);
+         }},
         {11, [](EntryForm& f) { f.candidate.reset(); }},
         // The passing edges.
-        {0, [](EntryForm& f) { f.haeufigkeitProTag = 1; f.jedeEinheit = 0; f.gesamtZeit = "60"; }},
-        {0, [](EntryForm& f) { f.haeufigkeitProTag = 2; f.gesamtZeit = "0"; }},
-        {0, [](EntryForm& f) { f.einmal = QTime(23, 0); f.gesamtZeit = "1"; f.zeitEinheit = 2; }},
-        {0, [](EntryForm& f) { f.einmal = QTime(23, 59, 59); f.gesamtZeit = "-99999999999999999999"; }},
+        {0,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 1;
+             f.jedeEinheit = 0;
+             f.gesamtZeit = "60";
+         }},
+        {0,
+         [](EntryForm& f) {
+             f.haeufigkeitProTag = 2;
+             f.gesamtZeit = "0";
+         }},
+        {0,
+         [](EntryForm& f) {
+             f.einmal = QTime(23, 0);
+             f.gesamtZeit = "1";
+             f.zeitEinheit = 2;
+         }},
+        {0,
+         [](EntryForm& f) {
+             f.einmal = QTime(23, 59, 59);
+             f.gesamtZeit = "-99999999999999999999";
+         }},
         {0, [](EntryForm& f) { f.enddatum = 0; }},
-        {0, [](EntryForm& f) { f.timerId = 7; f.candidate.reset(); }},
-        {0, [](EntryForm& f) { f.textAddressCount = 0; f.pictureAddressCount = 1; }},
-        {0, [](EntryForm& f) { f.haeufigkeit = 1; f.weekdays[6] = 1; }},
+        {0,
+         [](EntryForm& f) {
+             f.timerId = 7;
+             f.candidate.reset();
+         }},
+        {0,
+         [](EntryForm& f) {
+             f.textAddressCount = 0;
+             f.pictureAddressCount = 1;
+         }},
+        {0,
+         [](EntryForm& f) {
+             f.haeufigkeit = 1;
+             f.weekdays[6] = 1;
+         }},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -338,7 +419,8 @@ TEST_F(EntryChecksTest, OnlyTheFirstFailingCheckSpeaksWithItsText)
     f.gesamtZeit = "2";
     f.zeitEinheit = 2;
     EXPECT_EQ(checkEntry(f).message,
-              QStringLiteral("Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!"));
+              QStringLiteral(
+                  "Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!"));
 }
 
 TEST_F(EntryChecksTest, TheStatementWritesEveryColumnAsStored)
@@ -350,22 +432,29 @@ TEST_F(EntryChecksTest, TheStatementWritesEveryColumnAsStored)
     f.taeglichTageEinzel = "3,4"; // not stored: "&Alle" is chosen
     const auto sql = updateStatement(f, 9);
     ASSERT_TRUE(sql);
-    EXPECT_TRUE(sql->startsWith(QStringLiteral("Update  Timer2 SET DateiNr = 12, Haeufigkeit = 0, ")));
+    EXPECT_TRUE(
+        sql->startsWith(QStringLiteral("Update  Timer2 SET DateiNr = 12, Haeufigkeit = 0, ")));
     EXPECT_TRUE(sql->contains(QStringLiteral("TaeglichTageEinzel = NULL, ")));
     EXPECT_TRUE(sql->contains(QStringLiteral("WoechentlichWochendi = 0, ")));
     EXPECT_TRUE(sql->contains(QStringLiteral("HaeufigkeitProTagEinmal =#10.00.00# , ")));
-    EXPECT_TRUE(sql->contains(QStringLiteral("HaeufigkeitProTagJede = NULL, HaeufigkeitProTagStart = NULL , ")));
-    EXPECT_TRUE(sql->contains(QStringLiteral("AnfangDatum =#03/05/2024 14.09.00#, Enddatum =1, EndeDatum = NULL, ")));
-    EXPECT_TRUE(sql->contains(QStringLiteral("TimerErledigt =0, TextAdressenFeld ='Ausgänge\r\n', BildAdressenFeld ='', ")));
-    EXPECT_TRUE(sql->endsWith(QStringLiteral("DateiNrListe = '12\r\n15\r\n7' WHERE  Timer2ID = 9;")));
+    EXPECT_TRUE(sql->contains(
+        QStringLiteral("HaeufigkeitProTagJede = NULL, HaeufigkeitProTagStart = NULL , ")));
+    EXPECT_TRUE(sql->contains(
+        QStringLiteral("AnfangDatum =#03/05/2024 14.09.00#, Enddatum =1, EndeDatum = NULL, ")));
+    EXPECT_TRUE(sql->contains(QStringLiteral(
+        "TimerErledigt =0, TextAdressenFeld ='Ausgänge\r\n', BildAdressenFeld ='', ")));
+    EXPECT_TRUE(
+        sql->endsWith(QStringLiteral("DateiNrListe = '12\r\n15\r\n7' WHERE  Timer2ID = 9;")));
     EXPECT_FALSE(sql->contains(QStringLiteral(" BE")));
 
     // Level 3 writes its picture object into Timer3.
     f.level = 3;
-    EXPECT_TRUE(updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET BildNr = 12, ")));
+    EXPECT_TRUE(
+        updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET BildNr = 12, ")));
     // An edit without a selected candidate keeps the stored object.
     f.candidate.reset();
-    EXPECT_TRUE(updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET Haeufigkeit = 0, ")));
+    EXPECT_TRUE(
+        updateStatement(f, 4)->startsWith(QStringLiteral("Update  Timer3 SET Haeufigkeit = 0, ")));
 
     // A number box holding no number gives no statement at all.
     f = valid();
@@ -417,16 +506,11 @@ TEST_F(EntryChecksTest, EveryNumberBoxRefusesANumberBeyondACountWithAnOverflow)
         QString text;
         QString written;
     } cases[] = {
-        {"99999999999999999999", overflow},
-        {"-99999999999999999999", overflow},
-        {QString(400, u'9'), overflow},
-        {"2147483648", overflow},
-        {"-2147483649", overflow},
-        {"2147483647.5", overflow},
-        {"2147483647", "2147483647"},
-        {"-2147483648", "-2147483648"},
-        {"2147483646.5", "2147483646.5"},
-        {"000000000000000000000000000042", "42"},
+        {"99999999999999999999", overflow}, {"-99999999999999999999", overflow},
+        {QString(400, u'9'), overflow},     {"2147483648", overflow},
+        {"-2147483649", overflow},          {"2147483647.5", overflow},
+        {"2147483647", "2147483647"},       {"-2147483648", "-2147483648"},
+        {"2147483646.5", "2147483646.5"},   {"000000000000000000000000000042", "42"},
     };
     for (const NumberBox& b : kNumberBoxes) {
         for (const auto& c : cases) {
@@ -465,20 +549,13 @@ TEST_F(EntryChecksTest, ASaveReadsEveryNumberBoxAsItsSpinAndLeaveRulesDo)
         QString wholeText; // written by a box read as a whole
         QString leading;   // written by a box read by its leading number
     } cases[] = {
-        {"1.500", "1.5", "1.5"},
-        {"2.50", "2.5", "2.5"},
-        {" 12 ", "12", "12"},
-        {"+7", "7", "7"},
-        {"007", "7", "7"},
-        {"-3", "-3", "-3"},
-        {"1,5", refused, "1"},
-        {"1.234,5", refused, "1.234"},
-        {"1e3", refused, "1"},
-        {"12abc", refused, "12"},
-        {"abc", refused, "0"},
-        {"  ", refused, "0"},
-        {"", "0", "0"},
-        {"-0", "0", "0"},
+        {"1.500", "1.5", "1.5"}, {"2.50", "2.5", "2.5"},
+        {" 12 ", "12", "12"},    {"+7", "7", "7"},
+        {"007", "7", "7"},       {"-3", "-3", "-3"},
+        {"1,5", refused, "1"},   {"1.234,5", refused, "1.234"},
+        {"1e3", refused, "1"},   {"12abc", refused, "12"},
+        {"abc", refused, "0"},   {"  ", refused, "0"},
+        {"", "0", "0"},          {"-0", "0", "0"},
     };
     for (const NumberBox& b : kNumberBoxes) {
         for (const auto& c : cases) {

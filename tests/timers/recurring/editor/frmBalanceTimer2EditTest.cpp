@@ -1,6 +1,7 @@
 // The recurring-entry editor offscreen, found by its controls' names: the
 // defaults of a new entry, the option groups' transitions, the spin controls,
 // the day picker, and saves that go to the database and come back.
+#include "frmBalanceTimer2Edit.h"
 #include "../list/RecurringFixture.h"
 #include "AddressTabs.h"
 #include "Clock.h"
@@ -11,21 +12,19 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
+#include "Twips.h"
 #include "UpDown.h"
 #include "UserLocale.h"
 #include "WindowRegistry.h"
-#include "frmBalanceTimer2Edit.h"
-#include "Twips.h"
 #include "frmDatumWaehlen.h"
 #include "frmTage.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCalendarWidget>
-#include <QTimer>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +33,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -94,8 +94,7 @@ public:
         editor = e;
         return e;
     }
-    template <typename T>
-    T* c(const char* name) const
+    template <typename T> T* c(const char* name) const
     {
         T* w = editor->findChild<T*>(QString::fromLatin1(name));
         EXPECT_TRUE(w) << name;
@@ -140,7 +139,8 @@ public:
     {
         RecordsetPtr rs;
         const QString key = table == QLatin1String("Timer3") ? "Timer3ID" : "Timer2ID";
-        gcnnDB().queryNative(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(col, table, key).arg(id), rs);
+        gcnnDB().queryNative(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(col, table, key).arg(id), rs);
         return rs ? rs->value(0) : QVariant();
     }
     static int rows(const QString& table)
@@ -151,9 +151,10 @@ public:
     }
     static void addDateiNr(qint32 nr, const QString& name, bool be5)
     {
-        gcnnDB().executeNative(QStringLiteral("INSERT INTO Datei (DateiNr, Datei, BE) VALUES (%1, %2, %3)")
-                                   .arg(nr)
-                                   .arg(sqlText(name), be5 ? QStringLiteral("5") : QStringLiteral("NULL")));
+        gcnnDB().executeNative(
+            QStringLiteral("INSERT INTO Datei (DateiNr, Datei, BE) VALUES (%1, %2, %3)")
+                .arg(nr)
+                .arg(sqlText(name), be5 ? QStringLiteral("5") : QStringLiteral("NULL")));
     }
 
     TestFolder folder;
@@ -187,12 +188,18 @@ TEST_F(EditorTest, ANewEntryOpensWithItsDefaults)
         const char* text;
         bool enabled;
     } boxes[] = {
-        {"txtTaeglichTageAlle", "1", true},          {"txtTaeglichTageEinzel", "", false},
-        {"txtWoechentlichWochenAlle", "1", true},    {"txtMonatlichTageAlle", "1", true},
-        {"txtMonatlichMonateAlle", "1", true},       {"txtMonatlichTageAmMonateAlle", "1", false},
-        {"txtJaehrlichTageAlle", "1", true},         {"txtJaehrlichMonateAlle", "1", true},
-        {"txtJaehrlichJahreAlle", "1", true},        {"txtHaeufigkeitProTagJede", "1", false},
-        {"txtGesamtZeit", "0", true},                {"txtEndeDatum", "05.03.2024", false},
+        {"txtTaeglichTageAlle", "1", true},
+        {"txtTaeglichTageEinzel", "", false},
+        {"txtWoechentlichWochenAlle", "1", true},
+        {"txtMonatlichTageAlle", "1", true},
+        {"txtMonatlichMonateAlle", "1", true},
+        {"txtMonatlichTageAmMonateAlle", "1", false},
+        {"txtJaehrlichTageAlle", "1", true},
+        {"txtJaehrlichMonateAlle", "1", true},
+        {"txtJaehrlichJahreAlle", "1", true},
+        {"txtHaeufigkeitProTagJede", "1", false},
+        {"txtGesamtZeit", "0", true},
+        {"txtEndeDatum", "05.03.2024", false},
     };
     for (const auto& b : boxes) {
         EXPECT_EQ(box(b.name)->text(), QString::fromUtf8(b.text)) << b.name;
@@ -223,7 +230,8 @@ TEST_F(EditorTest, ANewEntryOpensWithItsDefaults)
     EXPECT_EQ(editor->selectedOption(Group::Monatlich), 0);
     EXPECT_EQ(editor->selectedOption(Group::HaeufigkeitProTag), 0);
     EXPECT_EQ(editor->selectedOption(Group::Enddatum), 1);
-    EXPECT_EQ(c<QComboBox>("cboHaeufigkeitProTagEinheit")->currentText(), QStringLiteral("Stunde(n)"));
+    EXPECT_EQ(c<QComboBox>("cboHaeufigkeitProTagEinheit")->currentText(),
+              QStringLiteral("Stunde(n)"));
     EXPECT_EQ(c<QComboBox>("cboZeitEinheit")->currentText(), QStringLiteral("Sekunden"));
     EXPECT_EQ(c<QComboBox>("cboMonatlichTageAm")->currentIndex(), -1);
     for (const char* chk : {"chkMo", "chkDi", "chkMi", "chkDo", "chkFr", "chkSa", "chkSo"})
@@ -503,10 +511,10 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
     addDateiNr(4, QStringLiteral("Alpha"), false);
     const QString twenty = QStringLiteral("99999999999999999999");
     const QString overflow = QStringLiteral("Überlauf");
-    const QString midnight = QStringLiteral(
-        "Die Balancierungsdauer überschreitet 23:59:59. Sie können nicht über Mitternacht balancieren!");
-    const QString rhythm =
-        QStringLiteral("Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!");
+    const QString midnight = QStringLiteral("Die Balancierungsdauer überschreitet 23:59:59. Sie "
+                                            "können nicht über Mitternacht balancieren!");
+    const QString rhythm = QStringLiteral(
+        "Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!");
     using Setup = std::function<void()>;
     const Setup daily = [] {};
     const Setup weekly = [&] {
@@ -614,8 +622,12 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
     // and a save refuses it as typed.
     delete editor.data();
     prompt.clear();
-    ASSERT_TRUE(addEntry(2, 5, {{"DateiNr", "4"}, {"DateiNrListe", "'4'"}, {"GesamtZeit", "30"},
-                                {"HaeufigkeitProTag", "0"}, {"JaehrlichJahreAlle", "1e20"}}));
+    ASSERT_TRUE(addEntry(2, 5,
+                         {{"DateiNr", "4"},
+                          {"DateiNrListe", "'4'"},
+                          {"GesamtZeit", "30"},
+                          {"HaeufigkeitProTag", "0"},
+                          {"JaehrlichJahreAlle", "1e20"}}));
     open(2, 5);
     EXPECT_EQ(box("txtJaehrlichJahreAlle")->text(), QStringLiteral("100000000000000000000"));
     c<QPushButton>("cmdAccept")->click();
@@ -649,8 +661,12 @@ TEST_F(EditorTest, TheDayPickerReadsAndWritesTheSingleDaysBox)
     {
         const char* text;
         QList<int> pressed;
-    } cases[] = {{"3; 17 -21", {3, 17, 21}}, {"1-5", {1, 5}}, {"05,10", {10}},
-                 {"32,0,7", {7}},            {"7.8", {}},      {"", {}}};
+    } cases[] = {{"3; 17 -21", {3, 17, 21}},
+                 {"1-5", {1, 5}},
+                 {"05,10", {10}},
+                 {"32,0,7", {7}},
+                 {"7.8", {}},
+                 {"", {}}};
     open(2);
     opt("optTaeglich", 1)->click();
     for (const auto& tc : cases) {
@@ -725,8 +741,10 @@ TEST_F(EditorTest, ANewLevel5EntryIsStoredAndLoadsBackToTheSameControls)
     EXPECT_FALSE(bild.isNull());
     EXPECT_EQ(bild.toString(), QString());
     EXPECT_EQ(column("Timer2", "TimerErledigt", 1).toString(), QStringLiteral("0"));
-    EXPECT_EQ(column("Timer2", "AnfangDatum", 1).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 9)));
-    EXPECT_EQ(column("Timer2", "EndeDatum", 1).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(14, 9)));
+    EXPECT_EQ(column("Timer2", "AnfangDatum", 1).toDateTime(),
+              QDateTime(QDate(2024, 3, 5), QTime(14, 9)));
+    EXPECT_EQ(column("Timer2", "EndeDatum", 1).toDateTime(),
+              QDateTime(QDate(2024, 12, 31), QTime(14, 9)));
     EXPECT_TRUE(column("Timer2", "HaeufigkeitProTagEinmal", 1).isNull());
 
     // Edited, every value comes back; the names are those the list's reload
@@ -837,8 +855,12 @@ TEST_F(EditorTest, AFailedUpdateLeavesNoRowAndTheDialogOpen)
 TEST_F(EditorTest, AnEditWhoseRowIsGoneStoresNothing)
 {
     addDateiNr(4, QStringLiteral("Alpha"), false);
-    ASSERT_TRUE(addEntry(2, 5, {{"DateiNr", "4"}, {"DateiNrListe", "'4'"}, {"GesamtZeit", "30"},
-                                {"HaeufigkeitProTag", "0"}, {"HaeufigkeitProTagEinmal", "'1899-12-30 10:00:00'"}}));
+    ASSERT_TRUE(addEntry(2, 5,
+                         {{"DateiNr", "4"},
+                          {"DateiNrListe", "'4'"},
+                          {"GesamtZeit", "30"},
+                          {"HaeufigkeitProTag", "0"},
+                          {"HaeufigkeitProTagEinmal", "'1899-12-30 10:00:00'"}}));
     open(2, 5);
     EXPECT_EQ(keysOf(c<QTreeWidget>("lvwDateiNrListe")), QStringList{"4K"});
     EXPECT_EQ(c<QTimeEdit>("DTPHaeufigkeitProTagEinmal")->time(), QTime(10, 0));
@@ -877,9 +899,15 @@ class FakeFileEditor final : public QWidget, public IFileObjectEditor
 {
 public:
     explicit FakeFileEditor(Recorded* r) : m_r(r) {}
-    void setCallingForm(QWidget* opener) override { m_r->calls << "frmCallingForm=" + opener->objectName(); }
+    void setCallingForm(QWidget* opener) override
+    {
+        m_r->calls << "frmCallingForm=" + opener->objectName();
+    }
     void setDateiNr(qint32 nr) override { m_r->calls << QStringLiteral("lngDateiNr=%1").arg(nr); }
-    void setNewFlag(bool isNew) override { m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew); }
+    void setNewFlag(bool isNew) override
+    {
+        m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew);
+    }
     void setBE(qint32 level) override { m_r->calls << QStringLiteral("lngBE=%1").arg(level); }
     void setColors(qint32, qint32) override {}
     void FillDateibegriff() override { m_r->calls << "FillDateibegriff"; }
@@ -893,8 +921,14 @@ class FakePictureEditor final : public QWidget, public IPictureObjectEditor
 {
 public:
     explicit FakePictureEditor(Recorded* r) : m_r(r) {}
-    void setCallingForm(QWidget* opener) override { m_r->calls << "frmCallingForm=" + opener->objectName(); }
-    void setNewFlag(bool isNew) override { m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew); }
+    void setCallingForm(QWidget* opener) override
+    {
+        m_r->calls << "frmCallingForm=" + opener->objectName();
+    }
+    void setNewFlag(bool isNew) override
+    {
+        m_r->calls << QStringLiteral("blnNewFlag=%1").arg(isNew);
+    }
     void setBE(qint32 level) override { m_r->calls << QStringLiteral("lngBE=%1").arg(level); }
     void setBildNr(qint32 nr) override { m_r->calls << QStringLiteral("lngBildNr=%1").arg(nr); }
     void setCaption(const QString& caption) override { m_r->calls << "Caption=" + caption; }
@@ -909,9 +943,17 @@ class FakeChooser final : public QWidget, public IAddressChooser
 {
 public:
     explicit FakeChooser(Recorded* r) : m_r(r) {}
-    void setAdressenFeld(const QString& lines) override { m_lines = lines; m_r->calls << "strAdressenFeld=" + lines; }
+    void setAdressenFeld(const QString& lines) override
+    {
+        m_lines = lines;
+        m_r->calls << "strAdressenFeld=" + lines;
+    }
     void setControlName(const QString& name) override { m_r->calls << "strControlName=" + name; }
-    void setCallingForm(QWidget* opener) override { m_opener = opener; m_r->calls << "frmCallingForm=" + opener->objectName(); }
+    void setCallingForm(QWidget* opener) override
+    {
+        m_opener = opener;
+        m_r->calls << "frmCallingForm=" + opener->objectName();
+    }
     void showModal() override
     {
         // Its OK: the lines replace the caller's text addresses.
@@ -934,7 +976,9 @@ TEST_F(EditorTest, ContextMenusShowObjectsReadOnlyAndEditTheTextAddresses)
     registry.registerFactory("frmEdit", [&r] { return new FakeFileEditor(&r); });
     registry.registerFactory("frmBalance3Edit", [&r] { return new FakePictureEditor(&r); });
     registry.registerFactory("frmAusgaenge", [&r] { return new FakeChooser(&r); });
-    auto action = [&](const char* name) { return editor->findChild<QAction*>(QString::fromLatin1(name)); };
+    auto action = [&](const char* name) {
+        return editor->findChild<QAction*>(QString::fromLatin1(name));
+    };
 
     addDateiNr(4, QStringLiteral("Alpha"), false);
     open(2);
@@ -946,7 +990,8 @@ TEST_F(EditorTest, ContextMenusShowObjectsReadOnlyAndEditTheTextAddresses)
     choose({"4K"});
     action("mnuDateiNrListeAnzeigen")->trigger();
     EXPECT_TRUE(r.calls.isEmpty());
-    c<QTreeWidget>("lvwDateiNrListe")->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
+    c<QTreeWidget>("lvwDateiNrListe")
+        ->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
     action("mnuDateiNrListeAnzeigen")->trigger();
     EXPECT_EQ(r.calls, (QStringList{"frmCallingForm=frmBalanceTimer2Edit", "blnNewFlag=0",
                                     "lngDateiNr=4", "lngBE=-1", "FillDateibegriff", "show Alpha"}));
@@ -955,11 +1000,13 @@ TEST_F(EditorTest, ContextMenusShowObjectsReadOnlyAndEditTheTextAddresses)
     action("mnuTextBearbeiten")->trigger();
     EXPECT_EQ(r.calls, (QStringList{"strAdressenFeld=Ausgänge", "strControlName=TEXT_ADRESSEN_FELD",
                                     "frmCallingForm=frmBalanceTimer2Edit"}));
-    EXPECT_EQ(textsOf(c<QTreeWidget>("TEXT_ADRESSEN_FELD")), (QStringList{"Anna Berg", "Carl Dorn"}));
+    EXPECT_EQ(textsOf(c<QTreeWidget>("TEXT_ADRESSEN_FELD")),
+              (QStringList{"Anna Berg", "Carl Dorn"}));
 
     // Removing the chosen entry through its menu, then once more: nothing left.
     prompt.clear();
-    c<QTreeWidget>("lvwDateiNrListe")->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
+    c<QTreeWidget>("lvwDateiNrListe")
+        ->setCurrentItem(c<QTreeWidget>("lvwDateiNrListe")->topLevelItem(0));
     action("mnuDateiRemove")->trigger();
     EXPECT_EQ(c<QTreeWidget>("lvwDateiNrListe")->topLevelItemCount(), 0);
     action("mnuDateiRemove")->trigger();
@@ -1025,7 +1072,8 @@ TEST_F(EditorTest, Grabs)
             opt("optMonatlich", 1)->click();
         if (i == 3)
             opt("optHaeufigkeitProTag", 1)->click();
-        ASSERT_TRUE(editor->grab().save(dir + QStringLiteral("/timer_editor_%1.png").arg(names[i])));
+        ASSERT_TRUE(
+            editor->grab().save(dir + QStringLiteral("/timer_editor_%1.png").arg(names[i])));
     }
     opt("optHaeufigkeit", 0)->click();
     opt("optTaeglich", 1)->click();
@@ -1064,9 +1112,10 @@ TEST_F(EditorTest, CalendarButtonsOpenTheDatePickerBesideThemAndWriteTheirBox)
             EXPECT_EQ(picker->lngOption, tc.option);
             EXPECT_EQ(picker->calendar()->selectedDate(), tc.preset);
             // Frame "Dauer" at 3100, 4280 twips in the window; 600 twips below the button.
-            EXPECT_EQ(picker->pos(), QPoint(100 + twips(picker, 3100) + twips(picker, tc.buttonLeft),
-                                            200 + twips(picker, 4280) + twips(picker, tc.buttonTop) +
-                                                twips(picker, 600)));
+            EXPECT_EQ(picker->pos(),
+                      QPoint(100 + twips(picker, 3100) + twips(picker, tc.buttonLeft),
+                             200 + twips(picker, 4280) + twips(picker, tc.buttonTop) +
+                                 twips(picker, 600)));
             emit picker->calendar()->clicked(QDate(2024, 7, 9));
         });
         poll.start();

@@ -53,8 +53,9 @@ inline bool addEntry(qint32 level, qint32 id, const Columns& changes = {})
 // A file object of the shared pool (or of BE 5); its number.
 inline qint32 addDatei(const QString& name, bool be5 = false)
 {
-    gcnnDB().executeNative(QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES (%1, %2)")
-                               .arg(sqlText(name), be5 ? QStringLiteral("5") : QStringLiteral("NULL")));
+    gcnnDB().executeNative(
+        QStringLiteral("INSERT INTO Datei (Datei, BE) VALUES (%1, %2)")
+            .arg(sqlText(name), be5 ? QStringLiteral("5") : QStringLiteral("NULL")));
     RecordsetPtr rs;
     gcnnDB().queryNative(QStringLiteral("SELECT Max(DateiNr) FROM Datei"), rs);
     return rs ? rs->value(0).toInt() : 0;
@@ -62,7 +63,8 @@ inline qint32 addDatei(const QString& name, bool be5 = false)
 
 inline qint32 addBild(const QString& name)
 {
-    gcnnDB().executeNative(QStringLiteral("INSERT INTO Bild (Bild) VALUES (%1)").arg(sqlText(name)));
+    gcnnDB().executeNative(
+        QStringLiteral("INSERT INTO Bild (Bild) VALUES (%1)").arg(sqlText(name)));
     RecordsetPtr rs;
     gcnnDB().queryNative(QStringLiteral("SELECT Max(BildNr) FROM Bild"), rs);
     return rs ? rs->value(0).toInt() : 0;

@@ -1,6 +1,7 @@
 // The fill of a recurring timer list: what a reload reads and writes, that the
 // 2-second passes set only icons, read no table and judge all entries at one
 // second, and when a pass reloads by itself.
+#include "TimerListFill.h"
 #include "../model/BerlinTime.h"
 #include "Clock.h"
 #include "Database.h"
@@ -8,7 +9,6 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
-#include "TimerListFill.h"
 #include "UserLocale.h"
 #include "VbTimer.h"
 
@@ -83,25 +83,25 @@ TEST_F(TimerListFillTest, AReloadWritesEveryColumnOfTheLevelsEntriesInStartOrder
 {
     const qint32 energie = addDatei(QStringLiteral("ENERGIE"));
     const qint32 wasser = addDatei(QStringLiteral("WASSER"));
-    ASSERT_TRUE(addEntry(2, 12,
-                         {{"DateiNrListe", sqlText(QString::number(wasser) + "\r\n" +
-                                                   QString::number(energie))},
-                          {"Haeufigkeit", "1"},
-                          {"WoechentlichWochenAlle", "2"},
-                          {"WoechentlichWochenMo", "1"},
-                          {"WoechentlichWochenFr", "1"},
-                          {"HaeufigkeitProTag", "1"},
-                          {"HaeufigkeitProTagJede", "30"},
-                          {"HaeufigkeitProTagEinheit", "0"},
-                          {"HaeufigkeitProTagStart", "'1899-12-30 08:00:00'"},
-                          {"HaeufigkeitProTagEnde", "'1899-12-30 20:00:00'"},
-                          {"GesamtZeit", "5"},
-                          {"ZeitEinheit", "1"},
-                          {"AnfangDatum", "'2024-02-01 07:30:00'"},
-                          {"Enddatum", "0"},
-                          {"EndeDatum", "'2024-12-31 23:00:00'"},
-                          {"TextAdressenFeld", "'A\r\nB\r\n'"},
-                          {"BildAdressenFeld", "'/bilder/rot.jpg\r\n'"}}));
+    ASSERT_TRUE(addEntry(
+        2, 12,
+        {{"DateiNrListe", sqlText(QString::number(wasser) + "\r\n" + QString::number(energie))},
+         {"Haeufigkeit", "1"},
+         {"WoechentlichWochenAlle", "2"},
+         {"WoechentlichWochenMo", "1"},
+         {"WoechentlichWochenFr", "1"},
+         {"HaeufigkeitProTag", "1"},
+         {"HaeufigkeitProTagJede", "30"},
+         {"HaeufigkeitProTagEinheit", "0"},
+         {"HaeufigkeitProTagStart", "'1899-12-30 08:00:00'"},
+         {"HaeufigkeitProTagEnde", "'1899-12-30 20:00:00'"},
+         {"GesamtZeit", "5"},
+         {"ZeitEinheit", "1"},
+         {"AnfangDatum", "'2024-02-01 07:30:00'"},
+         {"Enddatum", "0"},
+         {"EndeDatum", "'2024-12-31 23:00:00'"},
+         {"TextAdressenFeld", "'A\r\nB\r\n'"},
+         {"BildAdressenFeld", "'/bilder/rot.jpg\r\n'"}}));
     ASSERT_TRUE(addEntry(2, 3, {{"AnfangDatum", "'2024-01-15 00:00:00'"}}));
     ASSERT_TRUE(addEntry(4, 5)); // another level's entry
     ASSERT_TRUE(addEntry(3, 6)); // a picture entry
@@ -151,7 +151,8 @@ TEST_F(TimerListFillTest, TheQueryOrdersAsTheUserLastSorted)
          "SELECT * FROM Timer2 WHERE BE = 2  ORDER BY AnfangDatum DESC, EndeDatum DESC, Timer2ID;"},
         {7, "EndeDatumAsc",
          "SELECT * FROM Timer2 WHERE BE = 7  ORDER BY EndeDatum, AnfangDatum, Timer2ID;"},
-        {3, "EndeDatumDesc", "SELECT * FROM Timer3  ORDER BY EndeDatum DESC, AnfangDatum, Timer3ID;"},
+        {3, "EndeDatumDesc",
+         "SELECT * FROM Timer3  ORDER BY EndeDatum DESC, AnfangDatum, Timer3ID;"},
         {3, "irgendwas", "SELECT * FROM Timer3  ORDER BY AnfangDatum, EndeDatum, Timer3ID;"},
     };
     for (const auto& r : rows)
@@ -174,7 +175,8 @@ TEST_F(TimerListFillTest, TicksSetIconsFromTheKeptEntriesAndReadNoTable)
     {
         QTime at;
         int status;
-    } steps[] = {{QTime(8, 0, 0), 3}, {QTime(8, 0, 1), 1}, {QTime(8, 1, 0), 1}, {QTime(8, 1, 1), 3}};
+    } steps[] = {
+        {QTime(8, 0, 0), 3}, {QTime(8, 0, 1), 1}, {QTime(8, 1, 0), 1}, {QTime(8, 1, 1), 3}};
     for (const auto& s : steps) {
         clock.set(QDateTime(QDate(2024, 3, 5), s.at));
         EXPECT_FALSE(tick(2));
@@ -230,9 +232,8 @@ TEST_F(TimerListFillTest, PictureLevelReadsTimer3AndPictureNames)
     const qint32 see = addBild(QStringLiteral("SEE"));
     const qint32 wald = addBild(QStringLiteral("WALD"));
     addDatei(QStringLiteral("ENERGIE"));
-    ASSERT_TRUE(addEntry(3, 4,
-                         {{"DateiNrListe", sqlText(QString::number(wald) + "\r\n" +
-                                                   QString::number(see))}}));
+    ASSERT_TRUE(addEntry(
+        3, 4, {{"DateiNrListe", sqlText(QString::number(wald) + "\r\n" + QString::number(see))}}));
     ASSERT_TRUE(addEntry(2, 9));
     reload(3);
     EXPECT_EQ(keys(), QStringList{"4K"});
@@ -246,10 +247,9 @@ TEST_F(TimerListFillTest, PictureLevelReadsTimer3AndPictureNames)
 TEST_F(TimerListFillTest, BrokenEntriesNeitherEndThePassNorStopTheRefresh)
 {
     const qint32 energie = addDatei(QStringLiteral("ENERGIE"));
-    ASSERT_TRUE(addEntry(2, 1,
-                         {{"Haeufigkeit", "1"},
-                          {"WoechentlichWochenAlle", "0"},
-                          {"WoechentlichWochenDi", "1"}}));
+    ASSERT_TRUE(addEntry(
+        2, 1,
+        {{"Haeufigkeit", "1"}, {"WoechentlichWochenAlle", "0"}, {"WoechentlichWochenDi", "1"}}));
     ASSERT_TRUE(addEntry(2, 2,
                          {{"Haeufigkeit", "2"},
                           {"Monatlich", "0"},
@@ -265,9 +265,8 @@ TEST_F(TimerListFillTest, BrokenEntriesNeitherEndThePassNorStopTheRefresh)
                           {"HaeufigkeitProTagJede", "0"},
                           {"HaeufigkeitProTagStart", "'1899-12-30 00:00:00'"},
                           {"HaeufigkeitProTagEnde", "'1899-12-30 23:59:59'"}}));
-    ASSERT_TRUE(addEntry(2, 5,
-                         {{"DateiNrListe",
-                           sqlText("x1\r\n" + QString::number(energie) + "\r\n\r\n")}}));
+    ASSERT_TRUE(addEntry(
+        2, 5, {{"DateiNrListe", sqlText("x1\r\n" + QString::number(energie) + "\r\n\r\n")}}));
     refresh.setInterval(2000);
     reload(2);
     for (int pass = 0; pass < 3; ++pass)

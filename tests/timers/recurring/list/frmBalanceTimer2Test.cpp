@@ -2,6 +2,7 @@
 // loading, the questions and count messages of the two deletions, the sorting
 // clicks, the keys, the order in which it opens the editor, its unload, and
 // a level-3 and a level-5 window side by side.
+#include "frmBalanceTimer2.h"
 #include "../model/BerlinTime.h"
 #include "Clock.h"
 #include "Database.h"
@@ -16,7 +17,6 @@
 #include "VbTimer.h"
 #include "WindowHelpers.h"
 #include "WindowRegistry.h"
-#include "frmBalanceTimer2.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -38,7 +38,10 @@ public:
     {
         registerWindow(this, QStringLiteral("frmBalanceTimer2Edit"));
     }
-    void setLngBETimer(qint32 level) override { *m_log << QStringLiteral("lngBETimer=%1").arg(level); }
+    void setLngBETimer(qint32 level) override
+    {
+        *m_log << QStringLiteral("lngBETimer=%1").arg(level);
+    }
     void setCallingForm(QWidget* opener) override
     {
         *m_log << QStringLiteral("frmCallingForm=") + (opener ? opener->windowTitle() : QString());
@@ -51,7 +54,10 @@ public:
     {
         *m_log << QStringLiteral("init_Datei_Timer(%1)").arg(level);
     }
-    void init_Timer(qint32 level) override { *m_log << QStringLiteral("init_Timer(%1)").arg(level); }
+    void init_Timer(qint32 level) override
+    {
+        *m_log << QStringLiteral("init_Timer(%1)").arg(level);
+    }
     void showModal() override { *m_log << QStringLiteral("show"); }
 
 private:
@@ -175,9 +181,9 @@ TEST_F(TimerListWindowTest, OpensWithItsLevelsCaptionColumnsAndTooltips)
     }
 
     QTreeWidget* list = listOf(w);
-    const QStringList heads{"Dateien",           "Balancierungsbeginn", "Balancierungsende",
-                            "Häufigkeit",        "Häufigkeit pro Tag",  "Dauer",
-                            "Text-Adressen-Feld", "Bild-Adressen-Feld", "ID"};
+    const QStringList heads{
+        "Dateien", "Balancierungsbeginn", "Balancierungsende",  "Häufigkeit", "Häufigkeit pro Tag",
+        "Dauer",   "Text-Adressen-Feld",  "Bild-Adressen-Feld", "ID"};
     ASSERT_EQ(list->columnCount(), 9);
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(list->headerItem()->text(c), heads[c]);
@@ -189,13 +195,15 @@ TEST_F(TimerListWindowTest, OpensWithItsLevelsCaptionColumnsAndTooltips)
 
     // A second opening of the level brings the same window forward.
     EXPECT_EQ(open(4), w);
-    EXPECT_EQ(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalanceTimer2")).size(), 1);
+    EXPECT_EQ(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalanceTimer2")).size(),
+              1);
 }
 
 TEST_F(TimerListWindowTest, DeletingMarkedEntriesAsksFirst)
 {
     for (int id : {1, 2, 3})
-        ASSERT_TRUE(addEntry(2, id, {{"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(id)}}));
+        ASSERT_TRUE(
+            addEntry(2, id, {{"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(id)}}));
     frmBalanceTimer2* w = open(2);
     QTreeWidget* list = listOf(w);
 
@@ -228,9 +236,9 @@ TEST_F(TimerListWindowTest, DeletingFinishedEntriesCountsOnlyThoseDeleted)
     ASSERT_TRUE(addEntry(2, 2));
     ASSERT_TRUE(addEntry(2, 3, {{"Enddatum", "0"}, {"EndeDatum", "'2024-03-01 00:00:00'"}}));
     ASSERT_TRUE(addEntry(2, 4, {{"Enddatum", "0"}, {"EndeDatum", "'2024-03-02 00:00:00'"}}));
-    ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral(
-        "CREATE TRIGGER keep3 BEFORE DELETE ON Timer2 WHEN old.Timer2ID = 3 "
-        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+    ASSERT_TRUE(gcnnDB().executeNative(
+        QStringLiteral("CREATE TRIGGER keep3 BEFORE DELETE ON Timer2 WHEN old.Timer2ID = 3 "
+                       "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
     frmBalanceTimer2* w = open(2);
 
     prompt.answer(MsgResult::Yes);
@@ -274,8 +282,8 @@ TEST_F(TimerListWindowTest, StartAndEndColumnsSortThroughTheDatabaseOthersByText
                          {{"AnfangDatum", "'2024-01-01 00:00:00'"},
                           {"EndeDatum", "'2025-01-01 00:00:00'"},
                           {"TextAdressenFeld", "'beta\r\n'"}}));
-    ASSERT_TRUE(addEntry(2, 2,
-                         {{"AnfangDatum", "'2024-01-02 00:00:00'"}, {"TextAdressenFeld", "'Alpha\r\n'"}}));
+    ASSERT_TRUE(addEntry(
+        2, 2, {{"AnfangDatum", "'2024-01-02 00:00:00'"}, {"TextAdressenFeld", "'Alpha\r\n'"}}));
     ASSERT_TRUE(addEntry(2, 3,
                          {{"AnfangDatum", "'2024-01-03 00:00:00'"},
                           {"EndeDatum", "'2024-12-01 00:00:00'"},
@@ -311,14 +319,15 @@ TEST_F(TimerListWindowTest, KeysAndDoubleClickOpenTheEditorInItsOrder)
     WindowRegistry::instance().registerFactory(QStringLiteral("frmBalanceTimer2Edit"),
                                                [&log] { return new FakeEditor(&log); });
     for (int id : {4, 7, 9})
-        ASSERT_TRUE(addEntry(5, id, {{"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(id)}}));
+        ASSERT_TRUE(
+            addEntry(5, id, {{"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(id)}}));
     frmBalanceTimer2* w = open(5);
     QTreeWidget* list = listOf(w);
 
     press(list, Qt::Key_Insert);
-    EXPECT_EQ(log, (QStringList{"lngBETimer=5", "frmCallingForm=Timer BE 5", "lngTimerID=0",
-                                "cmdAccept=&Hinzufügen", "Caption=Timer BE 5 neu", "Init_Form",
-                                "show"}));
+    EXPECT_EQ(
+        log, (QStringList{"lngBETimer=5", "frmCallingForm=Timer BE 5", "lngTimerID=0",
+                          "cmdAccept=&Hinzufügen", "Caption=Timer BE 5 neu", "Init_Form", "show"}));
 
     log.clear();
     list->clearSelection();
@@ -375,13 +384,15 @@ TEST_F(TimerListWindowTest, PictureAndBe5WindowsSideBySideKeepTheirOwnRows)
 {
     const qint32 see = addBild(QStringLiteral("SEE"));
     const qint32 licht = addDatei(QStringLiteral("LICHT"), true);
-    ASSERT_TRUE(addEntry(3, 1, {{"DateiNrListe", sqlText(QString::number(see))},
-                                {"Enddatum", "0"},
-                                {"EndeDatum", "'2024-02-01 00:00:00'"}}));
+    ASSERT_TRUE(addEntry(3, 1,
+                         {{"DateiNrListe", sqlText(QString::number(see))},
+                          {"Enddatum", "0"},
+                          {"EndeDatum", "'2024-02-01 00:00:00'"}}));
     ASSERT_TRUE(addEntry(3, 2, {{"AnfangDatum", "'2024-01-05 00:00:00'"}}));
-    ASSERT_TRUE(addEntry(5, 1, {{"DateiNrListe", sqlText(QString::number(licht))},
-                                {"Enddatum", "0"},
-                                {"EndeDatum", "'2024-02-01 00:00:00'"}}));
+    ASSERT_TRUE(addEntry(5, 1,
+                         {{"DateiNrListe", sqlText(QString::number(licht))},
+                          {"Enddatum", "0"},
+                          {"EndeDatum", "'2024-02-01 00:00:00'"}}));
     ASSERT_TRUE(addEntry(5, 3, {{"AnfangDatum", "'2024-01-02 00:00:00'"}}));
     frmBalanceTimer2* three = open(3);
     frmBalanceTimer2* five = open(5);

@@ -1,7 +1,7 @@
 // The status of a recurring entry at a given second: due days by frequency,
 // the rules of a due day, the end rule and the run length.
-#include "BerlinTime.h"
 #include "RecurringStatus.h"
+#include "BerlinTime.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,8 @@ RecurringEntry yearly(qint64 day, qint64 month, std::optional<qint64> every)
     return e;
 }
 
-RecurringEntry endingAt(RecurringEntry e, std::optional<qint64> enddatum, std::optional<QDateTime> ende)
+RecurringEntry endingAt(RecurringEntry e, std::optional<qint64> enddatum,
+                        std::optional<QDateTime> ende)
 {
     e.enddatum = enddatum;
     e.endeDatum = ende;
@@ -183,26 +184,27 @@ const RecurringEntry kWeekly = every2WeeksOnMondayFrom3Jan2024();
 // Fridays) and 23 February (four Fridays) are last Fridays.
 INSTANTIATE_TEST_SUITE_P(
     OnceRule, StatusTable,
-    ::testing::Values(
-        StatusCase{"once, the set second waits", kOnce, at(2024, 3, 5, 8, 0, 0), 3},
-        StatusCase{"once, the next second runs", kOnce, at(2024, 3, 5, 8, 0, 1), 1},
-        StatusCase{"once, the last second of 60", kOnce, at(2024, 3, 5, 8, 1, 0), 1},
-        StatusCase{"once, one second after", kOnce, at(2024, 3, 5, 8, 1, 1), 3},
-        StatusCase{"once, before", kOnce, at(2024, 3, 5, 7, 59, 59), 3},
-        StatusCase{"once, run length 0 never runs", withRunLength(kOnce, 0),
-                   at(2024, 3, 5, 8, 0, 1), 3},
-        StatusCase{"once, run length 0 at the set second", withRunLength(kOnce, 0),
-                   at(2024, 3, 5, 8, 0, 0), 3}));
+    ::testing::Values(StatusCase{"once, the set second waits", kOnce, at(2024, 3, 5, 8, 0, 0), 3},
+                      StatusCase{"once, the next second runs", kOnce, at(2024, 3, 5, 8, 0, 1), 1},
+                      StatusCase{"once, the last second of 60", kOnce, at(2024, 3, 5, 8, 1, 0), 1},
+                      StatusCase{"once, one second after", kOnce, at(2024, 3, 5, 8, 1, 1), 3},
+                      StatusCase{"once, before", kOnce, at(2024, 3, 5, 7, 59, 59), 3},
+                      StatusCase{"once, run length 0 never runs", withRunLength(kOnce, 0),
+                                 at(2024, 3, 5, 8, 0, 1), 3},
+                      StatusCase{"once, run length 0 at the set second", withRunLength(kOnce, 0),
+                                 at(2024, 3, 5, 8, 0, 0), 3}));
 
 INSTANTIATE_TEST_SUITE_P(
     EveryNRule, StatusTable,
     ::testing::Values(
-        StatusCase{"every 30 min, first second of the window", kEvery30, at(2024, 3, 5, 8, 0, 0), 1},
+        StatusCase{"every 30 min, first second of the window", kEvery30, at(2024, 3, 5, 8, 0, 0),
+                   1},
         StatusCase{"every 30 min, last second of the run", kEvery30, at(2024, 3, 5, 8, 5, 0), 1},
         StatusCase{"every 30 min, after the run", kEvery30, at(2024, 3, 5, 8, 5, 1), 3},
         StatusCase{"every 30 min, before the next", kEvery30, at(2024, 3, 5, 8, 29, 59), 3},
         StatusCase{"every 30 min, the next period", kEvery30, at(2024, 3, 5, 8, 30, 0), 1},
-        StatusCase{"every 30 min, last second of the window", kEvery30, at(2024, 3, 5, 20, 0, 0), 1},
+        StatusCase{"every 30 min, last second of the window", kEvery30, at(2024, 3, 5, 20, 0, 0),
+                   1},
         StatusCase{"every 30 min, after the window", kEvery30, at(2024, 3, 5, 20, 0, 1), 3},
         StatusCase{"every 30 min, before the window", kEvery30, at(2024, 3, 5, 7, 59, 59), 3},
         StatusCase{"every n, run length 0 at the period's start", withRunLength(kEvery30, 0),
@@ -389,12 +391,19 @@ TEST(RecurringRunLength, InSecondsByItsUnit)
     };
     constexpr qint64 kMost = std::numeric_limits<qint64>::max();
     constexpr qint64 kLeast = std::numeric_limits<qint64>::min();
-    const Row rows[] = {{90, 0, 90},  {90, std::nullopt, 90}, {5, 1, 300},
-                        {2, 2, 7200}, {std::nullopt, 1, 0},  {5, 3, 0},
+    const Row rows[] = {{90, 0, 90},
+                        {90, std::nullopt, 90},
+                        {5, 1, 300},
+                        {2, 2, 7200},
+                        {std::nullopt, 1, 0},
+                        {5, 3, 0},
                         // What an earlier editor stored as 1e20 reads as the
                         // largest number: its seconds stay the largest.
-                        {kMost, 0, kMost}, {kMost, 1, kMost}, {kMost / 60 + 1, 1, kMost},
-                        {kMost / 3600, 2, kMost / 3600 * 3600}, {kMost / 3600 + 1, 2, kMost},
+                        {kMost, 0, kMost},
+                        {kMost, 1, kMost},
+                        {kMost / 60 + 1, 1, kMost},
+                        {kMost / 3600, 2, kMost / 3600 * 3600},
+                        {kMost / 3600 + 1, 2, kMost},
                         {kLeast, 2, kLeast}};
     for (const Row& r : rows) {
         RecurringEntry e;

@@ -44,8 +44,7 @@ TEST_P(ColumnTextTable, WritesTheRuleInWords)
     EXPECT_EQ(durationText(c.entry), c.duration) << c.name;
 }
 
-template <typename F>
-RecurringEntry make(F f)
+template <typename F> RecurringEntry make(F f)
 {
     RecurringEntry e = entry();
     f(e);
@@ -55,8 +54,7 @@ RecurringEntry make(F f)
 INSTANTIATE_TEST_SUITE_P(
     Rules, ColumnTextTable,
     ::testing::Values(
-        TextCase{"daily every 2 days, once at 08:00",
-                 make([](RecurringEntry& e) {
+        TextCase{"daily every 2 days, once at 08:00", make([](RecurringEntry& e) {
                      e.haeufigkeit = 0;
                      e.taeglich = 0;
                      e.taeglichTageAlle = 2;
@@ -66,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.zeitEinheit = 0;
                  }),
                  "Täglich, Alle 2 Tag(e)", "Einmalig um 08:00:00", "60 Sekunden"},
-        TextCase{"daily single days, every 30 minutes",
-                 make([](RecurringEntry& e) {
+        TextCase{"daily single days, every 30 minutes", make([](RecurringEntry& e) {
                      e.haeufigkeit = 0;
                      e.taeglich = 1;
                      e.taeglichTageEinzel = QStringLiteral("1, 15-20");
@@ -81,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
                  "Täglich, Einzelne Tage 1, 15-20", "Alle 30 Minute(n), von 08:00:00 bis 20:00:00",
                  "5 Minuten"},
-        TextCase{"daily without option, every 2 hours",
-                 make([](RecurringEntry& e) {
+        TextCase{"daily without option, every 2 hours", make([](RecurringEntry& e) {
                      e.haeufigkeit = 0;
                      e.haeufigkeitProTag = 1;
                      e.haeufigkeitProTagJede = 2;
@@ -93,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.zeitEinheit = 2;
                  }),
                  "Täglich, ", "Alle 2 Stunde(n), von 06:30:00 bis 22:00:00", "1 Stunden"},
-        TextCase{"weekly Monday and Friday, whole day",
-                 make([](RecurringEntry& e) {
+        TextCase{"weekly Monday and Friday, whole day", make([](RecurringEntry& e) {
                      e.haeufigkeit = 1;
                      e.woechentlichWochenAlle = 2;
                      e.woechentlich[0] = 1;
@@ -117,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }),
                  "Wöchentlich, Alle  Woche(n),  Mo Di Mi Do Fr Sa So",
                  "Alle 7 , von 00:00:00 bis 23:59:59", " "},
-        TextCase{"monthly on day 15 every 2 months",
-                 make([](RecurringEntry& e) {
+        TextCase{"monthly on day 15 every 2 months", make([](RecurringEntry& e) {
                      e.haeufigkeit = 2;
                      e.monatlich = 0;
                      e.monatlichTageAlle = 15;
@@ -127,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.zeitEinheit = 9;
                  }),
                  "Monatlich, Alle 2 Monat(e), am 15 Tag", "", ""},
-        TextCase{"monthly on the last Friday",
-                 make([](RecurringEntry& e) {
+        TextCase{"monthly on the last Friday", make([](RecurringEntry& e) {
                      e.haeufigkeit = 2;
                      e.monatlich = 1;
                      e.monatlichTageAm = 4;
@@ -136,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e.monatlichTageAmMonateAlle = 1;
                  }),
                  "Monatlich, Alle 1 Monat(e), am letzten Freitag ", "", " "},
-        TextCase{"monthly on the second Sunday",
-                 make([](RecurringEntry& e) {
+        TextCase{"monthly on the second Sunday", make([](RecurringEntry& e) {
                      e.haeufigkeit = 2;
                      e.monatlich = 1;
                      e.monatlichTageAm = 1;
@@ -145,17 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                      e.monatlichTageAmMonateAlle = 3;
                  }),
                  "Monatlich, Alle 3 Monat(e), am 2. Sonntag ", "", " "},
-        TextCase{"monthly, weekday rule with nothing chosen",
-                 make([](RecurringEntry& e) {
+        TextCase{"monthly, weekday rule with nothing chosen", make([](RecurringEntry& e) {
                      e.haeufigkeit = 2;
                      e.monatlich = 1;
                      e.monatlichTageAmMonateAlle = 1;
                  }),
                  "Monatlich, Alle 1 Monat(e), am ", "", " "},
-        TextCase{"monthly without option",
-                 make([](RecurringEntry& e) { e.haeufigkeit = 2; }), "Monatlich, ", "", " "},
-        TextCase{"yearly",
-                 make([](RecurringEntry& e) {
+        TextCase{"monthly without option", make([](RecurringEntry& e) { e.haeufigkeit = 2; }),
+                 "Monatlich, ", "", " "},
+        TextCase{"yearly", make([](RecurringEntry& e) {
                      e.haeufigkeit = 3;
                      e.jaehrlichTageAlle = 24;
                      e.jaehrlichMonateAlle = 12;

@@ -40,9 +40,9 @@ namespace {
 QString pageText(const QString& pdf, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                          QString::number(page), QStringLiteral("-l"),
-                                          QString::number(page), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
@@ -60,12 +60,13 @@ QString pdfInfo(const QString& pdf)
 QList<std::pair<QString, QRectF>> pageWords(const QString& pdf, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                          QString::number(page), QStringLiteral("-l"),
-                                          QString::number(page), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                                 "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     const QString found = QString::fromUtf8(p.readAllStandardOutput());
     QList<std::pair<QString, QRectF>> words;
     // A point is 20 twips.
@@ -93,8 +94,7 @@ TEST(TimerReport, APdfOfThreeLandscapePagesWithTitleHeadsAndPageNumbers)
     QList<QStringList> rows;
     for (int n = 1; n <= 40; ++n)
         rows << row(n);
-    const report::Report r =
-        report::rptTimerBE2(4, rows, QStringLiteral("14.12.2026 09:30:00"));
+    const report::Report r = report::rptTimerBE2(4, rows, QStringLiteral("14.12.2026 09:30:00"));
     EXPECT_EQ(r.title, QStringLiteral("Timer"));
     EXPECT_GT(r.pageSize.width(), r.pageSize.height());
     // The designed print width fits between the margins.
@@ -113,9 +113,9 @@ TEST(TimerReport, APdfOfThreeLandscapePagesWithTitleHeadsAndPageNumbers)
 
     const QString second = pageText(pdf, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("Timer BE 4"))) << second.toStdString();
-    for (const char* head : {"Dateien", "Balancierungsbeginn", "Balancierungsende", "Häufigkeit",
-                             "Häufigkeit pro Tag", "Dauer", "Text-Adressen-Feld",
-                             "Bild-Adressen-Feld"})
+    for (const char* head :
+         {"Dateien", "Balancierungsbeginn", "Balancierungsende", "Häufigkeit", "Häufigkeit pro Tag",
+          "Dauer", "Text-Adressen-Feld", "Bild-Adressen-Feld"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(head))) << head;
     EXPECT_TRUE(second.contains(QStringLiteral("Seite 2 von 3"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("14.12.2026 09:30:00")));
@@ -166,8 +166,8 @@ TEST(TimerReport, RowsInListOrderAllOrSelectedWithAddressesCutTo2048)
     QTreeWidget list;
     list.setColumnCount(9);
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const QString longText = QString(2040, QChar(u'a')) + QStringLiteral("bcdefghijk") +
-                             QString(950, QChar(u'z'));
+    const QString longText =
+        QString(2040, QChar(u'a')) + QStringLiteral("bcdefghijk") + QString(950, QChar(u'z'));
     ASSERT_EQ(longText.size(), 3000);
     for (int n : {3, 1, 2}) {
         auto* item = new QTreeWidgetItem(&list, row(n, n == 1 ? longText : QString()));
@@ -269,13 +269,15 @@ TEST_F(TimerReportLauncherTest, CancelShowsNothingAndTheRefreshRunsAgain)
     ASSERT_TRUE(addEntry(6, 1));
     list = open(6);
     int refreshWhileAsked = -1;
-    prompt.onMessage([&](const MsgRequest&) { refreshWhileAsked = list->timTimerRefresh()->interval(); });
+    prompt.onMessage(
+        [&](const MsgRequest&) { refreshWhileAsked = list->timTimerRefresh()->interval(); });
     prompt.answer(MsgResult::Cancel);
     list->toolbarButtonClick(QStringLiteral("print"));
     ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].text,
-              QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen werden "
-                             "nur die markierten Einträge gedruckt."));
+    EXPECT_EQ(
+        prompt.messages()[0].text,
+        QStringLiteral("Möchten Sie alle Timereinträge drucken? Wenn Sie 'Nein' wählen werden "
+                       "nur die markierten Einträge gedruckt."));
     EXPECT_EQ(prompt.messages()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Question);
     EXPECT_EQ(refreshWhileAsked, 0);
@@ -289,16 +291,19 @@ TEST_F(TimerReportLauncherTest, YesPreviewsEveryRowNoOnlyTheMarkedInListOrder)
     const qint32 c = addDatei(QStringLiteral("GAMMA"));
     int day = 1;
     for (qint32 nr : {c, a, b})
-        ASSERT_TRUE(addEntry(2, nr, {{"DateiNrListe", sqlText(QString::number(nr))},
-                                     {"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(day++)}}));
+        ASSERT_TRUE(
+            addEntry(2, nr,
+                     {{"DateiNrListe", sqlText(QString::number(nr))},
+                      {"AnfangDatum", QStringLiteral("'2024-01-0%1 00:00:00'").arg(day++)}}));
     list = open(2);
 
     prompt.answer(MsgResult::Yes);
     closePreviewWhenShown();
     list->toolbarButtonClick(QStringLiteral("preview"));
-    EXPECT_EQ(prompt.texts().value(0),
-              QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen werden "
-                             "nur die markierten Einträge angezeigt."));
+    EXPECT_EQ(
+        prompt.texts().value(0),
+        QStringLiteral("Möchten Sie alle Timereinträge anzeigen? Wenn Sie 'Nein' wählen werden "
+                       "nur die markierten Einträge angezeigt."));
     EXPECT_EQ(shownTitle, QStringLiteral("Timer"));
     EXPECT_EQ(shownHeading, QStringLiteral("Timer BE 2"));
     EXPECT_EQ(shownRows, (QStringList{"GAMMA", "ALPHA", "BETA"}));
