@@ -12,17 +12,13 @@
 #include "ExchangeWindows.h"
 #include "GeneratorWindows.h"
 #include "Level1TimerWindows.h"
+#include "MainWindowTest.h"
 #include "Misfits.h"
-#include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecurringTimerWindows.h"
 #include "ReportLaunchers.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "TestFolder.h"
 #include "TextWindows.h"
 #include "Twips.h"
-#include "UserLocale.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
@@ -35,7 +31,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,8 +41,6 @@
 using namespace zerin;
 
 namespace {
-
-constexpr int kGenerous = 10000;
 
 // The window as it opened, and once more with each other page of each of its
 // tab controls shown.
@@ -72,16 +65,19 @@ void grab(QWidget* w, const QString& name)
     }
 }
 
-class WindowFit : public ::testing::Test
+class WindowFit : public test::MainWindowTest
 {
 protected:
+    // The program's main window opens maximised.
+    WindowFit() : MainWindowFixture(test::MainWindowPlacement::asTheProgramOpensIt()) {}
+
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
+        MainWindowFixture::SetUp();
+        QTest::qWait(50);
+    }
+    void beforeMainWindow() override
+    {
         for (const char* sql :
              {"INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, 13434879)",
               "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT 'OPTIMALE ENERGIE', "
@@ -98,20 +94,11 @@ protected:
         registerAdminWindows();
         registerExchangeWindows();
         Zerin::setPrintLauncher(&report::PrintDatei);
-        window = std::make_unique<Zerin>();
-        window->registerAsMain();
-        // The program's main window opens maximised.
-        window->showMaximized();
-        QApplication::setActiveWindow(window.get());
-        QTest::qWait(50);
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
+        MainWindowFixture::TearDown();
         Zerin::setPrintLauncher(nullptr);
-        gfrmMain = nullptr;
-        resetUserLocale();
     }
 
     // Measures a window as it stands and writes its picture.
@@ -166,16 +153,13 @@ protected:
                       const std::function<void(QWidget*)>& inside = {})
     {
         bool opened = false;
-        test::whenModalOpens(
-            window.get(), form,
-            [&, form](QWidget* dialog) {
-                opened = true;
-                inspect(form, dialog);
-                if (inside)
-                    inside(dialog);
-                dialog->close();
-            },
-            kGenerous);
+        whenModalOpens(form, [&, form](QWidget* dialog) {
+            opened = true;
+            inspect(form, dialog);
+            if (inside)
+                inside(dialog);
+            dialog->close();
+        });
         open();
         QApplication::processEvents();
         EXPECT_TRUE(opened) << form.toStdString();
@@ -194,9 +178,6 @@ protected:
         b->click();
     }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
     QSet<QString> seen;
 };
 

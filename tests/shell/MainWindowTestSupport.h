@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "FakeChildWindow.h"
+#include "MainWindowTest.h"
 #include "ScriptedPrompt.h"
 #include "UserLocale.h"
 #include "WindowRegistry.h"
@@ -18,7 +19,7 @@
 
 namespace zerin::test {
 
-class MainWindowTest : public ::testing::Test
+class FakeChildMainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -26,18 +27,12 @@ protected:
         registry().clear();
         setClock(&clock);
         setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        window = std::make_unique<Zerin>();
-        window->resize(1000, 700);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
+        window = openMainWindow(MainWindowPlacement::ofSize(1000, 700));
     }
 
     void TearDown() override
     {
-        window.reset();
-        registry().clear();
-        gfrmMain = nullptr;
+        closeMainWindow(window);
         setClock(nullptr);
         resetUserLocale();
     }

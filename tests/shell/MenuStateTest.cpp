@@ -6,8 +6,8 @@
 #include <QAction>
 
 using namespace zerin;
+using zerin::test::FakeChildMainWindowTest;
 using zerin::test::FakeChildWindow;
-using zerin::test::MainWindowTest;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(MenuStateRules, TheDecidingKind)
 
 // The state of the entries as one text: print, backup, exchange, addresses and
 // levels, each "1" on, "0" off, "x" mixed.
-class MenuState : public MainWindowTest
+class MenuState : public FakeChildMainWindowTest
 {
 protected:
     QString state() const

@@ -17,12 +17,12 @@
 #include <QToolButton>
 
 using namespace zerin;
+using zerin::test::FakeChildMainWindowTest;
 using zerin::test::FakeChildWindow;
-using zerin::test::MainWindowTest;
 
 namespace {
 
-using MainWindow = MainWindowTest;
+using MainWindow = FakeChildMainWindowTest;
 
 // The items of a menu as "name caption", a separator as "-".
 QStringList itemsOf(const QMenu* menu)

@@ -8,14 +8,12 @@
 #include "Database.h"
 #include "DatabaseBackup.h"
 #include "Globals.h"
+#include "MainWindowTest.h"
 #include "ModalPoll.h"
 #include "ReportPreview.h"
 #include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "TestFolder.h"
 #include "TextUtil.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 #include "frmAdresse.h"
@@ -34,7 +32,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -48,8 +45,6 @@
 using namespace zerin;
 
 namespace {
-
-constexpr int kGenerous = 10000;
 
 QString grabDir()
 {
@@ -93,53 +88,33 @@ QPoint arrowOf(QComboBox* box)
         .center();
 }
 
-class AdminEndToEnd : public ::testing::Test
+class AdminEndToEnd : public test::MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
         clock.set(QDateTime(QDate(2026, 12, 14), QTime(16, 0, 0)));
         setClock(&clock);
         QDir(folder.path()).mkdir(QStringLiteral("Sicherung"));
-        ASSERT_TRUE(ConnectDatabase());
+        MainWindowFixture::SetUp();
+    }
+    void beforeMainWindow() override
+    {
         registerTextWindows();
         registerAdminWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         setClock(nullptr);
-        resetUserLocale();
     }
 
     // Runs `act` on the first modal window that `matches`, once it is open.
+    using MainWindowFixture::whenModalOpens;
     void whenModalOpens(std::function<bool(QWidget*)> matches, std::function<void(QWidget*)> act)
     {
         test::whenModalMatches(window.get(), std::move(matches), std::move(act), "window came",
                                kGenerous);
-    }
-    static std::function<bool(QWidget*)> form(const char* name)
-    {
-        return [name](QWidget* w) { return w->objectName() == QLatin1String(name); };
-    }
-    void menu(const char* name)
-    {
-        QAction* item = nullptr;
-        for (QAction* a : window->findChildren<QAction*>(QString::fromUtf8(name)))
-            item = item ? item : a;
-        ASSERT_NE(item, nullptr) << name;
-        item->trigger();
     }
     static void typeKeys(QWidget* w, const QString& text)
     {
@@ -161,16 +136,13 @@ protected:
         book->runKey(QStringLiteral("save"));
     }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
     FakeClock clock;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
 {
     // --- An open BE 2 window with its address combo.
-    menu("Balancieren2");
+    chooseMenu("Balancieren2");
     QPointer<QWidget> be2 =
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance2")).value(0);
     ASSERT_TRUE(be2);
@@ -179,7 +151,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(be2Patient->count(), 0);
 
     // --- The address book: two addresses typed in, a third made and deleted.
-    menu("Adressen");
+    chooseMenu("Adressen");
     auto* book = qobject_cast<admin::frmAdresse*>(
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
     ASSERT_NE(book, nullptr);
@@ -265,12 +237,12 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     closeAll();
     EXPECT_TRUE(WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).isEmpty());
     const auto backUp = [&] {
-        whenModalOpens(form("frmDatensicherung"), [&](QWidget* w) {
+        whenModalOpens(QStringLiteral("frmDatensicherung"), [&](QWidget* w) {
             grab(w, QStringLiteral("frmDatensicherung"));
             prompt.answer(MsgResult::Yes);
             w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         });
-        menu("Datensicherung");
+        chooseMenu("Datensicherung");
     };
     backUp();
     const QString first = admin::backupFileName(clock.now());
@@ -283,7 +255,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(surnames().size(), 2);
 
     // --- The first restored: its content comes back.
-    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+    whenModalOpens(QStringLiteral("frmDatenruecksicherung"), [&](QWidget* w) {
         auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
         grab(w, QStringLiteral("frmDatenruecksicherung"));
         list->clearSelection();
@@ -292,7 +264,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
         prompt.answer(MsgResult::Yes);
         w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    menu("Datenrücksicherung");
+    chooseMenu("Datenrücksicherung");
     EXPECT_EQ(prompt.texts().last(),
               QStringLiteral("Datenrücksicherung erfolgreich abgeschlossen."));
     EXPECT_TRUE(gcnnDB().isOpen());
@@ -301,7 +273,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_TRUE(QFile::exists(folder.file("Zerin8.sik")));
 
     // --- The second deleted.
-    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+    whenModalOpens(QStringLiteral("frmDatenruecksicherung"), [&](QWidget* w) {
         auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
         list->clearSelection();
         list->topLevelItem(1)->setSelected(true);
@@ -310,7 +282,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
         EXPECT_EQ(list->topLevelItemCount(), 1);
         w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
-    menu("Datenrücksicherung");
+    chooseMenu("Datenrücksicherung");
     EXPECT_EQ(prompt.texts().last(),
               QStringLiteral("Möchten Sie die makierte Sicherung unwiderruflich löschen?"));
     EXPECT_EQ(QDir(folder.file("Sicherung")).entryList(QDir::Files), QStringList{first});
@@ -322,7 +294,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
 // proposes an entry keeps the loaded address with its unsaved edits.
 TEST_F(AdminEndToEnd, SearchBoxLoadsOnlyAChosenEntry)
 {
-    menu("Adressen");
+    chooseMenu("Adressen");
     auto* book = qobject_cast<admin::frmAdresse*>(
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
     ASSERT_NE(book, nullptr);
@@ -437,7 +409,7 @@ TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
     };
     for (const Case& c : cases) {
         prompt.clear();
-        whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+        whenModalOpens(QStringLiteral("frmDatenruecksicherung"), [&](QWidget* w) {
             QApplication::setActiveWindow(w);
             auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
             auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
@@ -452,7 +424,7 @@ TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
             w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
-        menu("Datenrücksicherung");
+        chooseMenu("Datenrücksicherung");
         EXPECT_EQ(prompt.texts(), QStringList{kNone})
             << c.what << ": " << prompt.texts().join(" | ").toStdString();
     }
@@ -460,7 +432,7 @@ TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
     // Enter in the box presses OK while the box keeps the focus: the first
     // press lists the folder the box names, the second finds it empty.
     prompt.clear();
-    whenModalOpens(form("frmDatenruecksicherung"), [&](QWidget* w) {
+    whenModalOpens(QStringLiteral("frmDatenruecksicherung"), [&](QWidget* w) {
         QApplication::setActiveWindow(w);
         auto* box = w->findChild<QComboBox*>(QStringLiteral("cboSicherungspfad"));
         auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvwSicherungen"));
@@ -474,7 +446,7 @@ TEST_F(AdminEndToEnd, RestoreListsTheFolderTheBoxNames)
         QTest::keyClick(box, Qt::Key_Return);
         w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
-    menu("Datenrücksicherung");
+    chooseMenu("Datenrücksicherung");
     EXPECT_EQ(prompt.texts(), QStringList{kNone}) << prompt.texts().join(" | ").toStdString();
     EXPECT_TRUE(gcnnDB().isOpen());
     gcnnDB().close();

@@ -7,10 +7,9 @@
 #include "ExchangeFixture.h"
 #include "ExchangeWindows.h"
 #include "ListTexts.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowTest.h"
 #include "TestFolder.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -32,30 +30,13 @@ using namespace zerin::test;
 
 namespace {
 
-class ExchangeEndToEnd : public ::testing::Test
+class ExchangeEndToEnd : public MainWindowTest
 {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, first.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, first.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         registerTextWindows();
         registerExchangeWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
     }
 
     QWidget* openExchange()
@@ -71,12 +52,6 @@ protected:
         EXPECT_EQ(open.size(), 1);
         return open.value(0);
     }
-    template <typename T> static T* child(QWidget* w, const char* name)
-    {
-        T* found = w->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     static void click(QWidget* w, const char* name) { child<QPushButton>(w, name)->click(); }
     static void tick(QTreeWidget* list, const QString& name)
     {
@@ -86,16 +61,13 @@ protected:
         }
     }
 
-    TestFolder first;
-    ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
     std::optional<TestFolder> second;
 };
 
 TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
 {
     QTemporaryDir exchange;
-    const QString bilder = first.file("Bilder/");
+    const QString bilder = folder.file("Bilder/");
     QDir().mkpath(bilder);
     writeFile(bilder + "sonne.jpg", "SONNE");
     writeFile(bilder + "mond.png", "MOND");

@@ -10,12 +10,9 @@
 #include "AnimationClips.h"
 #include "Database.h"
 #include "GeneratorWindows.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowTest.h"
 #include "SerialSender.h"
-#include "TestFolder.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "VideoBox.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
@@ -28,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,18 +33,13 @@ using namespace zerin;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
-
-class GeneratorEndToEnd : public ::testing::Test
+class GeneratorEndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    GeneratorEndToEnd() : MainWindowFixture(test::MainWindowPlacement::ofSize(1280, 860)) {}
+
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         ASSERT_TRUE(ExecuteSQL(QStringLiteral(
             "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, 13434879)")));
         ASSERT_TRUE(ExecuteSQL(QStringLiteral(
@@ -58,27 +49,12 @@ protected:
         ASSERT_TRUE(AnimationClips::installGeneratorVideos(folder.path()));
         registerTextWindows();
         registerGeneratorWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1280, 860);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
     }
 
+    // The only window of the form that the menu item opened.
     template <typename T> T* openFromMenu(const char* item, const char* form)
     {
-        auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(action, nullptr) << item;
-        if (!action)
-            return nullptr;
-        action->trigger();
+        MainWindowFixture::openFromMenu(item, form);
         const QList<QWidget*> opened =
             WindowRegistry::instance().windowsOfForm(QString::fromLatin1(form));
         EXPECT_EQ(opened.size(), 1) << form;
@@ -96,10 +72,6 @@ protected:
         QDir().mkpath(dir);
         EXPECT_TRUE(window->grab().save(dir + u'/' + name));
     }
-
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(GeneratorEndToEnd, Be4LoopsItsVideoUntilStop)

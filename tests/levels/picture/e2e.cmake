@@ -12,6 +12,7 @@ zerin_add_test(levels_picture_e2e_tests
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be3EditorEndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be3TileEndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/FavouritesEndToEndTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/e2e/PracticePictureObject.h
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.cpp
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.h
         ${PROJECT_SOURCE_DIR}/tests/imagebox/TestPictures.cpp

@@ -13,15 +13,13 @@
 #include "LevelWindow.h"
 #include "LevelWindowBroadcast.h"
 #include "ListTexts.h"
-#include "ModalPoll.h"
-#include "Schema.h"
+#include "MainWindowTest.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
-#include "TestFolder.h"
 #include "TextToCode.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 
 #include <QAction>
@@ -35,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -46,10 +43,9 @@
 #include <memory>
 
 using namespace zerin;
+using zerin::test::toolbarKey;
 
 namespace {
-
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
 
 // Answers as the scripted prompt does, but an input box first opens a real
 // modal dialog over the active window, as the program's own input box would.
@@ -79,57 +75,31 @@ private:
     test::ScriptedPrompt& m_script;
 };
 
-class Be7EndToEnd : public ::testing::Test
+class Be7EndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    Be7EndToEnd() : MainWindowFixture(test::MainWindowPlacement::ofSize(1400, 1000)) {}
+
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('Apfel')")));
         m_savedSetting = glngCodeStellen;
         glngCodeStellen = 1;
         registerTextWindows();
         registerCodeCreatorWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1400, 1000);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         glngCodeStellen = m_savedSetting;
-        resetUserLocale();
     }
 
     QWidget* openFromMenu(int level)
     {
-        window->findChild<QAction*>(QStringLiteral("Balancieren%1").arg(level))->trigger();
+        chooseMenu(QStringLiteral("Balancieren%1").arg(level));
         QApplication::processEvents();
         return window->activeChild();
     }
-    template <typename T> static T* child(QWidget* parent, const char* name)
-    {
-        T* found = parent->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
-    {
-        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
-    }
-
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
 
 private:
     qint32 m_savedSetting = 3;
@@ -370,16 +340,6 @@ qint64 insertObject(const QString& name, const char* level, const QStringList& t
     return dateiNr;
 }
 
-QAction* toolbarKey(QWidget* window, const QString& key)
-{
-    for (QAction* a : window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-        if (a->data().toString() == key)
-            return a;
-    }
-    ADD_FAILURE() << "no key " << key.toStdString();
-    return nullptr;
-}
-
 void selectByText(QTreeWidget* list, const QString& text)
 {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -434,13 +394,7 @@ TEST_F(Be7EndToEnd, SavesFromAnInactiveBe7WindowWriteOnlyTheirOwnObject)
 
     // --- "Neue Datei" of BE 7: a new object "BE7" with one term.
     StoredObjects before = storedObjects();
-    whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
-        auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
-        if (!box) {
-            ADD_FAILURE() << "no rtfText";
-            editor->close();
-            return;
-        }
+    whenFileEditorOpens([&](QWidget* editor, QTextEdit* box) {
         QTest::keyClicks(box, QStringLiteral("neu"));
         prompt.answerInput(QStringLiteral("BE7"));
         editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
@@ -462,13 +416,7 @@ TEST_F(Be7EndToEnd, SavesFromAnInactiveBe7WindowWriteOnlyTheirOwnObject)
     selectByText(level7->lvwDatei(), QStringLiteral("Apfel"));
     level7->BalancelvwDateiClick();
     before = storedObjects();
-    whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
-        auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
-        if (!box) {
-            ADD_FAILURE() << "no rtfText";
-            editor->close();
-            return;
-        }
+    whenFileEditorOpens([&](QWidget* editor, QTextEdit* box) {
         RefreshDateiLists();
         selectByText(level7->lvwDatei(), QStringLiteral("Birne"));
         box->moveCursor(QTextCursor::End);

@@ -6,17 +6,14 @@
 #include "Database.h"
 #include "DialogFrameChecks.h"
 #include "ListTexts.h"
-#include "ModalPoll.h"
+#include "MainWindowTest.h"
 #include "PictureWindows.h"
 #include "RecordingReporter.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
 #include "ScriptedSlotChooser.h"
-#include "TestFolder.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 #include "frmBalance3.h"
 #include "kovsImgBox.h"
@@ -28,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -39,51 +35,15 @@
 #include <gtest/gtest.h>
 
 using namespace zerin;
+using zerin::test::toolbarKey;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms
-
-class Be3EditorEndToEnd : public ::testing::Test
+class Be3EditorEndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
-        registerPictureWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
-    }
+    void beforeMainWindow() override { registerPictureWindows(); }
 
-    // Runs `act` once a modal window of this form is open; fails the test when
-    // none opens in time.
-    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
-    {
-        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
-    }
-    static QAction* key(QWidget* w, const char* name)
-    {
-        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        }
-        ADD_FAILURE() << name;
-        return nullptr;
-    }
     static QStringList names()
     {
         QStringList out;
@@ -104,11 +64,8 @@ protected:
         return out;
     }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
     test::ScriptedSlotChooser chooser;
     test::RecordingReporter boxReports;
-    std::unique_ptr<Zerin> window;
 };
 
 // The editor and the favourites dialogs it opens, in the main window at its
@@ -141,13 +98,13 @@ TEST_F(Be3EditorEndToEnd, EditorAndFavouriteDialogsAreOwnedAndCentred)
                 test::expectCentredOn(entry, manager->frameGeometry());
                 entry->close();
             });
-            key(manager, "newFavorit")->trigger();
+            toolbarKey(manager, "newFavorit")->trigger();
             manager->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
         editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit1"))->click();
-        key(editor, "exit")->trigger();
+        toolbarKey(editor, "exit")->trigger();
     });
-    key(be3, "new")->trigger();
+    toolbarKey(be3, "new")->trigger();
     EXPECT_EQ(seen, 3);
 }
 
@@ -180,14 +137,14 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
                 entry->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
             });
             manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(1);
-            key(manager, "newFavorit")->trigger();
+            toolbarKey(manager, "newFavorit")->trigger();
             manager->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
         });
         editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit3"))->click();
         prompt.answerInput(QStringLiteral("wiese"));
-        key(editor, "saveexit")->trigger();
+        toolbarKey(editor, "saveexit")->trigger();
     });
-    key(be3, "new")->trigger();
+    toolbarKey(be3, "new")->trigger();
     EXPECT_EQ(editorCaption, QStringLiteral("neue Datei"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("WIESE")});
     EXPECT_EQ(slotRows(QStringLiteral("WIESE")),
@@ -201,10 +158,10 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
     whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
         editorCaption = editor->windowTitle();
         prompt.answerInput(QStringLiteral("wiese zwei"));
-        key(editor, "saveas")->trigger();
-        key(editor, "exit")->trigger();
+        toolbarKey(editor, "saveas")->trigger();
+        toolbarKey(editor, "exit")->trigger();
     });
-    key(be3, "edit")->trigger();
+    toolbarKey(be3, "edit")->trigger();
     EXPECT_EQ(editorCaption, QStringLiteral("WIESE"));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("WIESE"), QStringLiteral("WIESE ZWEI")}));
     EXPECT_EQ(slotRows(QStringLiteral("WIESE ZWEI")), slotRows(QStringLiteral("WIESE")));
@@ -216,7 +173,7 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
         previewCaption = preview->windowTitle();
         preview->close();
     });
-    key(be3, "preview")->trigger();
+    toolbarKey(be3, "preview")->trigger();
     EXPECT_EQ(previewCaption, QStringLiteral("Zerin"));
 
     // --- "print": at once; without a printer the print dialog comes instead.
@@ -225,7 +182,7 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
         printDialogShown = true;
         dialog->close();
     });
-    key(be3, "print")->trigger();
+    toolbarKey(be3, "print")->trigger();
     EXPECT_TRUE(printDialogShown || QApplication::activeModalWidget() == nullptr);
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }
@@ -268,9 +225,9 @@ TEST_F(Be3EditorEndToEnd, AnotherBe3WindowShowsTheSlotsOfTheObjectItSelectsAfter
         chooser.colours = {QStringLiteral("16711680")};
         editor->findChild<QToolButton*>(QStringLiteral("cmdColor1"))->click();
         prompt.answerInput(QStringLiteral("apfel"));
-        key(editor, "saveexit")->trigger();
+        toolbarKey(editor, "saveexit")->trigger();
     });
-    key(saver, "new")->trigger();
+    toolbarKey(saver, "new")->trigger();
     EXPECT_EQ(test::currentListText(saver->lvwDatei()), QStringLiteral("APFEL"));
     EXPECT_EQ(slot1(saver), QStringLiteral("16711680"));
     // The other window keeps Birne, now in second place.

@@ -1,20 +1,16 @@
 // The BE 3 main path as a user walks it, from the main window's menu.
 #include "AddressTabs.h"
-#include "AnimationClips.h"
 #include "AnimationControl.h"
 #include "Database.h"
 #include "Globals.h"
 #include "ListTexts.h"
+#include "MainWindowTest.h"
 #include "PictureWindows.h"
-#include "PracticePictures.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
+#include "PracticePictureObject.h"
 #include "SerialSender.h"
-#include "SqlLiterals.h"
-#include "TestFolder.h"
 #include "TestPictures.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 #include "frmBalance3.h"
 #include "kovsImgBox.h"
@@ -26,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -36,10 +31,9 @@
 
 using namespace zerin;
 using ostrapic::kovsImgBox;
+using zerin::test::toolbarKey;
 
 namespace {
-
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
 
 class OnePicture final : public IPictureFileChooser
 {
@@ -54,69 +48,17 @@ private:
     QString m_path;
 };
 
-class Be3EndToEnd : public ::testing::Test
+class Be3EndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    Be3EndToEnd() : MainWindowFixture(test::MainWindowPlacement::ofSize(1300, 900)) {}
+
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
-        seedPracticePictures();
+        test::addPracticePictureObject();
         registerPictureWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1300, 900);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
     }
 
-    // The practice pictures and "ÜBUNGSBILDER" as a first start leaves them.
-    void seedPracticePictures()
-    {
-        ASSERT_TRUE(PracticePictures::install(gstrAppPath));
-        ASSERT_TRUE(AnimationClips::install(gstrAppPath));
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('ÜBUNGSBILDER')")));
-        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(BildNr) FROM Bild"));
-        ASSERT_TRUE(rs);
-        const qint32 nr = qint32(rs->value(0).toLongLong());
-        const QStringList names = PracticePictures::names();
-        ASSERT_EQ(names.size(), 6);
-        int sort = 1;
-        for (const QString& name : names)
-            ASSERT_TRUE(ExecuteSQL(
-                QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
-                               "VALUES (%1, %2, 1, %3)")
-                    .arg(nr)
-                    .arg(SqlQuote(gstrAppPath + PracticePictures::relativeFolder() + name))
-                    .arg(sort++)));
-        for (const char* colour : {"8454143", "65535", "33023", "255", "16744576", "16711680"})
-            ASSERT_TRUE(ExecuteSQL(
-                QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
-                               "VALUES (%1, '%2', 2, %3)")
-                    .arg(nr)
-                    .arg(QString::fromLatin1(colour))
-                    .arg(sort++)));
-    }
-
-    QAction* toolbarKey(QWidget* w, const char* key)
-    {
-        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-            if (a->data().toString() == QLatin1String(key))
-                return a;
-        }
-        ADD_FAILURE() << key;
-        return nullptr;
-    }
     static QString boxPath(QWidget* w, const QString& name)
     {
         return w->findChild<kovsImgBox*>(name)->PicturePath();
@@ -125,10 +67,6 @@ protected:
     {
         return w->findChild<kovsImgBox*>(name)->BackGroundColor();
     }
-
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
 };
 
 } // namespace

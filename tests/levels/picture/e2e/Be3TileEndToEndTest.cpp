@@ -1,16 +1,9 @@
 // Two BE 3 windows arranged one above the other from the main window's menu
 // "Fenster": what the screen shows of each window's slot view is what the
 // window paints, with no patch left from the arrangement.
-#include "AnimationClips.h"
-#include "Database.h"
-#include "Globals.h"
+#include "MainWindowTest.h"
 #include "PictureWindows.h"
-#include "PracticePictures.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "SqlLiterals.h"
-#include "TestFolder.h"
-#include "UserLocale.h"
+#include "PracticePictureObject.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 
@@ -19,7 +12,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,55 +21,16 @@ using namespace zerin;
 
 namespace {
 
-class Be3Tiling : public ::testing::Test
+class Be3Tiling : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    Be3Tiling() : MainWindowFixture(test::MainWindowPlacement::at(QRect(0, 0, 1280, 1000))) {}
+
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
-        seedPictureObject();
+        test::addPracticePictureObject();
         registerPictureWindows();
-        window = std::make_unique<Zerin>();
-        window->setGeometry(0, 0, 1280, 1000);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
-    }
-
-    // Six practice pictures and six colours in one picture object.
-    void seedPictureObject()
-    {
-        ASSERT_TRUE(PracticePictures::install(gstrAppPath));
-        ASSERT_TRUE(AnimationClips::install(gstrAppPath));
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('ÜBUNGSBILDER')")));
-        QStringList values;
-        for (const QString& name : PracticePictures::names())
-            values << SqlQuote(gstrAppPath + PracticePictures::relativeFolder() + name);
-        for (const char* colour : {"8454143", "65535", "33023", "255", "16744576", "16711680"})
-            values << SqlQuote(QString::fromLatin1(colour));
-        for (int sort = 1; sort <= 12; ++sort)
-            ASSERT_TRUE(ExecuteSQL(
-                QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
-                               "VALUES (1, %1, %2, %3)")
-                    .arg(values[sort - 1])
-                    .arg(sort <= 6 ? 1 : 2)
-                    .arg(sort)));
-    }
-
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
 };
 
 } // namespace

@@ -4,18 +4,15 @@
 // Keys move the highlight and the detail area with it; Delete deletes the
 // highlighted favourite and names it.
 #include "Database.h"
-#include "ModalPoll.h"
+#include "MainWindowTest.h"
 #include "PictureWindows.h"
 #include "Prompt.h"
 #include "Reporter.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
 #include "SqlLiterals.h"
-#include "TestFolder.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 #include "kovsImgBox.h"
 
@@ -24,7 +21,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -33,21 +29,15 @@
 
 using namespace zerin;
 using ostrapic::kovsImgBox;
+using zerin::test::toolbarKey;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms
-
-class FavouritesEndToEnd : public ::testing::Test
+class FavouritesEndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         // The image box reports through the program's message boxes, and a
         // message box runs its own event loop while it is open.
         previousReporter = ostrapic::setReporter([](const QString& title, const QString& text) {
@@ -55,19 +45,11 @@ protected:
         });
         prompt.onMessage([](const MsgRequest&) { QTest::qWait(50); });
         registerPictureWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         ostrapic::setReporter(previousReporter);
-        resetUserLocale();
     }
 
     static void addFavourite(const QString& path, const QString& description, int sort)
@@ -87,24 +69,8 @@ protected:
             out << textOf(rs->value(0));
         return out;
     }
-    static QAction* key(QWidget* w, const char* name)
-    {
-        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        }
-        ADD_FAILURE() << name;
-        return nullptr;
-    }
-    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
-    {
-        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
-    }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
     ostrapic::Reporter previousReporter;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHighlightedOne)
@@ -177,9 +143,9 @@ TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHig
         editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit1"))->click();
         slotPicture =
             editor->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->PicturePath();
-        key(editor, "exit")->trigger();
+        toolbarKey(editor, "exit")->trigger();
     });
-    key(opened.first(), "new")->trigger();
+    toolbarKey(opened.first(), "new")->trigger();
     EXPECT_EQ(slotPicture, good);
 }
 

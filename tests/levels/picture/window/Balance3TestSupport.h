@@ -10,12 +10,11 @@
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowTestSetup.h"
 #include "frmBalance3.h"
 #include "kovsImgBox.h"
 
-#include <QSettings>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,10 +26,7 @@ class Balance3Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        beginWindowTest(folder);
         ASSERT_TRUE(ConnectDatabase());
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff")));
         ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM Bild")));
@@ -38,11 +34,7 @@ protected:
                                folder.file(QStringLiteral("rotgruen.png")), "PNG");
         prompt.clear();
     }
-    void TearDown() override
-    {
-        WindowRegistry::instance().clear();
-        resetUserLocale();
-    }
+    void TearDown() override { endWindowTest(); }
 
     static qint32 addBild(const QString& name)
     {

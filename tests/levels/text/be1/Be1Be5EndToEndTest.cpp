@@ -6,12 +6,9 @@
 #include "Globals.h"
 #include "LevelWindow.h"
 #include "ListTexts.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowTest.h"
 #include "SerialSender.h"
-#include "TestFolder.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 #include "frmBalance1.h"
@@ -24,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -34,8 +30,6 @@ using namespace zerin;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
-
 class StandInTimer final : public QWidget, public IBalanceTimer
 {
 public:
@@ -44,39 +38,16 @@ public:
     bool switchedOn = false;
 };
 
-class Be1Be5EndToEnd : public ::testing::Test
+class Be1Be5EndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         gblnTimerBE1Aktiv = false;
-        // The serial settings as the start-up reads them (BE 1 hands them to
-        // the port when it opens); port 0 writes nothing.
-        gvarPort = 0;
-        gstrBaud = QStringLiteral("9600");
-        gstrParity = QStringLiteral("N");
-        gstrData = QStringLiteral("8");
-        gstrStop = QStringLiteral("1");
-        gvarShake = 0;
+        test::useSerialPortZero();
         registerTextWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
-    }
+
     static qint32 addDatei(const QString& name, const QStringList& terms, const char* be)
     {
         EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei, ForeColor, BackColor, BE) "
@@ -91,25 +62,6 @@ protected:
                     .arg(nr)));
         return nr;
     }
-    QWidget* openFromMenu(const char* item, const char* form)
-    {
-        auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(action, nullptr) << item;
-        if (!action)
-            return nullptr;
-        action->trigger();
-        return WindowRegistry::instance().windowsOfForm(QString::fromLatin1(form)).value(0);
-    }
-    template <typename T> static T* child(QWidget* parent, const char* name)
-    {
-        T* found = parent->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(Be1Be5EndToEnd, Be1TickerAndBe5FieldRunFromTheMainWindow)

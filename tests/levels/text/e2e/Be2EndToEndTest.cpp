@@ -10,13 +10,9 @@
 #include "FileListStore.h"
 #include "LevelWindow.h"
 #include "ListTexts.h"
-#include "ModalPoll.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowTest.h"
 #include "SerialSender.h"
-#include "TestFolder.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 
@@ -30,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -63,53 +58,15 @@ public:
     std::deque<std::optional<qint32>> answers;
 };
 
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
-
-class Be2EndToEnd : public ::testing::Test
+class Be2EndToEnd : public test::MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
-        registerTextWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
-    }
-
-    // Runs `act` once the modal window of this form is open; fails the test
-    // when none opens in time. The poll belongs to the main window.
-    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
-    {
-        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
-    }
+    void beforeMainWindow() override { registerTextWindows(); }
 
     static QStringList texts(const QTreeWidget* list) { return test::listTexts(list); }
     static QString currentText(const QTreeWidget* list) { return test::currentListText(list); }
-    template <typename T> static T* child(QWidget* parent, const char* name)
-    {
-        T* found = parent->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
     ScriptedColorChooser colours;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(Be2EndToEnd, NewObjectAddressesAndACountedRunFromTheMainWindow)
@@ -325,13 +282,7 @@ TEST_F(Be2EndToEnd, TheEditorsSaveOfAnObjectDeletedMeanwhileStoresNothing)
 
         QString textAfterSave;
         bool openAfterSave = false;
-        whenModalOpens(QStringLiteral("frmEdit"), [&](QWidget* editor) {
-            auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
-            if (!box) {
-                ADD_FAILURE() << "no rtfText";
-                editor->close();
-                return;
-            }
+        whenFileEditorOpens([&](QWidget* editor, QTextEdit* box) {
             c.removeMeanwhile(be2);
             box->moveCursor(QTextCursor::End);
             QTest::keyClicks(box, QStringLiteral("birne"));

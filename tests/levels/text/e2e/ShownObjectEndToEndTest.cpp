@@ -11,13 +11,10 @@
 #include "GeneratorWindows.h"
 #include "LevelWindow.h"
 #include "ListTexts.h"
-#include "ModalPoll.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "TestFolder.h"
+#include "MainWindowTest.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 
 #include <QAction>
@@ -25,7 +22,6 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -34,10 +30,9 @@
 #include <memory>
 
 using namespace zerin;
+using zerin::test::toolbarKey;
 
 namespace {
-
-constexpr int kGenerous = 10000; // ms; a busy CI machine under sanitizers is slow
 
 struct LevelCase
 {
@@ -50,16 +45,13 @@ void PrintTo(const LevelCase& c, std::ostream* os)
     *os << "BE" << c.level;
 }
 
-class ShownObjectEndToEnd : public ::testing::TestWithParam<LevelCase>
+class ShownObjectEndToEnd : public test::MainWindowTestWithParam<LevelCase>
 {
 protected:
-    void SetUp() override
+    ShownObjectEndToEnd() : MainWindowFixture(test::MainWindowPlacement::ofSize(1280, 1000)) {}
+
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         // The objects of the level's own pool: BE 5 has its own.
         const char* pool = GetParam().level == 5 ? "5" : "NULL";
         for (const auto& [name, term] :
@@ -74,24 +66,11 @@ protected:
         registerTextWindows();
         registerGeneratorWindows();
         registerCodeCreatorWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1280, 1000);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
-        resetUserLocale();
     }
 
     LevelWindow* openFromMenu()
     {
-        window->findChild<QAction*>(QStringLiteral("Balancieren%1").arg(GetParam().level))
-            ->trigger();
+        chooseMenu(QStringLiteral("Balancieren%1").arg(GetParam().level));
         QApplication::processEvents();
         return dynamic_cast<LevelWindow*>(window->activeChild());
     }
@@ -129,33 +108,15 @@ protected:
     {
         return texts.join(QStringLiteral("\r\n")).toStdString();
     }
-    static QAction* toolbarKey(QWidget* w, const QString& key)
-    {
-        for (QAction* a : w->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-            if (a->data().toString() == key)
-                return a;
-        }
-        ADD_FAILURE() << "no key " << key.toStdString();
-        return nullptr;
-    }
 
     // "Neue Datei": the text typed, "Speichern und Verlassen" under a name.
     void newObject(LevelWindow* w, const QString& typed, const QString& name)
     {
-        test::whenModalOpens(
-            window.get(), QStringLiteral("frmEdit"),
-            [&](QWidget* editor) {
-                auto* box = editor->findChild<QTextEdit*>(QStringLiteral("rtfText"));
-                if (!box) {
-                    ADD_FAILURE() << "no rtfText";
-                    editor->close();
-                    return;
-                }
-                QTest::keyClicks(box, typed);
-                prompt.answerInput(name);
-                editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
-            },
-            kGenerous);
+        whenFileEditorOpens([&](QWidget* editor, QTextEdit* box) {
+            QTest::keyClicks(box, typed);
+            prompt.answerInput(name);
+            editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
+        });
         toolbarKey(w, QStringLiteral("new"))->trigger();
         QApplication::processEvents();
         termsOf.insert(name, {typed.toUpper()});
@@ -187,9 +148,6 @@ protected:
         EXPECT_EQ(w->Startflag(), 0);
     }
 
-    test::TestFolder folder;
-    test::ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
     QMap<QString, QStringList> termsOf;
 };
 

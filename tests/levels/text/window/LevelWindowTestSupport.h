@@ -12,12 +12,11 @@
 #include "Schema.h"
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowTestSetup.h"
 
 #include <QFile>
 #include <QImage>
-#include <QSettings>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -75,10 +74,7 @@ class LevelWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
+        beginWindowTest(folder);
         ASSERT_TRUE(ConnectDatabase());
         FakeEditor::log().clear();
         FakeEditor::onShow() = nullptr;
@@ -88,8 +84,7 @@ protected:
     void TearDown() override
     {
         FakeEditor::onShow() = nullptr;
-        WindowRegistry::instance().clear();
-        resetUserLocale();
+        endWindowTest();
     }
 
     // A file object without a level, with its terms; its number.

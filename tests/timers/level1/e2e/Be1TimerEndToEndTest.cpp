@@ -7,14 +7,11 @@
 #include "Clock.h"
 #include "Globals.h"
 #include "Level1TimerWindows.h"
-#include "ModalPoll.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
+#include "MainWindowTest.h"
 #include "SerialSender.h"
-#include "TestFolder.h"
 #include "TextWindows.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 #include "frmBalanceTimer.h"
 #include "frmBalanceTimerEdit.h"
@@ -27,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -42,53 +38,26 @@ using namespace zerin::test;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms; a busy machine under sanitizers is slow
-
-class Be1TimerEndToEnd : public ::testing::Test
+class Be1TimerEndToEnd : public MainWindowTest
 {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(ConnectDatabase());
         gblnTimerBE1Aktiv = false;
-        // The serial settings as the start-up reads them (BE 1 hands them to
-        // the port when it opens); port 0 writes nothing.
-        gvarPort = 0;
-        gstrBaud = QStringLiteral("9600");
-        gstrParity = QStringLiteral("N");
-        gstrData = QStringLiteral("8");
-        gstrStop = QStringLiteral("1");
-        gvarShake = 0;
+        useSerialPortZero();
         registerTextWindows();
         registerLevel1TimerWindows();
         sonne = addDatei("SONNE", {"AB", "C"});
-        window = std::make_unique<Zerin>();
-        window->resize(1200, 850);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         setClock(nullptr);
-        resetUserLocale();
         gblnTimerBE1Aktiv = false;
         gintTimerBE1Armed = 0;
         gintBE1RunDone = 0;
     }
 
-    // Runs `act` once the modal window of this form is open.
-    void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)
-    {
-        test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
-    }
     // Processes events until `done` holds; false when it does not in time.
     static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
     {
@@ -106,17 +75,7 @@ protected:
     {
         return WindowRegistry::instance().windowsOfForm("frmBalance1").value(0);
     }
-    static QAction* toolbarKey(QWidget* w, const QString& key)
-    {
-        for (QAction* a : w->findChild<QToolBar*>("Toolbar1")->actions())
-            if (a->data().toString() == key)
-                return a;
-        return nullptr;
-    }
 
-    TestFolder folder;
-    ScriptedPrompt prompt;
-    std::unique_ptr<Zerin> window;
     qint32 sonne = 0;
 };
 

@@ -7,15 +7,12 @@
 #include "../model/BerlinTime.h"
 #include "Clock.h"
 #include "Database.h"
+#include "MainWindowTest.h"
 #include "RecurringFixture.h"
 #include "RecurringTimerWindows.h"
 #include "ReportPreview.h"
 #include "ReportRenderer.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "TestFolder.h"
 #include "TimerListFill.h"
-#include "UserLocale.h"
 #include "VbTimer.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
@@ -29,7 +26,6 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QProcess>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -40,8 +36,6 @@ using namespace zerin;
 using namespace zerin::test;
 
 namespace {
-
-constexpr int kGenerous = 10000; // ms
 
 // Tuesday, 5 March 2024, 07:59:00: the once-entries of the fixture are due a
 // minute later.
@@ -124,18 +118,19 @@ void addEveryRule(qint32 level, qint32 first, qint32 objectA, qint32 objectB)
               {"EndeDatum", "'2024-03-01 00:00:00'"}});
 }
 
-class TimerListEndToEnd : public ::testing::Test
+class TimerListEndToEnd : public MainWindowTest
 {
 protected:
+    TimerListEndToEnd() : MainWindowFixture(MainWindowPlacement::ofSize(1400, 900)) {}
+
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
         setClock(&clock);
         clock.set(kNow);
-        ASSERT_TRUE(ConnectDatabase());
+        MainWindowFixture::SetUp();
+    }
+    void beforeMainWindow() override
+    {
         registerRecurringTimerWindows();
 
         const qint32 energie = addDatei(QStringLiteral("ENERGIE"));
@@ -147,29 +142,16 @@ protected:
         addEveryRule(2, 1, energie, wasser);
         addEveryRule(3, 1, see, wald);
         addEveryRule(5, 101, licht, ruhe);
-
-        window = std::make_unique<Zerin>();
-        window->resize(1400, 900);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         setClock(nullptr);
-        resetUserLocale();
     }
 
     frmBalanceTimer2* openFromMenu(int level)
     {
-        auto* item = window->findChild<QAction*>(QStringLiteral("Timer%1").arg(level));
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
+        chooseMenu(QStringLiteral("Timer%1").arg(level));
         const QList<QWidget*> found =
             WindowRegistry::instance().windowsWithCaption(QStringLiteral("Timer BE %1").arg(level));
         EXPECT_EQ(found.size(), 1);
@@ -205,10 +187,7 @@ protected:
         poll->start();
     }
 
-    TestFolder folder;
-    ScriptedPrompt prompt;
     FakeClock clock;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_F(TimerListEndToEnd, ReadSortWatchDeletePreviewAndPrintFromTheMainWindow)

@@ -8,14 +8,11 @@
 #include "Clock.h"
 #include "Database.h"
 #include "DialogFrameChecks.h"
+#include "MainWindowTest.h"
 #include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecurringTimerWindows.h"
-#include "Schema.h"
-#include "ScriptedPrompt.h"
-#include "TestFolder.h"
 #include "TimerListFill.h"
-#include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 #include "frmBalanceTimer2.h"
@@ -28,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -42,45 +38,33 @@ using namespace zerin::test;
 
 namespace {
 
-constexpr int kGenerous = 10000; // ms
 const QDateTime kNow(QDate(2024, 3, 5), QTime(7, 59, 0));
 
-class EditorEndToEnd : public ::testing::TestWithParam<int>
+class EditorEndToEnd : public MainWindowTestWithParam<int>
 {
 protected:
+    EditorEndToEnd() : MainWindowFixture(MainWindowPlacement::ofSize(1400, 900)) {}
+
     void SetUp() override
     {
-        WindowRegistry::instance().clear();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        setUserLocale(QLocale(QLocale::German, QLocale::Germany));
         setClock(&clock);
         clock.set(kNow);
-        ASSERT_TRUE(ConnectDatabase());
+        MainWindowFixture::SetUp();
+    }
+    void beforeMainWindow() override
+    {
         registerRecurringTimerWindows();
         registerPictureWindows();
-        window = std::make_unique<Zerin>();
-        window->resize(1400, 900);
-        window->show();
-        window->registerAsMain();
-        QApplication::setActiveWindow(window.get());
     }
     void TearDown() override
     {
-        window.reset();
-        WindowRegistry::instance().clear();
-        gfrmMain = nullptr;
+        MainWindowFixture::TearDown();
         setClock(nullptr);
-        resetUserLocale();
     }
 
     frmBalanceTimer2* openFromMenu(int level)
     {
-        auto* item = window->findChild<QAction*>(QStringLiteral("Timer%1").arg(level));
-        EXPECT_NE(item, nullptr);
-        if (!item)
-            return nullptr;
-        item->trigger();
+        chooseMenu(QStringLiteral("Timer%1").arg(level));
         const QList<QWidget*> found =
             WindowRegistry::instance().windowsWithCaption(QStringLiteral("Timer BE %1").arg(level));
         return found.isEmpty() ? nullptr : qobject_cast<frmBalanceTimer2*>(found.first());
@@ -127,10 +111,7 @@ protected:
         return rs ? rs->value(0).toInt() : -1;
     }
 
-    TestFolder folder;
-    ScriptedPrompt prompt;
     FakeClock clock;
-    std::unique_ptr<Zerin> window;
 };
 
 TEST_P(EditorEndToEnd, CreateWatchEditAndRefuseFromTheMainWindow)
@@ -240,7 +221,7 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
             expectOwnedBy(&e, window.get());
             expectCentredOn(&e, e.screen()->availableGeometry());
 
-            whenModalOpens(
+            test::whenModalOpens(
                 &e, QStringLiteral("frmTage"),
                 [&](QWidget* picker) {
                     ++dialogsSeen;
@@ -254,7 +235,7 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
             e.findChild<QPushButton*>("cmdTage")->click();
 
             if (level == 3) {
-                whenModalOpens(
+                test::whenModalOpens(
                     &e, QStringLiteral("frmBalance3Edit"),
                     [&](QWidget* view) {
                         ++dialogsSeen;
