@@ -1,17 +1,9 @@
-#include "AdminWindows.h"
-#include "CodeCreatorWindows.h"
 #include "DatabaseBackup.h"
-#include "ExchangeWindows.h"
-#include "GeneratorWindows.h"
 #include "HeapTuning.h"
-#include "Level1TimerWindows.h"
 #include "MessageBoxPrompt.h"
-#include "PictureWindows.h"
-#include "RecurringTimerWindows.h"
-#include "ReportLaunchers.h"
+#include "ProgramWindows.h"
 #include "Reporter.h"
 #include "StartupSequence.h"
-#include "TextWindows.h"
 #include "ToolbarIcons.h"
 #include "UserLocale.h"
 #include "Zerin.h"
@@ -63,19 +55,9 @@ int main(int argc, char** argv)
         MsgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
     });
 
-    // The level windows open through the registry, also the one a start
-    // level opens during the start-up.
-    registerTextWindows();
-    registerGeneratorWindows();
-    registerPictureWindows();
-    registerCodeCreatorWindows();
-    registerLevel1TimerWindows();
-    registerRecurringTimerWindows();
-    registerAdminWindows();
-    registerExchangeWindows();
-    // The main window's "S&eitenansicht" and "D&rucken" print the active level
-    // window's file object.
-    Zerin::setPrintLauncher(&report::PrintDatei);
+    // Every window opens through the registry, also the level a start level
+    // opens during the start-up.
+    registerProgramWindows();
 
     // The start-up runs for the main window; a second instance ends here
     // without having touched anything. It removes what a backup or restore that

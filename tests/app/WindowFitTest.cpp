@@ -6,18 +6,10 @@
 // headers and the status-bar panels, also in the states where their texts
 // change while the program runs), no control over the edge of its frame.
 // With ZERIN_GRAB_DIR set, each window is written there as it was measured.
-#include "AdminWindows.h"
-#include "CodeCreatorWindows.h"
 #include "Database.h"
-#include "ExchangeWindows.h"
-#include "GeneratorWindows.h"
-#include "Level1TimerWindows.h"
 #include "MainWindowTest.h"
 #include "Misfits.h"
-#include "PictureWindows.h"
-#include "RecurringTimerWindows.h"
-#include "ReportLaunchers.h"
-#include "TextWindows.h"
+#include "ProgramWindows.h"
 #include "Twips.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
@@ -85,15 +77,7 @@ protected:
               "INSERT INTO tblKundeZerin (idKunde, dtZuname, dtVorname) VALUES (1, 'Müller', "
               "'Anna')"})
             ASSERT_TRUE(ExecuteSQL(QString::fromUtf8(sql))) << sql;
-        registerTextWindows();
-        registerGeneratorWindows();
-        registerPictureWindows();
-        registerCodeCreatorWindows();
-        registerLevel1TimerWindows();
-        registerRecurringTimerWindows();
-        registerAdminWindows();
-        registerExchangeWindows();
-        Zerin::setPrintLauncher(&report::PrintDatei);
+        registerProgramWindows();
     }
     void TearDown() override
     {
