@@ -2,12 +2,12 @@
 // and moves what follows down, over pages as they come; one that may not grow
 // shows whole lines only, the last ending in "…". Never part of a line.
 #include "PdfText.h"
+#include "ReportPdfTest.h"
 #include "ReportRenderer.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -83,19 +83,7 @@ bool inked(const QImage& image, const QRect& twips)
     return false;
 }
 
-class ReportGrowthTest : public ::testing::Test
-{
-protected:
-    QString write(const Report& report)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
-        QString error;
-        EXPECT_TRUE(ReportRenderer(report).writePdf(path, &error)) << error.toStdString();
-        return path;
-    }
-
-    QTemporaryDir m_dir;
-};
+using ReportGrowthTest = zerin::test::ReportPdfTest;
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "ReportRenderer.h"
 #include "PdfText.h"
+#include "ReportPdfTest.h"
 
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zerin::report;
@@ -61,19 +61,7 @@ Report listReport(const QStringList& names)
     return r;
 }
 
-class ReportRendererTest : public ::testing::Test
-{
-protected:
-    QString write(const Report& report)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
-        QString error;
-        EXPECT_TRUE(ReportRenderer(report).writePdf(path, &error)) << error.toStdString();
-        return path;
-    }
-
-    QTemporaryDir m_dir;
-};
+using ReportRendererTest = zerin::test::ReportPdfTest;
 
 } // namespace
 
