@@ -2,7 +2,8 @@
 
 // A small level window for the address tab alone: it holds the tab, answers
 // the panel-host interface with a term it is told and takes the text
-// addresses the output chooser writes back.
+// addresses the output chooser writes back. A stub that holds more panels
+// builds on it and puts them above the tab.
 
 #include "AddressTabs.h"
 #include "PanelHost.h"
@@ -14,19 +15,16 @@
 
 namespace zerin::test {
 
-class AddressTabsHostStub final : public QWidget,
-                                  public ILevelWindow,
-                                  public ITextAddressTarget,
-                                  public IPanelHost
+class AddressTabsHostStub : public QWidget,
+                            public ILevelWindow,
+                            public ITextAddressTarget,
+                            public IPanelHost
 {
 public:
-    explicit AddressTabsHostStub(int level = 2, AddressTabsOptions tabs = {}) : m_level(level)
+    explicit AddressTabsHostStub(int level = 2, AddressTabsOptions tabs = {})
+        : AddressTabsHostStub(level, TabLast{})
     {
-        registerWindow(this, QStringLiteral("frmBalance%1").arg(level));
-        setWindowTitle(QStringLiteral("BE %1").arg(level));
-        auto* layout = new QVBoxLayout(this);
-        addressTabs = new AddressTabs(this, tabs, this);
-        layout->addWidget(addressTabs);
+        addAddressTabs(tabs);
     }
 
     // IPanelHost
@@ -49,8 +47,28 @@ public:
     std::optional<ListItemRef> term;
     AddressTabs* addressTabs = nullptr;
 
+protected:
+    // The window without its tab yet: what stands above the tab goes into
+    // hostLayout() first, addAddressTabs() then adds the tab below it.
+    struct TabLast
+    {
+    };
+    AddressTabsHostStub(int level, TabLast) : m_level(level)
+    {
+        registerWindow(this, QStringLiteral("frmBalance%1").arg(level));
+        setWindowTitle(QStringLiteral("BE %1").arg(level));
+        m_layout = new QVBoxLayout(this);
+    }
+    QVBoxLayout* hostLayout() const { return m_layout; }
+    void addAddressTabs(AddressTabsOptions tabs)
+    {
+        addressTabs = new AddressTabs(this, tabs, this);
+        m_layout->addWidget(addressTabs);
+    }
+
 private:
     int m_level;
+    QVBoxLayout* m_layout = nullptr;
 };
 
 } // namespace zerin::test
