@@ -8,6 +8,7 @@
 #include "AnimationControl.h"
 #include "Globals.h"
 #include "LevelWindowTestSupport.h"
+#include "SpeedBarKeys.h"
 #include "TickerPanel.h"
 #include "Twips.h"
 
@@ -21,7 +22,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 using namespace zerin;
 using zerin::test::FakeEditor;
@@ -230,17 +233,9 @@ TEST_F(frmBalance1Test, StartHandsTheFocusToTheSpeedBarWhoseKeysSetTheSpeed)
     EXPECT_NE(speed->grab().toImage(), focused);
     speed->setFocus(Qt::TabFocusReason);
 
-    const struct
-    {
-        Qt::Key key;
-        int from;
-        int to;
-    } cases[] = {
-        {Qt::Key_Left, 100, 99},      {Qt::Key_Up, 100, 99},     {Qt::Key_Right, 100, 101},
-        {Qt::Key_Down, 100, 101},     {Qt::Key_PageUp, 100, 90}, {Qt::Key_PageDown, 100, 110},
-        {Qt::Key_Home, 100, 52},      {Qt::Key_End, 100, 167},   {Qt::Key_Left, 52, 52},
-        {Qt::Key_PageDown, 160, 167},
-    };
+    std::vector<test::SpeedBarKey> cases(std::begin(test::kSpeedBarKeys),
+                                         std::end(test::kSpeedBarKeys));
+    cases.push_back({Qt::Key_PageDown, 160, 167}); // less than a page short of the end
     for (const auto& c : cases) {
         speed->setValue(c.from);
         QTest::keyClick(QApplication::focusWidget(), c.key);

@@ -8,6 +8,7 @@
 #include "KovatDateBox.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "SpeedBarKeys.h"
 #include "TestFolder.h"
 #include "UserLocale.h"
 #include "WindowRegistry.h"
@@ -168,17 +169,7 @@ TEST_F(frmBalanceTimerEditTest, TheSpeedBarAnswersTheKeysAndItsLabelFollows)
     openEditor();
     QScrollBar* speed = editor->HScroll1();
     EXPECT_TRUE(speed->focusPolicy() & Qt::TabFocus);
-    const struct
-    {
-        Qt::Key key;
-        int from;
-        int to;
-    } cases[] = {
-        {Qt::Key_Left, 100, 99},  {Qt::Key_Up, 100, 99},     {Qt::Key_Right, 100, 101},
-        {Qt::Key_Down, 100, 101}, {Qt::Key_PageUp, 100, 90}, {Qt::Key_PageDown, 100, 110},
-        {Qt::Key_Home, 100, 52},  {Qt::Key_End, 100, 167},   {Qt::Key_Left, 52, 52},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::kSpeedBarKeys) {
         speed->setValue(c.from);
         QTest::keyClick(speed, c.key);
         EXPECT_EQ(speed->value(), c.to) << c.key << " from " << c.from;
