@@ -16,6 +16,7 @@
 #include "MainWindowTest.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
+#include "StoredRows.h"
 #include "TextToCode.h"
 #include "TextWindows.h"
 #include "WindowRegistry.h"
@@ -44,6 +45,7 @@
 
 using namespace zerin;
 using zerin::test::toolbarKey;
+using zerin::test::rows::storedTerms;
 
 namespace {
 
@@ -311,18 +313,6 @@ QSet<qint64> newObjects(const StoredObjects& before, const StoredObjects& after)
         if (!before.datei.contains(it.key()))
             out.insert(it.key());
     }
-    return out;
-}
-
-QStringList storedTerms(qint64 dateiNr)
-{
-    QStringList out;
-    RecordsetPtr rs = OpenRecordset(
-        QStringLiteral("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY "
-                       "DateibegriffNr")
-            .arg(dateiNr));
-    for (; rs && !rs->eof(); rs->moveNext())
-        out << rs->value(0).toString();
     return out;
 }
 

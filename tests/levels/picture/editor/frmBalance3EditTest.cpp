@@ -11,6 +11,7 @@
 #include "ScriptedPrompt.h"
 #include "ScriptedSlotChooser.h"
 #include "SlotChooser.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
@@ -31,6 +32,8 @@
 #include <gtest/gtest.h>
 
 using namespace zerin;
+using zerin::test::rows::addBild;
+using zerin::test::rows::addSlot;
 
 namespace {
 
@@ -86,22 +89,6 @@ protected:
         WindowRegistry::instance().clear();
     }
 
-    static qint32 addBild(const QString& name)
-    {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(name)));
-        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT max(BildNr) FROM Bild"));
-        return rs ? qint32(rs->value(0).toLongLong()) : 0;
-    }
-    static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
-    {
-        EXPECT_TRUE(
-            ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
-                                      "sort) VALUES ('%1', %2, %3, %4)")
-                           .arg(value)
-                           .arg(type)
-                           .arg(bildNr)
-                           .arg(sort)));
-    }
     // "sort:type:value" of an object's rows in sort order.
     static QStringList rows(qint32 bildNr)
     {

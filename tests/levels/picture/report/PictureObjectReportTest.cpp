@@ -8,6 +8,7 @@
 #include "ReportRenderer.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
 
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 using namespace zerin;
+using zerin::test::rows::addBild;
+using zerin::test::rows::addSlot;
 
 namespace {
 
@@ -33,22 +36,6 @@ protected:
     }
     void TearDown() override { setClock(nullptr); }
 
-    static qint32 addBild(const QString& name)
-    {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(name)));
-        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT max(BildNr) FROM Bild"));
-        return rs ? qint32(rs->value(0).toLongLong()) : 0;
-    }
-    static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
-    {
-        EXPECT_TRUE(
-            ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, "
-                                      "sort) VALUES ('%1', %2, %3, %4)")
-                           .arg(value)
-                           .arg(type)
-                           .arg(bildNr)
-                           .arg(sort)));
-    }
     QString pdfOf(const report::Report& r)
     {
         const QString path = out.filePath(QStringLiteral("bild.pdf"));

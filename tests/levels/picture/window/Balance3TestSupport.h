@@ -8,6 +8,7 @@
 #include "ListTexts.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "WindowRegistry.h"
@@ -36,21 +37,12 @@ protected:
     }
     void TearDown() override { endWindowTest(); }
 
-    static qint32 addBild(const QString& name)
-    {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(name)));
-        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Max(BildNr) FROM Bild"));
-        return rs ? qint32(rs->value(0).toLongLong()) : 0;
-    }
+    static qint32 addBild(const QString& name) { return rows::addBild(name); }
     static void addSlot(qint32 bildNr, int sort, int type, const QString& value)
     {
-        EXPECT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, Bildtyp, "
-                                              "BildNr, sort) VALUES ('%1', %2, %3, %4)")
-                                   .arg(value)
-                                   .arg(type)
-                                   .arg(bildNr)
-                                   .arg(sort)));
+        rows::addSlot(bildNr, sort, type, value);
     }
+
     static int count(const QString& sql)
     {
         RecordsetPtr rs = OpenRecordset(sql);

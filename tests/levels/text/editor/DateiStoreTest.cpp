@@ -3,12 +3,14 @@
 #include "Database.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TextUtil.h"
 
 #include <gtest/gtest.h>
 
 using namespace zerin;
+using zerin::test::rows::storedTerms;
 
 namespace {
 
@@ -127,17 +129,6 @@ protected:
                                               "VALUES ('%1', %2)")
                                    .arg(term)
                                    .arg(dateiNr)));
-    }
-    static QStringList storedTerms(qint32 dateiNr)
-    {
-        QStringList out;
-        RecordsetPtr rs = OpenRecordset(
-            QStringLiteral("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY "
-                           "DateibegriffNr")
-                .arg(dateiNr));
-        for (; rs && !rs->eof(); rs->moveNext())
-            out << textOf(rs->value(0));
-        return out;
     }
     static QString storedRow(qint32 dateiNr)
     {

@@ -5,6 +5,7 @@
 #include "FakeWindows.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TextUtil.h"
 #include "TextWindows.h"
@@ -27,6 +28,7 @@
 using namespace zerin;
 using zerin::test::fakeCallLog;
 using zerin::test::FakeLevelWindow;
+using zerin::test::rows::storedTerms;
 
 namespace {
 
@@ -111,17 +113,6 @@ protected:
                                           "VALUES (%1, %2)")
                                .arg(SqlQuoteForTest(t))
                                .arg(nr)));
-    }
-    static QStringList storedTerms(qint32 nr)
-    {
-        QStringList out;
-        RecordsetPtr rs = OpenRecordset(
-            QStringLiteral("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1 ORDER BY "
-                           "DateibegriffNr")
-                .arg(nr));
-        for (; rs && !rs->eof(); rs->moveNext())
-            out << textOf(rs->value(0));
-        return out;
     }
     // "name|fore|back|BE" of one object, "<none>" when there is none.
     static QString storedRow(qint32 nr)
