@@ -184,43 +184,46 @@ private:
         fits(label, label->text(), "height", hint.height(), label->height());
     }
 
-    void measurePush(QPushButton* button)
+    static QStyleOptionButton buttonOption(QAbstractButton* button)
     {
-        if (button->text().isEmpty())
-            return;
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.text = button->text();
         opt.icon = button->icon();
         opt.iconSize = button->iconSize();
-        if (button->isDefault())
-            opt.features |= QStyleOptionButton::DefaultButton;
-        if (button->autoDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        if (button->isFlat())
-            opt.features |= QStyleOptionButton::Flat;
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        return opt;
+    }
+
+    // The caption (and its icon) against the room the style gives it.
+    void captionFits(QAbstractButton* button, const QStyleOptionButton& opt, const QRect& room)
+    {
         const QFontMetrics fm = button->fontMetrics();
         const int icon = opt.icon.isNull() ? 0 : opt.iconSize.width() + 4;
         fits(button, button->text(), "width", textWidth(fm, opt.text) + icon, room.width());
         fits(button, button->text(), "height", textHeight(fm, opt.text), room.height());
     }
 
+    void measurePush(QPushButton* button)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton opt = buttonOption(button);
+        if (button->isDefault())
+            opt.features |= QStyleOptionButton::DefaultButton;
+        if (button->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (button->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        captionFits(button, opt,
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button));
+    }
+
     void measureIndicator(QAbstractButton* button, QStyle::SubElement contents)
     {
         if (button->text().isEmpty())
             return;
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.icon = button->icon();
-        opt.iconSize = button->iconSize();
-        const QRect room = button->style()->subElementRect(contents, &opt, button);
-        const QFontMetrics fm = button->fontMetrics();
-        const int icon = opt.icon.isNull() ? 0 : opt.iconSize.width() + 4;
-        fits(button, button->text(), "width", textWidth(fm, opt.text) + icon, room.width());
-        fits(button, button->text(), "height", textHeight(fm, opt.text), room.height());
+        const QStyleOptionButton opt = buttonOption(button);
+        captionFits(button, opt, button->style()->subElementRect(contents, &opt, button));
         // The box or circle itself.
         const QStyle::PixelMetric indicator = contents == QStyle::SE_RadioButtonContents
                                                   ? QStyle::PM_ExclusiveIndicatorHeight
