@@ -40,10 +40,9 @@ QString timerSpeedText(const QVariant& speed, const QLocale& locale)
     return l.toString(numberOf(speed), 'f', 3);
 }
 
-QString timerErledigtText(const QVariant& status)
+QString timerErledigtText(const QString& status)
 {
-    const QString text = textOf(status);
-    return text.isEmpty() ? QStringLiteral(" ") : text.left(1);
+    return status.isEmpty() ? QStringLiteral(" ") : status.left(1);
 }
 
 QString timerDauerText(const QVariant& sendeZeit, const QVariant& zeitEinheit,

@@ -19,8 +19,9 @@ QString vbNumberText(double value, const QLocale& locale);
 QString timerDatumText(const QVariant& timerDatum);
 // "Geschw.": three decimals (0.167 -> "0,167").
 QString timerSpeedText(const QVariant& speed, const QLocale& locale);
-// "Erledigt": the status's first character, a blank for none.
-QString timerErledigtText(const QVariant& status);
+// "Erledigt": the status's first character, a blank for none (a Null status
+// reads as the empty text).
+QString timerErledigtText(const QString& status);
 // "Dauer": a blank, then the duration in the job's unit with its sign
 // (" 1,5 m", " 90 s", " 2 h"); a blank alone for no duration.
 QString timerDauerText(const QVariant& sendeZeit, const QVariant& zeitEinheit,

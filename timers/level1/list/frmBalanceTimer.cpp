@@ -157,6 +157,110 @@ void frmBalanceTimer::refreshTick()
     trapped([this] { FillTimerListe(true); });
 }
 
+namespace {
+
+// The whole list: every column of every job, in start order.
+const QString kListQuery =
+    QStringLiteral("SELECT Timer.*, Datei FROM Datei, Timer WHERE Datei.DateiNr = "
+                   "Timer.DateiNr ORDER BY TimerDatum, TimerID;");
+// What a refresh shows of the jobs already listed: their status. The same jobs
+// as the whole list (a job whose file object is gone is not listed), in no
+// order, so the database need not sort them every two seconds.
+const QString kStatusQuery =
+    QStringLiteral("SELECT TimerID, TimerErledigt FROM Timer WHERE DateiNr IN (SELECT "
+                   "DateiNr FROM Datei);");
+// What a refresh shows of a job not listed yet: its name and status, added in
+// the whole list's order.
+const QString kNewRowsQuery =
+    QStringLiteral("SELECT TimerID, TimerErledigt, Datei FROM Datei, Timer WHERE "
+                   "Datei.DateiNr = Timer.DateiNr ORDER BY TimerDatum, TimerID;");
+
+RecordsetPtr readJobs(const QString& sql)
+{
+    RecordsetPtr rs;
+    if (OpenRecordset(rs, sql) == QueryStatus::Failed)
+        throw std::runtime_error("Die Timerliste konnte nicht gelesen werden.");
+    return rs;
+}
+
+} // namespace
+
+void frmBalanceTimer::setStatus(ListedJob& job, const QString& erledigt)
+{
+    if (job.status != erledigt) {
+        job.status = erledigt;
+        job.item->setText(3, erledigt);
+    }
+}
+
+frmBalanceTimer::ListedJob& frmBalanceTimer::listedJob(qint64 timerId, const QString& name,
+                                                       bool& added)
+{
+    ListedJob& job = m_items[timerId];
+    if (!job.item) {
+        const QString key = QString::number(timerId) + QLatin1Char('K');
+        QTreeWidgetItem* item = new QTreeWidgetItem(lvwTimerListe());
+        job.item = item;
+        item->setText(0, name);
+        item->setData(0, kBe1TimerKeyRole, key);
+        item->setData(0, kBe1TimerTagRole, key);
+        for (int c : {2, 4, 5})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        added = true;
+    }
+    return job;
+}
+
+bool frmBalanceTimer::refreshStatuses()
+{
+    bool unlisted = false;
+    if (RecordsetPtr rs = readJobs(kStatusQuery)) {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            const auto it = m_items.find(rs->value(0).toLongLong());
+            if (it == m_items.end())
+                unlisted = true;
+            else
+                setStatus(*it, timerErledigtText(rs->text(1)));
+        }
+    }
+    bool added = false;
+    if (unlisted) {
+        if (RecordsetPtr rs = readJobs(kNewRowsQuery)) {
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                const qint64 id = rs->value(0).toLongLong();
+                if (!m_items.contains(id))
+                    setStatus(listedJob(id, rs->text(2), added), timerErledigtText(rs->text(1)));
+            }
+        }
+    }
+    return added;
+}
+
+bool frmBalanceTimer::fillAll()
+{
+    RecordsetPtr rs = readJobs(kListQuery);
+    lvwTimerListe()->clear();
+    m_items.clear();
+    const QLocale locale = userLocale();
+    bool added = false;
+    if (rs) {
+        const int cId = fieldIndex(*rs, QStringLiteral("TimerID"));
+        const int cDatei = fieldIndex(*rs, QStringLiteral("Datei"));
+        const int cStatus = fieldIndex(*rs, QStringLiteral("TimerErledigt"));
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            ListedJob& job = listedJob(rs->value(cId).toLongLong(), rs->text(cDatei), added);
+            setStatus(job, timerErledigtText(rs->text(cStatus)));
+            QTreeWidgetItem* item = job.item;
+            item->setText(1, timerDatumText(rs->value(QStringLiteral("TimerDatum"))));
+            item->setText(2, timerSpeedText(rs->value(QStringLiteral("TimerSpeed")), locale));
+            item->setText(4, timerDauerText(rs->value(QStringLiteral("TimerSendeZeit")),
+                                            rs->value(QStringLiteral("ZeitEinheit")), locale));
+            item->setText(5, timerAnzahlText(rs->value(QStringLiteral("TimerAnzahl")), locale));
+        }
+    }
+    return added;
+}
+
 void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
 {
     // A fill that fails leaves the refresh paused; the next fill that ends
@@ -167,48 +271,7 @@ void frmBalanceTimer::FillTimerListe(bool blnRefreshOnly)
     if (QTreeWidgetItem* item = selectedItem(list))
         position = list->indexOfTopLevelItem(item) + 1;
 
-    RecordsetPtr rs;
-    const QueryStatus status =
-        OpenRecordset(rs, QStringLiteral("SELECT Timer.*, Datei FROM Datei, Timer WHERE "
-                                         "Datei.DateiNr = Timer.DateiNr ORDER BY TimerDatum, "
-                                         "TimerID;"));
-    if (status == QueryStatus::Failed)
-        throw std::runtime_error("Die Timerliste konnte nicht gelesen werden.");
-    if (!blnRefreshOnly) {
-        list->clear();
-        m_items.clear();
-    }
-    const QLocale locale = userLocale();
-    bool added = false;
-    if (rs) {
-        const int cId = fieldIndex(*rs, QStringLiteral("TimerID"));
-        const int cDatei = fieldIndex(*rs, QStringLiteral("Datei"));
-        const int cStatus = fieldIndex(*rs, QStringLiteral("TimerErledigt"));
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QString key = QString::number(rs->value(cId).toInt()) + QLatin1Char('K');
-            QTreeWidgetItem*& item = m_items[key];
-            if (!item) {
-                item = new QTreeWidgetItem(list);
-                item->setText(0, textOf(rs->value(cDatei)));
-                item->setData(0, kBe1TimerKeyRole, key);
-                item->setData(0, kBe1TimerTagRole, key);
-                for (int c : {2, 4, 5})
-                    item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-                added = true;
-            }
-            const QString erledigt = timerErledigtText(rs->value(cStatus));
-            if (item->text(3) != erledigt)
-                item->setText(3, erledigt);
-            if (!blnRefreshOnly) {
-                item->setText(1, timerDatumText(rs->value(QStringLiteral("TimerDatum"))));
-                item->setText(2, timerSpeedText(rs->value(QStringLiteral("TimerSpeed")), locale));
-                item->setText(4, timerDauerText(rs->value(QStringLiteral("TimerSendeZeit")),
-                                                rs->value(QStringLiteral("ZeitEinheit")), locale));
-                item->setText(5, timerAnzahlText(rs->value(QStringLiteral("TimerAnzahl")), locale));
-            }
-        }
-    }
-    rs.reset();
+    const bool added = blnRefreshOnly ? refreshStatuses() : fillAll();
     // The start column is at least as wide as its head and its date texts.
     if (!blnRefreshOnly) {
         const int fit = qMax(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1),

@@ -63,6 +63,17 @@ private:
     void buildButtons();
     void Form_Load();
     void FillTimerListe(bool blnRefreshOnly);
+    // The two ways of a fill; each tells whether it added a row.
+    bool fillAll();
+    bool refreshStatuses();
+    struct ListedJob
+    {
+        QTreeWidgetItem* item = nullptr;
+        QString status; // what the item's "Erledigt" shows
+    };
+    // The job's row, added with the file object's name when it is not listed.
+    ListedJob& listedJob(qint64 timerId, const QString& name, bool& added);
+    static void setStatus(ListedJob& job, const QString& erledigt);
     void DeleteErledigte();
     void openEditor(qint32 timerId);
     // Tells the user and gives true while the timer is on.
@@ -71,8 +82,9 @@ private:
     Be1Timer* m_timer = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
-    // The list's items by key, so that a refresh finds a row at once.
-    QHash<QString, QTreeWidgetItem*> m_items;
+    // The list's items by TimerID, so that a refresh finds a row at once and
+    // compares its status without reading the item.
+    QHash<qint64, ListedJob> m_items;
     bool m_unloaded = false;
 };
 

@@ -1,6 +1,6 @@
-// The BE 1 timer list's 2-second refresh over 2,000 jobs against reading the
-// same query into a recordset alone. Prints both medians, their ratio and the
-// pass against the sender's 7 ms tick.
+// The BE 1 timer list's 2-second refresh over 2,000 listed jobs against reading
+// every job's key and status alone, the least a refresh can do. Prints both
+// medians, their ratio and the pass against the sender's 7 ms tick.
 #include "BenchMedians.h"
 #include "Clock.h"
 #include "Database.h"
@@ -20,9 +20,8 @@ using namespace zerin;
 namespace {
 
 constexpr int kJobs = 2000;
-const QString kListQuery = QStringLiteral(
-    "SELECT Timer.*, Datei FROM Datei, Timer WHERE Datei.DateiNr = Timer.DateiNr ORDER BY "
-    "TimerDatum, TimerID;");
+const QString kStatusQuery = QStringLiteral(
+    "SELECT TimerID, TimerErledigt FROM Timer WHERE DateiNr IN (SELECT DateiNr FROM Datei);");
 
 void fill()
 {
@@ -56,16 +55,24 @@ void BM_RefreshPass(benchmark::State& state)
         window.refreshTick();
 }
 
-void BM_BareQuery(benchmark::State& state)
+// The least a refresh can do: read every listed job's key and status.
+void BM_BareStatusRead(benchmark::State& state)
 {
     for (auto _ : state) {
-        RecordsetPtr rs = OpenRecordset(kListQuery);
-        benchmark::DoNotOptimize(rs.get());
+        RecordsetPtr rs = OpenRecordset(kStatusQuery);
+        qint64 keys = 0;
+        qsizetype chars = 0;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            keys += rs->value(0).toLongLong();
+            chars += rs->text(1).size();
+        }
+        benchmark::DoNotOptimize(keys);
+        benchmark::DoNotOptimize(chars);
     }
 }
 
 BENCHMARK(BM_RefreshPass)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareQuery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStatusRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -91,10 +98,11 @@ int main(int argc, char** argv)
     test::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double pass = reporter.median("BM_RefreshPass");
-    const double bare = reporter.median("BM_BareQuery");
+    const double bare = reporter.median("BM_BareStatusRead");
     if (bare > 0)
-        std::printf("\n%d jobs, medians: the refresh pass %.1f us, the bare query %.1f us, "
-                    "ratio %.2f (limit 1.50); the pass is %.1f %% of one 7 ms sender tick\n",
+        std::printf("\n%d jobs, medians: the refresh pass %.1f us (limit 2000 us), reading "
+                    "every key and status alone %.1f us, ratio %.2f (limit 1.50); the pass is "
+                    "%.1f %% of one 7 ms sender tick\n",
                     kJobs, pass, bare, pass / bare, pass / 70.0);
     gcnnDB().close();
     return 0;

@@ -48,7 +48,7 @@ TEST(Be1TimerTexts, SpeedStatusAndStart)
     EXPECT_EQ(timerSpeedText(0.052, QLocale(QLocale::English, QLocale::UnitedStates)), "0.052");
     EXPECT_EQ(timerErledigtText("A"), "A");
     EXPECT_EQ(timerErledigtText("xyz"), "x");
-    EXPECT_EQ(timerErledigtText(QVariant()), " ");
+    EXPECT_EQ(timerErledigtText(QString()), " ");
     EXPECT_EQ(timerErledigtText(""), " ");
 
     setUserLocale(kGerman);

@@ -176,6 +176,36 @@ TEST_F(frmBalanceTimerTest, TheRefreshSetsStatusesAndAddsNewRowsWithNameAndStatu
     EXPECT_EQ(column(5), (QStringList{" ", " 9 x"}));
 }
 
+// A refresh lists what a full reading of the list would: new jobs in start
+// order after the listed ones, no job whose file object is gone (neither a new
+// one nor a change of a listed one), and a status that changes back and forth.
+TEST_F(frmBalanceTimerTest, TheRefreshAddsInStartOrderAndSkipsJobsWithoutTheirObject)
+{
+    const qint32 gamma = addDatei(QStringLiteral("GAMMA"));
+    const qint32 listed = addJob({alpha, "#03/02/2026 08:00:00#", "'A'"});
+    const qint32 gone = addJob({gamma, "#03/02/2026 08:30:00#", "'A'"});
+    open();
+    ASSERT_EQ(column(0), (QStringList{"ALPHA", "GAMMA"}));
+
+    addJob({alpha, "#03/02/2026 09:00:00#", "'B'"});
+    addJob({beta, "#03/02/2026 06:00:00#", "'C'"});
+    addJob({gamma, "#03/02/2026 05:00:00#", "'D'"});
+    ExecuteSQL(QStringLiteral("UPDATE Timer SET TimerErledigt = 'x' WHERE TimerID IN (%1, %2);")
+                   .arg(listed)
+                   .arg(gone));
+    ExecuteSQL(QStringLiteral("DELETE FROM Datei WHERE DateiNr = %1;").arg(gamma));
+    window->refreshTick();
+    EXPECT_EQ(column(0), (QStringList{"ALPHA", "GAMMA", "BETA", "ALPHA"}));
+    EXPECT_EQ(column(3), (QStringList{"x", "A", "C", "B"}));
+
+    ExecuteSQL(
+        QStringLiteral("UPDATE Timer SET TimerErledigt = NULL WHERE TimerID = %1;").arg(listed));
+    window->refreshTick();
+    EXPECT_EQ(column(3), (QStringList{" ", "A", "C", "B"}));
+    window->refreshTick();
+    EXPECT_EQ(column(0).size(), 4) << "a refresh with nothing new adds nothing";
+}
+
 TEST_F(frmBalanceTimerTest, DeletingAsksWithTheDurationAndKeepsThePosition)
 {
     addJob({alpha, "#03/02/2026 08:00:00#", "'Z'", "NULL", "90"});
