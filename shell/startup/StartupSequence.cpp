@@ -193,9 +193,7 @@ StartupSequence::Outcome StartupSequence::run(IStartupHost& host)
 
 void StartupSequence::prepareFolders()
 {
-    if (!QDir().mkpath(gstrAppPath))
-        fail(QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden.")
-                 .arg(nativePath(gstrAppPath)));
+    // The data folder itself was made before the lock was taken in it.
     for (const char* name : {"Export", "Import", "Sicherung", "Bilder"}) {
         const QString path = gstrAppPath + QString::fromLatin1(name);
         const QFileInfo info(path);

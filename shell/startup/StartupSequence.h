@@ -70,7 +70,6 @@ public:
     static QString sectionFor(const QString& computerName);
 
 private:
-    void refuseSecondInstance();
     void prepareFolders();
     void prepareIniFile();
     void takeOverOldInstallation();
