@@ -128,14 +128,31 @@ QString complementOfFraction(const QString& fraction)
     return out;
 }
 
-// The typed number one step up or down, exactly and as plain digits (a "."
-// before a fraction, never an exponent). A result that no count can hold is
-// the overflow error the spin handlers report.
+// A result that no count can hold is the overflow error the spin handlers
+// and the save report.
 [[noreturn]] void throwOverflow()
 {
     throw std::overflow_error("Überlauf");
 }
 
+// The typed number as a count column stores it: its exact digits, never an
+// exponent. A number beyond the 32-bit range of the columns is the overflow
+// of its conversion.
+QString countText(const TypedNumber& n)
+{
+    if (compareTyped(n, kCountMax) > 0 || compareTyped(n, kCountMin) < 0)
+        throwOverflow();
+    if (n.isZero())
+        return QStringLiteral("0");
+    QString out = n.negative ? QStringLiteral("-") : QString();
+    out += n.whole.isEmpty() ? QStringLiteral("0") : n.whole;
+    if (!n.fraction.isEmpty())
+        out += u'.' + n.fraction;
+    return out;
+}
+
+// The typed number one step up or down, exactly and as plain digits (a "."
+// before a fraction, never an exponent); beyond a count, the overflow.
 QString stepped(const TypedNumber& n, int step)
 {
     if (n.whole.size() > kCountDigits)
@@ -156,32 +173,7 @@ QString stepped(const TypedNumber& n, int step)
         whole = 1;
         negative = step < 0;
     }
-    if (whole == 0 && fraction.isEmpty())
-        negative = false;
-    const qint64 limit = negative ? -kCountMin : kCountMax;
-    if (whole > limit || (whole == limit && !fraction.isEmpty()))
-        throwOverflow();
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += QString::number(whole);
-    if (!fraction.isEmpty())
-        out += u'.' + fraction;
-    return out;
-}
-
-// The typed number as a count column stores it: its exact digits, never an
-// exponent. A number beyond the 32-bit range of the columns is the overflow
-// of its conversion.
-QString countText(const TypedNumber& n)
-{
-    if (compareTyped(n, kCountMax) > 0 || compareTyped(n, kCountMin) < 0)
-        throwOverflow();
-    if (n.isZero())
-        return QStringLiteral("0");
-    QString out = n.negative ? QStringLiteral("-") : QString();
-    out += n.whole.isEmpty() ? QStringLiteral("0") : n.whole;
-    if (!n.fraction.isEmpty())
-        out += u'.' + n.fraction;
-    return out;
+    return countText({negative, whole == 0 ? QString() : QString::number(whole), fraction});
 }
 
 // A number box as the save writes it into its column. The box is read as its
