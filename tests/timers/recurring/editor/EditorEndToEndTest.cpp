@@ -208,31 +208,26 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
             expectDialogFrame(&e, true);
             expectOwnedBy(&e, window.get());
             expectCentredOn(&e, e.screen()->availableGeometry());
+            // A dialog of the editor, checked and closed once it opens.
+            const auto checkNextDialog = [&](const QString& form) {
+                test::whenModalOpens(
+                    &e, form,
+                    [&](QWidget* dialog) {
+                        ++dialogsSeen;
+                        expectDialogFrame(dialog, true);
+                        expectOwnedBy(dialog, &e);
+                        expectCentredOn(dialog, e.frameGeometry());
+                        dialog->close();
+                    },
+                    kGenerous);
+            };
 
-            test::whenModalOpens(
-                &e, QStringLiteral("frmTage"),
-                [&](QWidget* picker) {
-                    ++dialogsSeen;
-                    expectDialogFrame(picker, true);
-                    expectOwnedBy(picker, &e);
-                    expectCentredOn(picker, e.frameGeometry());
-                    picker->close();
-                },
-                kGenerous);
+            checkNextDialog(QStringLiteral("frmTage"));
             e.findChild<QRadioButton*>("optTaeglich_1")->click();
             e.findChild<QPushButton*>("cmdTage")->click();
 
             if (level == 3) {
-                test::whenModalOpens(
-                    &e, QStringLiteral("frmBalance3Edit"),
-                    [&](QWidget* view) {
-                        ++dialogsSeen;
-                        expectDialogFrame(view, true);
-                        expectOwnedBy(view, &e);
-                        expectCentredOn(view, e.frameGeometry());
-                        view->close();
-                    },
-                    kGenerous);
+                checkNextDialog(QStringLiteral("frmBalance3Edit"));
                 auto* candidates = e.findChild<QTreeWidget*>("lvwDatei");
                 candidates->setCurrentItem(candidates->topLevelItem(0));
                 e.showObject(false);
