@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "ExchangeKind.h"
 #include "Schema.h"
 #include "SqlLiterals.h"
 
@@ -103,6 +104,24 @@ inline void setTick(QAbstractItemView* list, int row, bool ticked)
     QAbstractItemModel* model = list->model();
     EXPECT_TRUE(model->setData(model->index(row, 0), ticked ? Qt::Checked : Qt::Unchecked,
                                Qt::CheckStateRole));
+}
+
+// An exchange file of the kind as the program writes it: the rowset's
+// namespaces, the schema of the kind's columns, then these rows.
+inline QByteArray exchangeXml(ExchangeKind kind, const QByteArray& rows)
+{
+    const QByteArray columns =
+        kind == ExchangeKind::Datei
+            ? "<s:AttributeType name='DateiNr'/><s:AttributeType name='Datei'/>"
+              "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
+              "<s:AttributeType name='DateiBegriff'/>"
+            : "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
+              "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
+              "<s:AttributeType name='sort'/>";
+    return "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+           "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
+           "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" +
+           columns + "</s:ElementType></s:Schema><rs:data>" + rows + "</rs:data></xml>";
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -25,8 +25,9 @@ inline void expectDialogFrame(QWidget* dialog, bool fixed)
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << name;
     EXPECT_TRUE(flags & Qt::WindowTitleHint) << name;
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << name;
-    if (dialog->windowHandle()) // what went to the platform, once shown
+    if (dialog->windowHandle()) { // what went to the platform, once shown
         EXPECT_EQ(dialog->windowHandle()->flags(), flags) << name;
+    }
     if (QLayout* layout = dialog->layout())
         layout->activate();
     if (fixed)

@@ -55,7 +55,8 @@ inline QStringList listedFiles(const QFileDialog& dialog)
 inline QStringList waitForListed(const QFileDialog& dialog, QStringList expected)
 {
     expected.sort(Qt::CaseInsensitive);
-    QTest::qWaitFor([&] { return listedFiles(dialog) == expected; }, 5000);
+    // The caller compares what is listed; a wait in vain shows there.
+    (void)QTest::qWaitFor([&] { return listedFiles(dialog) == expected; }, 5000);
     return listedFiles(dialog);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Database.h"
 #include "DateiListeReport.h"
+#include "PdfText.h"
 #include "ReportPreview.h"
 #include "ReportRenderer.h"
 #include "Schema.h"
@@ -10,39 +11,17 @@
 #include "TestFolder.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zerin;
 using namespace zerin::admin;
+using zerin::test::pdfPageCount;
+using zerin::test::pdfText;
 
 namespace {
-
-// The text of a PDF as pdftotext reads it in layout mode, blanks made single.
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-int pdfPageCount(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return -1;
-    const auto m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 class AddressReport : public ::testing::Test
 {

@@ -112,15 +112,10 @@ TEST(ExchangeImport, AnObjectThatComesAgainStopsTheList)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("x.xml"),
-              "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-              "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-              "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-              "<s:AttributeType name='DateiNr'/><s:AttributeType name='Datei'/>"
-              "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
-              "<s:AttributeType name='DateiBegriff'/></s:ElementType></s:Schema><rs:data>"
-              "<z:row DateiNr='1' Datei='a' DateiBegriff='1'/><z:row DateiNr='2' Datei='a'/>"
-              "<z:row DateiNr='1' Datei='a' DateiBegriff='2'/><z:row DateiNr='3' "
-              "Datei='c'/></rs:data></xml>");
+              exchangeXml(ExchangeKind::Datei,
+                          "<z:row DateiNr='1' Datei='a' DateiBegriff='1'/><z:row DateiNr='2' "
+                          "Datei='a'/><z:row DateiNr='1' Datei='a' DateiBegriff='2'/><z:row "
+                          "DateiNr='3' Datei='c'/>"));
     ScriptedPrompt prompt;
     ExchangeImport files(ExchangeKind::Datei);
     files.read(dir.filePath("x.xml"));
@@ -132,20 +127,8 @@ TEST(ExchangeImport, AnObjectThatComesAgainStopsTheList)
 QString readAs(ExchangeKind kind, const QTemporaryDir& dir, const QByteArray& rows,
                ExchangeImport& import)
 {
-    const QByteArray columns =
-        kind == ExchangeKind::Datei
-            ? "<s:AttributeType name='DateiNr'/><s:AttributeType name='Datei'/>"
-              "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
-              "<s:AttributeType name='DateiBegriff'/>"
-            : "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
-              "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
-              "<s:AttributeType name='sort'/>";
     const QString path = dir.filePath(QStringLiteral("kurz.xml"));
-    writeFile(path, "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-                    "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-                    "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" +
-                        columns + "</s:ElementType></s:Schema><rs:data>" + rows +
-                        "</rs:data></xml>");
+    writeFile(path, exchangeXml(kind, rows));
     ScriptedPrompt prompt;
     import.read(path);
     return prompt.texts().join(u'/');

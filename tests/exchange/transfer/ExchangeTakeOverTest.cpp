@@ -13,21 +13,6 @@ using namespace zerin::test;
 
 namespace {
 
-const QString kFileHead =
-    "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-    "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-    "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-    "<s:AttributeType name='DateiNr'/><s:AttributeType name='Datei'/>"
-    "<s:AttributeType name='ForeColor'/><s:AttributeType name='BackColor'/>"
-    "<s:AttributeType name='DateiBegriff'/></s:ElementType></s:Schema><rs:data>";
-const QString kPictureHead =
-    "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
-    "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>"
-    "<s:Schema id='RowsetSchema'><s:ElementType name='row'>"
-    "<s:AttributeType name='BildNr'/><s:AttributeType name='Bild'/>"
-    "<s:AttributeType name='BildBegriff'/><s:AttributeType name='BildTyp'/>"
-    "<s:AttributeType name='sort'/></s:ElementType></s:Schema><rs:data>";
-
 class ExchangeTakeOver : public ::testing::Test
 {
 protected:
@@ -48,9 +33,7 @@ protected:
     {
         const QString path =
             m_dir.filePath(kind == ExchangeKind::Datei ? "Zerin.xml" : "Zerin3.xml");
-        writeFile(path, ((kind == ExchangeKind::Datei ? kFileHead : kPictureHead) + rows +
-                         "</rs:data></xml>")
-                            .toUtf8());
+        writeFile(path, exchangeXml(kind, rows.toUtf8()));
         m_import = std::make_unique<ExchangeImport>(kind);
         m_import->read(path);
         EXPECT_TRUE(m_import->isRead());

@@ -55,16 +55,6 @@ private:
     QWidget m_widget;
 };
 
-QStringList checked(const QAbstractItemView* list)
-{
-    return listTicks(list);
-}
-
-QStringList column(const QAbstractItemView* list, int c)
-{
-    return listColumn(list, c);
-}
-
 QString caption(const QAbstractItemView* list, int c)
 {
     return list->model()->headerData(c, Qt::Horizontal).toString();
@@ -148,10 +138,10 @@ TEST_F(ExchangeWindow, LoadsWithItsDefaultsAndItsTwoExportLists)
         EXPECT_NE(w->findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
     auto* files = child<QTreeWidget>(w.get(), "lvwDatei");
     // BE 5's own objects are not offered; names in the database's text order.
-    EXPECT_EQ(column(files, 1), QStringList({"apfel", "Zitrone"}));
-    EXPECT_EQ(checked(files), QStringList({"-", "-"}));
+    EXPECT_EQ(listColumn(files, 1), QStringList({"apfel", "Zitrone"}));
+    EXPECT_EQ(listTicks(files), QStringList({"-", "-"}));
     EXPECT_EQ(files->currentItem(), nullptr); // BE 1 is not open
-    EXPECT_EQ(column(child<QTreeWidget>(w.get(), "lvwBild"), 1), QStringList({"Garten"}));
+    EXPECT_EQ(listColumn(child<QTreeWidget>(w.get(), "lvwBild"), 1), QStringList({"Garten"}));
     EXPECT_EQ(files->headerItem()->text(1), "Dateien");
     auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
     EXPECT_EQ(caption(imp, 1), "Datei");
@@ -217,15 +207,15 @@ TEST_F(ExchangeWindow, ColumnClicksTickAllAndToggleTheSort)
     files->topLevelItem(1)->setCheckState(0, Qt::Checked);
     // "X" with item 1 unticked ticks all; the sort turns to column 1 descending.
     emit files->header()->sectionClicked(0);
-    EXPECT_EQ(checked(files), QStringList({"x", "x", "x"}));
+    EXPECT_EQ(listTicks(files), QStringList({"x", "x", "x"}));
     emit files->header()->sectionClicked(0);
-    EXPECT_EQ(checked(files), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listTicks(files), QStringList({"-", "-", "-"}));
     emit files->header()->sectionClicked(1);
-    EXPECT_EQ(column(files, 1), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(listColumn(files, 1), QStringList({"A", "B", "C"}));
     emit files->header()->sectionClicked(1);
-    EXPECT_EQ(column(files, 1), QStringList({"C", "B", "A"}));
+    EXPECT_EQ(listColumn(files, 1), QStringList({"C", "B", "A"}));
     emit files->header()->sectionClicked(1);
-    EXPECT_EQ(column(files, 1), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(listColumn(files, 1), QStringList({"A", "B", "C"}));
 }
 
 TEST_F(ExchangeWindow, ExportUnticksOnlyAfterTheSave)
@@ -237,11 +227,11 @@ TEST_F(ExchangeWindow, ExportUnticksOnlyAfterTheSave)
     files->topLevelItem(0)->setCheckState(0, Qt::Checked);
     prompt.answer(MsgResult::No);
     w->cmdExport_Click();
-    EXPECT_EQ(checked(files), QStringList({"x", "-"}));
+    EXPECT_EQ(listTicks(files), QStringList({"x", "-"}));
     EXPECT_FALSE(QFileInfo::exists(folder.file("Export/Zerin.xml")));
     prompt.answer(MsgResult::Yes);
     w->cmdExport_Click();
-    EXPECT_EQ(checked(files), QStringList({"-", "-"}));
+    EXPECT_EQ(listTicks(files), QStringList({"-", "-"}));
     EXPECT_TRUE(QFileInfo::exists(folder.file("Export/Zerin.xml")));
     EXPECT_EQ(prompt.texts(), QStringList({"Export von 1 Datei(en) jetzt starten?",
                                            "Export von 1 Datei(en) jetzt starten?"}));
@@ -255,26 +245,28 @@ TEST_F(ExchangeWindow, ImportPreviewFollowsClicksAndPageAndArrowKeys)
     auto* imp = child<QTreeView>(w.get(), "lvwImpDatei");
     auto* terms = child<QTreeView>(w.get(), "lvwDateiBegriffe");
     w->cmdEinlesen_Click();
-    EXPECT_EQ(column(imp, 1), QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
-    EXPECT_EQ(column(imp, 2), QStringList({"255", "", "0"}));
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
-    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(listColumn(imp, 1),
+              QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
+    EXPECT_EQ(listColumn(imp, 2), QStringList({"255", "", "0"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({"eins", "zwei", "drei"}));
     imp->setFocus();
     QTest::keyClick(imp, Qt::Key_Down);
-    EXPECT_EQ(column(terms, 0), QStringList({""}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({""}));
     QTest::keyClick(imp, Qt::Key_End); // moves, but the preview stays
     EXPECT_EQ(imp->currentIndex().row(), 2);
-    EXPECT_EQ(column(terms, 0), QStringList({""}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({""}));
     QTest::keyClick(imp, Qt::Key_PageUp);
-    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({"eins", "zwei", "drei"}));
     QTest::keyClick(imp, Qt::Key_Home);
     QTest::keyClick(imp, Qt::Key_PageDown);
-    EXPECT_EQ(column(terms, 0), QStringList({"Zeile 1\r\nZeile 2", QString::fromUtf8("Tür <zu>")}));
+    EXPECT_EQ(listColumn(terms, 0),
+              QStringList({"Zeile 1\r\nZeile 2", QString::fromUtf8("Tür <zu>")}));
     QTest::keyClick(imp, Qt::Key_Up);
-    EXPECT_EQ(column(terms, 0), QStringList({""}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({""}));
     const QRect first = imp->visualRect(imp->model()->index(0, 1));
     QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({"eins", "zwei", "drei"}));
     EXPECT_TRUE(queryRows("SELECT DateiNr FROM Datei;").isEmpty());
     EXPECT_TRUE(prompt.texts().isEmpty());
 
@@ -315,32 +307,33 @@ TEST_F(ExchangeWindow, ImportListTicksByItsBoxesAndItsColumnXAndNeverSorts)
     // The user ticks a row in its box; that selects no row, so the preview
     // stays with the selected one.
     QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, checkBoxOf(imp, 2));
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "x"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "x"}));
     EXPECT_EQ(imp->currentIndex().row(), 0);
-    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({"eins", "zwei", "drei"}));
     QTest::mouseClick(imp->viewport(), Qt::LeftButton, {}, checkBoxOf(imp, 2));
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "-"}));
     // "X" ticks every row when row 1 is unticked, and unticks every row when
     // it is ticked, whatever the others were.
     setTick(imp, 1, true);
     emit imp->header()->sectionClicked(0);
-    EXPECT_EQ(checked(imp), QStringList({"x", "x", "x"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"x", "x", "x"}));
     setTick(imp, 2, false);
     emit imp->header()->sectionClicked(0);
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "-"}));
     // Any other column does nothing: no tick, no sort.
     setTick(imp, 1, true);
     emit imp->header()->sectionClicked(1);
-    EXPECT_EQ(checked(imp), QStringList({"-", "x", "-"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "x", "-"}));
     QTest::mouseClick(
         imp->header()->viewport(), Qt::LeftButton, {},
         QPoint(imp->header()->sectionViewportPosition(1) + 5, imp->header()->height() / 2));
     EXPECT_FALSE(imp->isSortingEnabled());
-    EXPECT_EQ(column(imp, 1), QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
+    EXPECT_EQ(listColumn(imp, 1),
+              QStringList({"Apfel", "Birne", QString::fromUtf8("Größe & 'Maß'")}));
     // Reading the file again lists its rows again, none ticked.
     w->cmdEinlesen_Click();
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
-    EXPECT_EQ(column(terms, 0), QStringList({"eins", "zwei", "drei"}));
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listColumn(terms, 0), QStringList({"eins", "zwei", "drei"}));
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
@@ -358,8 +351,8 @@ TEST_F(ExchangeWindow, TakeOverCountsTheTickedRowsAndRefillsTheExportList)
     main.panel1.clear();
     w->cmdImport_Click();
     EXPECT_EQ(main.panel1, QStringList({"Übernahme Datei: 1", "Übernahme Datei: 2", ""}));
-    EXPECT_EQ(checked(imp), QStringList({"-", "-", "-"}));
-    EXPECT_EQ(column(child<QTreeWidget>(w.get(), "lvwDatei"), 1),
+    EXPECT_EQ(listTicks(imp), QStringList({"-", "-", "-"}));
+    EXPECT_EQ(listColumn(child<QTreeWidget>(w.get(), "lvwDatei"), 1),
               QStringList({"Apfel", QString::fromUtf8("Größe & 'Maß'")}));
     EXPECT_EQ(queryRows("SELECT Datei.Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON "
                         "Datei.DateiNr = Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),

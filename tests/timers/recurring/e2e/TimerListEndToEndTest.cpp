@@ -157,18 +157,6 @@ protected:
         EXPECT_EQ(found.size(), 1);
         return found.isEmpty() ? nullptr : qobject_cast<frmBalanceTimer2*>(found.first());
     }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& key)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, kTimerKeyRole).toString() == key)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-    static int status(QTreeWidget* list, const QString& key)
-    {
-        QTreeWidgetItem* item = row(list, key);
-        return item ? item->data(0, kTimerStatusRole).toInt() : -1;
-    }
     // Closes the next modal dialog (preview or print dialog) once it shows;
     // gives its object name through `seen`.
     void closeNextModal(QString* seen)
@@ -209,29 +197,30 @@ TEST_F(TimerListEndToEnd, ReadSortWatchDeletePreviewAndPrintFromTheMainWindow)
                             "Anna Berg, Carl Dorn",
                             ""};
     for (int c = 0; c < 8; ++c)
-        EXPECT_EQ(row(list2, "1K")->text(c), first[c]) << "column " << c + 1;
-    EXPECT_EQ(row(list2, "2K")->text(3), QStringLiteral("Täglich, Einzelne Tage 1, 5, 15-20"));
-    EXPECT_EQ(row(list2, "2K")->text(4),
+        EXPECT_EQ(timerRow(list2, "1K")->text(c), first[c]) << "column " << c + 1;
+    EXPECT_EQ(timerRow(list2, "2K")->text(3), QStringLiteral("Täglich, Einzelne Tage 1, 5, 15-20"));
+    EXPECT_EQ(timerRow(list2, "2K")->text(4),
               QStringLiteral("Alle 30 Minute(n), von 08:00:00 bis 20:00:00"));
-    EXPECT_EQ(row(list2, "3K")->text(3), QStringLiteral("Wöchentlich, Alle 2 Woche(n),  Mo Fr"));
-    EXPECT_EQ(row(list2, "4K")->text(2), QStringLiteral("31.12.2025 23:59:59"));
-    EXPECT_EQ(row(list2, "4K")->text(5), QStringLiteral("1 Stunden"));
-    EXPECT_EQ(row(list2, "5K")->text(3),
+    EXPECT_EQ(timerRow(list2, "3K")->text(3),
+              QStringLiteral("Wöchentlich, Alle 2 Woche(n),  Mo Fr"));
+    EXPECT_EQ(timerRow(list2, "4K")->text(2), QStringLiteral("31.12.2025 23:59:59"));
+    EXPECT_EQ(timerRow(list2, "4K")->text(5), QStringLiteral("1 Stunden"));
+    EXPECT_EQ(timerRow(list2, "5K")->text(3),
               QStringLiteral("Monatlich, Alle 1 Monat(e), am letzten Freitag "));
-    EXPECT_EQ(row(list2, "6K")->text(3),
+    EXPECT_EQ(timerRow(list2, "6K")->text(3),
               QStringLiteral("Jährlich, Am 24 Tag, Im 12 Monat, Alle 1 Jahr(e), "));
-    EXPECT_EQ(row(three->lvwTimerListe(), "1K")->text(0), QStringLiteral("SEE, WALD"));
-    EXPECT_EQ(row(five->lvwTimerListe(), "101K")->text(0), QStringLiteral("LICHT, RUHE"));
-    EXPECT_EQ(status(list2, "7K"), 2);
+    EXPECT_EQ(timerRow(three->lvwTimerListe(), "1K")->text(0), QStringLiteral("SEE, WALD"));
+    EXPECT_EQ(timerRow(five->lvwTimerListe(), "101K")->text(0), QStringLiteral("LICHT, RUHE"));
+    EXPECT_EQ(timerStatus(list2, "7K"), 2);
 
     // The once-entry a minute ahead: waiting, green from the second after its
     // time, yellow once its 60 seconds are over; the window's own 2-second
     // refresh renews the icon.
-    EXPECT_EQ(status(list2, "1K"), 3);
+    EXPECT_EQ(timerStatus(list2, "1K"), 3);
     clock.set(QDateTime(kNow.date(), QTime(8, 0, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list2, "1K") == 1; }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerStatus(list2, "1K") == 1; }, kGenerous));
     clock.set(QDateTime(kNow.date(), QTime(8, 1, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list2, "1K") == 3; }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerStatus(list2, "1K") == 3; }, kGenerous));
 
     // Sorting: by the start through the database, by the frequency's text.
     emit list2->header()->sectionClicked(1);
@@ -245,7 +234,7 @@ TEST_F(TimerListEndToEnd, ReadSortWatchDeletePreviewAndPrintFromTheMainWindow)
     two->toolbarButtonClick(QStringLiteral("deletecomplete"));
     EXPECT_EQ(prompt.texts().last(), QStringLiteral("Es wurde(n) 1 Datei(en) gelöscht."));
     EXPECT_EQ(list2->topLevelItemCount(), 6);
-    EXPECT_EQ(row(list2, "7K"), nullptr);
+    EXPECT_EQ(timerRow(list2, "7K"), nullptr);
     EXPECT_EQ(three->lvwTimerListe()->topLevelItemCount(), 7);
 
     // Preview and print.

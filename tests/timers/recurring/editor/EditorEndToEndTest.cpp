@@ -92,18 +92,6 @@ protected:
         candidates->topLevelItem(index)->setSelected(true);
         e.findChild<QPushButton*>("cmdDateiAdd")->click();
     }
-    static QTreeWidgetItem* row(QTreeWidget* list, const QString& key)
-    {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->data(0, kTimerKeyRole).toString() == key)
-                return list->topLevelItem(i);
-        return nullptr;
-    }
-    static int status(QTreeWidget* list, const QString& key)
-    {
-        QTreeWidgetItem* item = row(list, key);
-        return item ? item->data(0, kTimerStatusRole).toInt() : -1;
-    }
     static int rows(const QString& table)
     {
         RecordsetPtr rs;
@@ -145,21 +133,21 @@ TEST_P(EditorEndToEnd, CreateWatchEditAndRefuseFromTheMainWindow)
     ASSERT_TRUE(ran);
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(row(list, "1K")->text(0), object);
-    EXPECT_EQ(row(list, "1K")->text(4), QStringLiteral("Einmalig um 08:01:00"));
-    EXPECT_EQ(row(list, "1K")->text(5), QStringLiteral("60 Sekunden"));
-    EXPECT_EQ(row(list, "1K")->text(6), QStringLiteral("Ausgänge"));
+    EXPECT_EQ(timerRow(list, "1K")->text(0), object);
+    EXPECT_EQ(timerRow(list, "1K")->text(4), QStringLiteral("Einmalig um 08:01:00"));
+    EXPECT_EQ(timerRow(list, "1K")->text(5), QStringLiteral("60 Sekunden"));
+    EXPECT_EQ(timerRow(list, "1K")->text(6), QStringLiteral("Ausgänge"));
 
     // Waiting, green while due, back after its 60 seconds.
-    EXPECT_EQ(status(list, "1K"), 3);
+    EXPECT_EQ(timerStatus(list, "1K"), 3);
     clock.set(QDateTime(kNow.date(), QTime(8, 1, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list, "1K") == 1; }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerStatus(list, "1K") == 1; }, kGenerous));
     clock.set(QDateTime(kNow.date(), QTime(8, 2, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status(list, "1K") == 3; }, kGenerous));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerStatus(list, "1K") == 3; }, kGenerous));
 
     // Edit: every value comes back; cancelled, nothing changes.
     list->clearSelection();
-    row(list, "1K")->setSelected(true);
+    timerRow(list, "1K")->setSelected(true);
     ran = false;
     whenEditorShows(
         [&](frmBalanceTimer2Edit& e) {
@@ -220,31 +208,26 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
             expectDialogFrame(&e, true);
             expectOwnedBy(&e, window.get());
             expectCentredOn(&e, e.screen()->availableGeometry());
+            // A dialog of the editor, checked and closed once it opens.
+            const auto checkNextDialog = [&](const QString& form) {
+                test::whenModalOpens(
+                    &e, form,
+                    [&](QWidget* dialog) {
+                        ++dialogsSeen;
+                        expectDialogFrame(dialog, true);
+                        expectOwnedBy(dialog, &e);
+                        expectCentredOn(dialog, e.frameGeometry());
+                        dialog->close();
+                    },
+                    kGenerous);
+            };
 
-            test::whenModalOpens(
-                &e, QStringLiteral("frmTage"),
-                [&](QWidget* picker) {
-                    ++dialogsSeen;
-                    expectDialogFrame(picker, true);
-                    expectOwnedBy(picker, &e);
-                    expectCentredOn(picker, e.frameGeometry());
-                    picker->close();
-                },
-                kGenerous);
+            checkNextDialog(QStringLiteral("frmTage"));
             e.findChild<QRadioButton*>("optTaeglich_1")->click();
             e.findChild<QPushButton*>("cmdTage")->click();
 
             if (level == 3) {
-                test::whenModalOpens(
-                    &e, QStringLiteral("frmBalance3Edit"),
-                    [&](QWidget* view) {
-                        ++dialogsSeen;
-                        expectDialogFrame(view, true);
-                        expectOwnedBy(view, &e);
-                        expectCentredOn(view, e.frameGeometry());
-                        view->close();
-                    },
-                    kGenerous);
+                checkNextDialog(QStringLiteral("frmBalance3Edit"));
                 auto* candidates = e.findChild<QTreeWidget*>("lvwDatei");
                 candidates->setCurrentItem(candidates->topLevelItem(0));
                 e.showObject(false);

@@ -4,6 +4,7 @@
 #include "EditorRules.h"
 #include "UserLocale.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
@@ -11,6 +12,17 @@
 using namespace zerin;
 
 namespace {
+
+// `step` stops with the overflow a count reports, "Überlauf".
+void expectOverflow(const std::function<void()>& step, const std::string& name)
+{
+    try {
+        step();
+        ADD_FAILURE() << name << ": no overflow";
+    } catch (const std::overflow_error& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
+    }
+}
 
 TEST(CheckZeitGrenzenTest, RepairsIntervalRunLengthAndUnitsInItsOrder)
 {
@@ -147,12 +159,7 @@ TEST(SpinTest, StepsAreExactInPlainDigitsAndStopWithAnOverflowBeyondACount)
             const QString& expected = up ? c.up : c.down;
             const std::string name = c.text.left(40).toStdString() + (up ? " up" : " down");
             if (expected == overflow) {
-                try {
-                    (void)(up ? spinUp(c.text) : spinDown(c.text));
-                    ADD_FAILURE() << name << ": no overflow";
-                } catch (const std::overflow_error& e) {
-                    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
-                }
+                expectOverflow([&] { (void)(up ? spinUp(c.text) : spinDown(c.text)); }, name);
                 continue;
             }
             std::optional<QString> result;
@@ -519,12 +526,7 @@ TEST_F(EntryChecksTest, EveryNumberBoxRefusesANumberBeyondACountWithAnOverflow)
             f.*b.box = c.text;
             const std::string name = std::string(b.column) + c.text.left(40).toStdString();
             if (c.written == overflow) {
-                try {
-                    (void)updateStatement(f, 1);
-                    ADD_FAILURE() << name << ": no overflow";
-                } catch (const std::overflow_error& e) {
-                    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Überlauf")) << name;
-                }
+                expectOverflow([&] { (void)updateStatement(f, 1); }, name);
                 continue;
             }
             std::optional<QString> sql;

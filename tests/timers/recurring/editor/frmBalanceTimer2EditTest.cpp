@@ -94,6 +94,14 @@ public:
         editor = e;
         return e;
     }
+    // Shows the editor as the active window, where leaving a box applies its
+    // rule; false when it did not become active.
+    bool showActive()
+    {
+        editor->show();
+        editor->activateWindow();
+        return QTest::qWaitForWindowActive(editor);
+    }
     template <typename T> T* c(const char* name) const
     {
         T* w = editor->findChild<T*>(QString::fromLatin1(name));
@@ -424,9 +432,7 @@ TEST_F(EditorTest, SpinControlsAndLeaveRulesWorkOnTheirOwnBox)
     EXPECT_EQ(box("txtHaeufigkeitProTagJede")->text(), "29");
 
     // Leaving the interval box or the run length applies the limits.
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(showActive());
     box("txtHaeufigkeitProTagJede")->setFocus();
     box("txtGesamtZeit")->setText("90000");
     box("txtGesamtZeit")->setFocus();
@@ -494,9 +500,7 @@ TEST_F(EditorTest, ASpinBeyondACountReportsAnOverflowAndKeepsTheTypedNumber)
 
     // Leaving the interval or the run length applies the unit's limits to a
     // number of any length.
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(showActive());
     box("txtHaeufigkeitProTagJede")->setText(QString(400, u'9'));
     box("txtGesamtZeit")->setText(QString(400, u'9'));
     box("txtHaeufigkeitProTagJede")->setFocus();
@@ -515,6 +519,13 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
                                             "können nicht über Mitternacht balancieren!");
     const QString rhythm = QStringLiteral(
         "Die Balancierungsdauer überschreitet den Rhytmus unter 'Häufigkeit pro Tag'!");
+    // The editor opened afresh for a new entry of "Alpha".
+    const auto newEntryOfAlpha = [&] {
+        delete editor.data();
+        prompt.clear();
+        open(2);
+        choose({"4K"});
+    };
     using Setup = std::function<void()>;
     const Setup daily = [] {};
     const Setup weekly = [&] {
@@ -556,10 +567,7 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
             const QString text = negative ? u'-' + twenty : twenty;
             const QString& message = negative ? b.negative : b.positive;
             const std::string name = b.box + std::string(negative ? " negative" : "");
-            delete editor.data();
-            prompt.clear();
-            open(2);
-            choose({"4K"});
+            newEntryOfAlpha();
             box("txtGesamtZeit")->setText("60");
             b.setup();
             ASSERT_TRUE(box(b.box)->isEnabled()) << name;
@@ -581,15 +589,10 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
 
     // Left before the save, the boxes with a rule on leaving are capped, and
     // the capped values are what is stored.
-    delete editor.data();
-    prompt.clear();
-    open(2);
-    choose({"4K"});
+    newEntryOfAlpha();
     opt("optHaeufigkeitProTag", 1)->click();
     c<QComboBox>("cboZeitEinheit")->setCurrentIndex(2);
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    ASSERT_TRUE(showActive());
     box("txtTaeglichTageAlle")->setText(u'-' + twenty);
     box("txtHaeufigkeitProTagJede")->setText(twenty);
     box("txtGesamtZeit")->setText(twenty);
@@ -607,10 +610,7 @@ TEST_F(EditorTest, AHugeNumberInAnyBoxIsRefusedOrCappedAndNeverStored)
     EXPECT_EQ(column("Timer2", "GesamtZeit", 1).toDouble(), 23.0);
 
     // A date box takes no number for a date.
-    delete editor.data();
-    prompt.clear();
-    open(2);
-    choose({"4K"});
+    newEntryOfAlpha();
     box("txtGesamtZeit")->setText("60");
     editor->show();
     box("txtAnfangDatum")->setText(twenty);

@@ -2,13 +2,16 @@
 
 // Recurring entries written straight into a test database: a daily entry for
 // the whole day from 1 January 2024 without end, changed by the columns a test
-// gives (values in SQL form: numbers, 'texts', NULL).
+// gives (values in SQL form: numbers, 'texts', NULL). And the rows of a timer
+// list found by the keys the list gives them.
 
 #include "Database.h"
+#include "TimerListFill.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTreeWidget>
 
 namespace zerin::test {
 
@@ -68,6 +71,31 @@ inline qint32 addBild(const QString& name)
     RecordsetPtr rs;
     gcnnDB().queryNative(QStringLiteral("SELECT Max(BildNr) FROM Bild"), rs);
     return rs ? rs->value(0).toInt() : 0;
+}
+
+// The row of a timer list with this key ("12K"); none without it.
+inline QTreeWidgetItem* timerRow(const QTreeWidget* list, const QString& key)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, kTimerKeyRole).toString() == key)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+// The status the list's row of this key shows; -1 without the row.
+inline int timerStatus(const QTreeWidget* list, const QString& key)
+{
+    const QTreeWidgetItem* item = timerRow(list, key);
+    return item ? item->data(0, kTimerStatusRole).toInt() : -1;
+}
+
+// The keys of a timer list's rows in list order.
+inline QStringList timerKeys(const QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->data(0, kTimerKeyRole).toString();
+    return out;
 }
 
 } // namespace zerin::test

@@ -51,25 +51,9 @@ protected:
         fill.FillTimer2Liste(reload, iconsOnly, level);
         return !iconsOnly;
     }
-    QTreeWidgetItem* row(const QString& key) const
-    {
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            if (list.topLevelItem(i)->data(0, kTimerKeyRole).toString() == key)
-                return list.topLevelItem(i);
-        return nullptr;
-    }
-    int status(const QString& key) const
-    {
-        const QTreeWidgetItem* item = row(key);
-        return item ? item->data(0, kTimerStatusRole).toInt() : -1;
-    }
-    QStringList keys() const
-    {
-        QStringList out;
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            out << list.topLevelItem(i)->data(0, kTimerKeyRole).toString();
-        return out;
-    }
+    QTreeWidgetItem* row(const QString& key) const { return timerRow(&list, key); }
+    int status(const QString& key) const { return timerStatus(&list, key); }
+    QStringList keys() const { return timerKeys(&list); }
 
     TestFolder folder;
     ScriptedPrompt prompt;

@@ -112,13 +112,6 @@ protected:
     {
         return w->findChild<QTreeWidget*>(QStringLiteral("lvwTimerListe"));
     }
-    static QStringList keys(const QTreeWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            out << list->topLevelItem(i)->data(0, kTimerKeyRole).toString();
-        return out;
-    }
     static void select(QTreeWidget* list, const QStringList& wanted)
     {
         list->clearSelection();
@@ -189,7 +182,7 @@ TEST_F(TimerListWindowTest, OpensWithItsLevelsCaptionColumnsAndTooltips)
         EXPECT_EQ(list->headerItem()->text(c), heads[c]);
     EXPECT_TRUE(list->isColumnHidden(8));
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(keys(list), QStringList{"1K"});
+    EXPECT_EQ(timerKeys(list), QStringList{"1K"});
     EXPECT_EQ(w->timTimerRefresh()->interval(), 2000);
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("txtRegel")));
 
@@ -225,7 +218,7 @@ TEST_F(TimerListWindowTest, DeletingMarkedEntriesAsksFirst)
     prompt.answer(MsgResult::Yes);
     w->toolbarButtonClick(QStringLiteral("delete"));
     EXPECT_EQ(idsIn("Timer2", "Timer2ID"), QStringList{"2"});
-    EXPECT_EQ(keys(list), QStringList{"2K"});
+    EXPECT_EQ(timerKeys(list), QStringList{"2K"});
     EXPECT_EQ(w->timTimerRefresh()->interval(), 2000);
 }
 
@@ -249,7 +242,7 @@ TEST_F(TimerListWindowTest, DeletingFinishedEntriesCountsOnlyThoseDeleted)
     EXPECT_EQ(texts.last(), QStringLiteral("Es wurde(n) 2 Datei(en) gelöscht."));
     EXPECT_EQ(prompt.messages().back().icon, MsgIcon::Information);
     EXPECT_EQ(idsIn("Timer2", "Timer2ID"), (QStringList{"2", "3"}));
-    EXPECT_EQ(keys(listOf(w)), (QStringList{"2K", "3K"}));
+    EXPECT_EQ(timerKeys(listOf(w)), (QStringList{"2K", "3K"}));
     EXPECT_EQ(w->timTimerRefresh()->interval(), 2000);
 }
 
@@ -290,27 +283,27 @@ TEST_F(TimerListWindowTest, StartAndEndColumnsSortThroughTheDatabaseOthersByText
                           {"TextAdressenFeld", "'Gamma\r\n'"}}));
     frmBalanceTimer2* w = open(2);
     QTreeWidget* list = listOf(w);
-    EXPECT_EQ(keys(list), (QStringList{"1K", "2K", "3K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"1K", "2K", "3K"}));
 
     clickHead(list, 2); // keeps the ascending order of the load
-    EXPECT_EQ(keys(list), (QStringList{"1K", "2K", "3K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"1K", "2K", "3K"}));
     clickHead(list, 2);
-    EXPECT_EQ(keys(list), (QStringList{"3K", "2K", "1K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"3K", "2K", "1K"}));
     clickHead(list, 3);
-    EXPECT_EQ(keys(list), (QStringList{"2K", "3K", "1K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"2K", "3K", "1K"}));
     clickHead(list, 3);
-    EXPECT_EQ(keys(list), (QStringList{"1K", "3K", "2K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"1K", "3K", "2K"}));
     clickHead(list, 2);
-    EXPECT_EQ(keys(list), (QStringList{"1K", "2K", "3K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"1K", "2K", "3K"}));
 
     // The addresses' texts, letter case aside: ascending, then descending.
     clickHead(list, 7);
-    EXPECT_EQ(keys(list), (QStringList{"2K", "1K", "3K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"2K", "1K", "3K"}));
     clickHead(list, 7);
-    EXPECT_EQ(keys(list), (QStringList{"3K", "1K", "2K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"3K", "1K", "2K"}));
     // Back to the start column: the rows in the database order again.
     clickHead(list, 2);
-    EXPECT_EQ(keys(list), (QStringList{"3K", "2K", "1K"}));
+    EXPECT_EQ(timerKeys(list), (QStringList{"3K", "2K", "1K"}));
 }
 
 TEST_F(TimerListWindowTest, KeysAndDoubleClickOpenTheEditorInItsOrder)
@@ -402,8 +395,8 @@ TEST_F(TimerListWindowTest, PictureAndBe5WindowsSideBySideKeepTheirOwnRows)
 
     clickHead(listOf(three), 2);
     clickHead(listOf(three), 2);
-    EXPECT_EQ(keys(listOf(three)), (QStringList{"2K", "1K"}));
-    EXPECT_EQ(keys(listOf(five)), (QStringList{"1K", "3K"}));
+    EXPECT_EQ(timerKeys(listOf(three)), (QStringList{"2K", "1K"}));
+    EXPECT_EQ(timerKeys(listOf(five)), (QStringList{"1K", "3K"}));
 
     // Level 3 counts in its own words, and deletes from its own table.
     prompt.answer(MsgResult::Yes);

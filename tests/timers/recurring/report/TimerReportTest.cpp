@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Database.h"
 #include "FakeMainWindow.h"
+#include "PdfText.h"
 #include "PrintTimerBE.h"
 #include "RecurringFixture.h"
 #include "RecurringTimerWindows.h"
@@ -34,18 +35,6 @@ using namespace zerin;
 using namespace zerin::test;
 
 namespace {
-
-// The text of one page of a PDF as pdftotext reads it, runs of white space
-// made single blanks.
-QString pageText(const QString& pdf, int page)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
 
 QString pdfInfo(const QString& pdf)
 {
@@ -111,7 +100,7 @@ TEST(TimerReport, APdfOfThreeLandscapePagesWithTitleHeadsAndPageNumbers)
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
 
-    const QString second = pageText(pdf, 2);
+    const QString second = pdfText(pdf, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("Timer BE 4"))) << second.toStdString();
     for (const char* head :
          {"Dateien", "Balancierungsbeginn", "Balancierungsende", "Häufigkeit", "Häufigkeit pro Tag",
@@ -120,8 +109,8 @@ TEST(TimerReport, APdfOfThreeLandscapePagesWithTitleHeadsAndPageNumbers)
     EXPECT_TRUE(second.contains(QStringLiteral("Seite 2 von 3"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("14.12.2026 09:30:00")));
     EXPECT_TRUE(second.contains(QStringLiteral("Täglich, Alle 1 Tag(e)")));
-    EXPECT_TRUE(pageText(pdf, 3).contains(QStringLiteral("DATEI 40")));
-    EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Seite 1 von 3")));
+    EXPECT_TRUE(pdfText(pdf, 3).contains(QStringLiteral("DATEI 40")));
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Seite 1 von 3")));
 }
 
 TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
@@ -158,7 +147,7 @@ TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
     EXPECT_LE(fr->bottom(), nextBlock->top() + 1);
     // The values beside it keep their one line at the block's second line.
     EXPECT_EQ(renderer.controlBox(0, QStringLiteral("txtTitel"), 0).top(), field.top());
-    EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Wöchentlich, Alle 2 Woche(n), Mo")));
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Wöchentlich, Alle 2 Woche(n), Mo")));
 }
 
 TEST(TimerReport, RowsInListOrderAllOrSelectedWithAddressesCutTo2048)
