@@ -10,6 +10,7 @@
 #include "PictureWindows.h"
 #include "RecordingReporter.h"
 #include "ScriptedSlotChooser.h"
+#include "StoredRows.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
@@ -189,14 +190,9 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
 
 TEST_F(Be3EditorEndToEnd, AnotherBe3WindowShowsTheSlotsOfTheObjectItSelectsAfterASave)
 {
-    for (const auto& [name, colour] : {std::pair{"Birne", "255"}, std::pair{"Zitrone", "65280"}}) {
-        ASSERT_TRUE(ExecuteSQL(
-            QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(QLatin1String(name))));
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, Bildtyp, "
-                                              "BildNr, sort) SELECT '%1', 2, Max(BildNr), 1 "
-                                              "FROM Bild")
-                                   .arg(QLatin1String(colour))));
-    }
+    for (const auto& [name, colour] : {std::pair{"Birne", "255"}, std::pair{"Zitrone", "65280"}})
+        test::rows::addSlot(test::rows::addBild(QLatin1String(name)), 1, 2, QLatin1String(colour));
+    ASSERT_FALSE(HasFailure()) << "the objects were not stored";
     auto open = [this] {
         window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
         QApplication::processEvents();
