@@ -79,7 +79,7 @@ TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHig
     addFavourite(broken.fileName(), QStringLiteral("1"), 2, QStringLiteral("kaputt"));
     addFavourite(good, QStringLiteral("1"), 3, QStringLiteral("gut"));
 
-    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    chooseMenu(QStringLiteral("Balancieren3"));
     const QList<QWidget*> opened =
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(opened.size(), 1);
