@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <sqlite3.h>
 #include <vector>
 
@@ -38,6 +39,17 @@ inline std::vector<BareRow> bareRows(const QString& sql, qsizetype expected = 0)
     }
     sqlite3_finalize(stmt);
     return rows;
+}
+
+// Whether the program's rows (each with its number and name) are the bare
+// rows in the same order: the bare work must give what the window lists.
+template <typename Rows> bool sameRows(const Rows& rows, const std::vector<BareRow>& bare)
+{
+    return size_t(rows.size()) == bare.size() &&
+           std::equal(rows.cbegin(), rows.cend(), bare.cbegin(),
+                      [](const auto& a, const BareRow& b) {
+                          return a.number == b.number && a.name == b.name;
+                      });
 }
 
 // Fills an empty list with the rows, the number under `role`, and makes the

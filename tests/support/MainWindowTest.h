@@ -140,6 +140,22 @@ protected:
         chooseMenu(item);
         return WindowRegistry::instance().windowsOfForm(form).value(0);
     }
+    // Chooses the menu item; the child window active after it (the one it
+    // opened or brought to the front), once the events it posted have run.
+    QWidget* activeChildFromMenu(const QString& item)
+    {
+        chooseMenu(item);
+        QApplication::processEvents();
+        return window->activeChild();
+    }
+    // Makes `child` the main window's active child, as a click on it does;
+    // the one active before is deactivated. Fails the test when it is not.
+    void activateChild(QWidget* child)
+    {
+        BringToFront(child);
+        QApplication::processEvents();
+        ASSERT_EQ(window->activeChild(), child);
+    }
     // Runs `act` once the modal window of this form is open; the test fails
     // when none opens in time. The poll belongs to the main window.
     void whenModalOpens(const QString& formName, std::function<void(QWidget*)> act)

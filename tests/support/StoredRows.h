@@ -1,6 +1,7 @@
 #pragma once
 // Rows the tests write straight into the database and read back: a picture
-// object with its slots, and a file object's terms in their stored order.
+// object with its slots, a picture favourite, and a file object's terms in
+// their stored order.
 // Values go in as the caller writes them (tests plant quotes on purpose).
 
 #include "Database.h"
@@ -28,6 +29,25 @@ inline void addSlot(qint32 bildNr, int sort, int type, const QString& value)
                                .arg(type)
                                .arg(bildNr)
                                .arg(sort)));
+}
+
+// A picture favourite: its texts quoted, so they are stored exactly as given
+// (no trimming); the type and sort as given, an empty type text as Null. Its
+// number.
+inline qint32 addFavourite(const QString& value, const QString& type, qint32 sort,
+                           const QString& description = {})
+{
+    auto quote = [](QString text) {
+        return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
+    };
+    EXPECT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, "
+                       "BildTyp, sort) VALUES (%1, %2, %3, %4)")
+            .arg(quote(value), quote(description), type.isEmpty() ? QStringLiteral("Null") : type,
+                 QString::number(sort))));
+    RecordsetPtr rs =
+        OpenRecordset(QStringLiteral("SELECT max(BildFavoritNr) FROM tblBildFavoriten"));
+    return rs ? qint32(rs->value(0).toLongLong()) : 0;
 }
 
 // A file object's terms in the order they were stored.

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FileDialogView.h"
+#include "ListTexts.h"
 #include "ModalPoll.h"
 #include "PictureFit.h"
 #include "ScriptedPrompt.h"
@@ -148,13 +149,7 @@ protected:
             item->setSelected(true);
         }
     }
-    static QStringList texts(const QTreeWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            out << list->topLevelItem(i)->text(0);
-        return out;
-    }
+    static QStringList texts(const QTreeWidget* list) { return test::listTexts(list); }
     static QStringList marked(const QTreeWidget* list)
     {
         QStringList out;

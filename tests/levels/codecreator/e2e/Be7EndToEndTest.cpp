@@ -98,9 +98,7 @@ protected:
 
     QWidget* openFromMenu(int level)
     {
-        chooseMenu(QStringLiteral("Balancieren%1").arg(level));
-        QApplication::processEvents();
-        return window->activeChild();
+        return activeChildFromMenu(QStringLiteral("Balancieren%1").arg(level));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "PictureWindows.h"
 #include "RecordingReporter.h"
 #include "ScriptedSlotChooser.h"
+#include "StoredRows.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
@@ -77,8 +78,7 @@ TEST_F(Be3EditorEndToEnd, EditorAndFavouriteDialogsAreOwnedAndCentred)
     // Normal, within the screen, which keeps a dialog on it.
     window->showNormal();
     window->setGeometry(window->screen()->availableGeometry().adjusted(20, 20, -20, -20));
-    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
-    QWidget* be3 = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3")).value(0);
+    QWidget* be3 = openFromMenu(QStringLiteral("Balancieren3"), QStringLiteral("frmBalance3"));
     ASSERT_NE(be3, nullptr);
     int seen = 0;
     whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
@@ -112,7 +112,7 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
 {
     const QString picture = test::savePicture(test::twoColourPicture({60, 40}),
                                               folder.file(QStringLiteral("wiese.png")), "PNG");
-    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    chooseMenu(QStringLiteral("Balancieren3"));
     const QList<QWidget*> opened =
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(opened.size(), 1);
@@ -189,23 +189,11 @@ TEST_F(Be3EditorEndToEnd, BuildSaveSaveAsPreviewAndPrintFromBe3)
 
 TEST_F(Be3EditorEndToEnd, AnotherBe3WindowShowsTheSlotsOfTheObjectItSelectsAfterASave)
 {
-    for (const auto& [name, colour] : {std::pair{"Birne", "255"}, std::pair{"Zitrone", "65280"}}) {
-        ASSERT_TRUE(ExecuteSQL(
-            QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(QLatin1String(name))));
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, Bildtyp, "
-                                              "BildNr, sort) SELECT '%1', 2, Max(BildNr), 1 "
-                                              "FROM Bild")
-                                   .arg(QLatin1String(colour))));
-    }
+    for (const auto& [name, colour] : {std::pair{"Birne", "255"}, std::pair{"Zitrone", "65280"}})
+        test::rows::addSlot(test::rows::addBild(QLatin1String(name)), 1, 2, QLatin1String(colour));
+    ASSERT_FALSE(HasFailure()) << "the objects were not stored";
     auto open = [this] {
-        window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
-        QApplication::processEvents();
-        return dynamic_cast<frmBalance3*>(window->activeChild());
-    };
-    auto activate = [this](QWidget* w) {
-        BringToFront(w);
-        QApplication::processEvents();
-        ASSERT_EQ(window->activeChild(), w);
+        return dynamic_cast<frmBalance3*>(activeChildFromMenu(QStringLiteral("Balancieren3")));
     };
     auto slot1 = [](frmBalance3* w) {
         return w->findChild<ostrapic::kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))
@@ -235,7 +223,7 @@ TEST_F(Be3EditorEndToEnd, AnotherBe3WindowShowsTheSlotsOfTheObjectItSelectsAfter
     EXPECT_EQ(other->glngActDatei3, 2);
 
     // In the other window the user chooses the entry at Birne's old place.
-    activate(other);
+    activateChild(other);
     QTreeWidget* list = other->lvwDatei();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(0)).center());

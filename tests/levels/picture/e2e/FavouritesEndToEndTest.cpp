@@ -8,7 +8,7 @@
 #include "PictureWindows.h"
 #include "Prompt.h"
 #include "Reporter.h"
-#include "SqlLiterals.h"
+#include "StoredRows.h"
 #include "TestPictures.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
@@ -30,6 +30,7 @@
 using namespace zerin;
 using ostrapic::kovsImgBox;
 using zerin::test::toolbarKey;
+using zerin::test::rows::addFavourite;
 
 namespace {
 
@@ -52,14 +53,6 @@ protected:
         ostrapic::setReporter(previousReporter);
     }
 
-    static void addFavourite(const QString& path, const QString& description, int sort)
-    {
-        ASSERT_TRUE(
-            ExecuteSQL(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, "
-                                      "BildErklaerung, BildTyp, sort) VALUES (%1, %2, 1, %3)")
-                           .arg(SqlQuote(path), SqlQuote(description))
-                           .arg(sort)));
-    }
     static QStringList storedDescriptions()
     {
         QStringList out;
@@ -82,11 +75,11 @@ TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHig
     const QString good = test::savePicture(test::twoColourPicture({60, 40}),
                                            folder.file(QStringLiteral("gut.png")), "PNG");
     const QString missing = folder.file(QStringLiteral("fehlt.png"));
-    addFavourite(missing, QStringLiteral("fehlt"), 1);
-    addFavourite(broken.fileName(), QStringLiteral("kaputt"), 2);
-    addFavourite(good, QStringLiteral("gut"), 3);
+    addFavourite(missing, QStringLiteral("1"), 1, QStringLiteral("fehlt"));
+    addFavourite(broken.fileName(), QStringLiteral("1"), 2, QStringLiteral("kaputt"));
+    addFavourite(good, QStringLiteral("1"), 3, QStringLiteral("gut"));
 
-    window->findChild<QAction*>(QStringLiteral("Balancieren3"))->trigger();
+    chooseMenu(QStringLiteral("Balancieren3"));
     const QList<QWidget*> opened =
         WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3"));
     ASSERT_EQ(opened.size(), 1);

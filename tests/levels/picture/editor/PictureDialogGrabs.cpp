@@ -4,6 +4,7 @@
 #include "RecordingReporter.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TestPictures.h"
 #include "WindowRegistry.h"
@@ -44,31 +45,20 @@ TEST(PictureDialogGrabs, EditorManagerAndEntryDialog)
     const QString b = test::savePicture(
         test::twoColourPicture({200, 300}, QColor(40, 160, 60), QColor(200, 60, 40)),
         folder.file(QStringLiteral("wald.png")), "PNG");
-    auto exec = [](const QString& sql) { EXPECT_TRUE(ExecuteSQL(sql)); };
-    exec(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SOMMER')"));
-    exec(QStringLiteral(
-             "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 1)")
-             .arg(a));
-    exec(QStringLiteral(
-        "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('255', 2, 1, 2)"));
-    exec(QStringLiteral(
-             "INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES ('%1', 1, 1, 8)")
-             .arg(b));
-    exec(QStringLiteral("INSERT INTO BildBegriff (BildBegriff, BildTyp, BildNr, sort) VALUES "
-                        "('16711680', 2, 1, 12)"));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                        "VALUES ('%1', 'Der See im Sommer', 1, 1)")
-             .arg(a));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                        "VALUES ('%1', 'Wald', 1, 2)")
-             .arg(b));
-    exec(QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                        "VALUES ('/weg/fehlt.png', 'Fehlt', 1, 3)"));
+    const qint32 sommer = test::rows::addBild(QStringLiteral("SOMMER"));
+    test::rows::addSlot(sommer, 1, 1, a);
+    test::rows::addSlot(sommer, 2, 2, QStringLiteral("255"));
+    test::rows::addSlot(sommer, 8, 1, b);
+    test::rows::addSlot(sommer, 12, 2, QStringLiteral("16711680"));
+    test::rows::addFavourite(a, QStringLiteral("1"), 1, QStringLiteral("Der See im Sommer"));
+    test::rows::addFavourite(b, QStringLiteral("1"), 2, QStringLiteral("Wald"));
+    test::rows::addFavourite(QStringLiteral("/weg/fehlt.png"), QStringLiteral("1"), 3,
+                             QStringLiteral("Fehlt"));
 
     {
         frmBalance3Edit editor;
         editor.setBE(3);
-        editor.setBildNr(1);
+        editor.setBildNr(sommer);
         editor.LoadDefault();
         editor.setCaption(QStringLiteral("SOMMER"));
         editor.show();

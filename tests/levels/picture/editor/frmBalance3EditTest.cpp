@@ -33,6 +33,7 @@
 
 using namespace zerin;
 using zerin::test::rows::addBild;
+using zerin::test::rows::addFavourite;
 using zerin::test::rows::addSlot;
 
 namespace {
@@ -222,13 +223,9 @@ TEST_F(EditorTest, CancelsAndRefusalsChangeNothing)
 
 TEST_F(EditorTest, AFavouriteIsTakenWithItsDescription)
 {
-    EXPECT_TRUE(ExecuteSQL(
-        QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                       "VALUES ('16711680', 'Blau', 2, 1)")));
-    EXPECT_TRUE(ExecuteSQL(
-        QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, sort) "
-                       "VALUES ('%1', 'Weg', 1, 2)")
-            .arg(dir.filePath(QStringLiteral("weg.png")))));
+    addFavourite(QStringLiteral("16711680"), QStringLiteral("2"), 1, QStringLiteral("Blau"));
+    addFavourite(dir.filePath(QStringLiteral("weg.png")), QStringLiteral("1"), 2,
+                 QStringLiteral("Weg"));
     open(0);
     auto take = [](int row, const char* grid, int tab) {
         QTimer::singleShot(0, [row, grid, tab] {

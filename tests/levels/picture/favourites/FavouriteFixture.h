@@ -6,6 +6,7 @@
 #include "RecordingReporter.h"
 #include "Schema.h"
 #include "ScriptedPrompt.h"
+#include "StoredRows.h"
 #include "TestFolder.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
@@ -30,17 +31,7 @@ protected:
     static qint32 addRow(const QString& value, const QString& type, qint32 sort,
                          const QString& description = {})
     {
-        auto quote = [](QString text) {
-            return u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'';
-        };
-        EXPECT_TRUE(ExecuteSQL(
-            QStringLiteral("INSERT INTO tblBildFavoriten (BildBegriff, BildErklaerung, BildTyp, "
-                           "sort) VALUES (%1, %2, %3, %4)")
-                .arg(quote(value), quote(description),
-                     type.isEmpty() ? QStringLiteral("Null") : type, QString::number(sort))));
-        RecordsetPtr rs =
-            OpenRecordset(QStringLiteral("SELECT max(BildFavoritNr) FROM tblBildFavoriten"));
-        return rs ? qint32(rs->value(0).toLongLong()) : 0;
+        return rows::addFavourite(value, type, sort, description);
     }
     // "value:type:sort" of every row, in id order.
     static QStringList stored()

@@ -185,11 +185,7 @@ int main(int argc, char** argv)
     // and decode at the sizes the boxes paint.
     gMemoryRows = test::bareRows(PictureListStore::listQuery(), kRows);
     const QVector<BildRow> rows = PictureListStore::loadList();
-    if (int(gMemoryRows.size()) != kRows || rows.size() != kRows ||
-        !std::equal(rows.cbegin(), rows.cend(), gMemoryRows.cbegin(),
-                    [](const BildRow& a, const test::BareRow& b) {
-                        return a.number == b.number && a.name == b.name;
-                    })) {
+    if (int(gMemoryRows.size()) != kRows || !test::sameRows(rows, gMemoryRows)) {
         std::fprintf(stderr, "the bare query does not give the window's rows\n");
         return 1;
     }

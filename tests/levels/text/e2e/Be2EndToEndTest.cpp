@@ -14,6 +14,7 @@
 #include "SerialSender.h"
 #include "TextWindows.h"
 #include "WindowRegistry.h"
+#include "WindowToolbar.h"
 #include "Zerin.h"
 
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <deque>
 #include <functional>
@@ -112,11 +112,7 @@ TEST_F(Be2EndToEnd, NewObjectAddressesAndACountedRunFromTheMainWindow)
         prompt.answerInput(QStringLiteral("Wiese"));
         editor->findChild<QAction*>(QStringLiteral("saveexit"))->trigger();
     });
-    QAction* newKey = nullptr;
-    for (QAction* a : child<QToolBar>(be2, "Toolbar1")->actions()) {
-        if (a->data().toString() == QLatin1String("new"))
-            newKey = a;
-    }
+    QAction* newKey = test::toolbarKey(be2, QStringLiteral("new"));
     ASSERT_NE(newKey, nullptr);
     newKey->trigger(); // returns when the editor has closed
     EXPECT_TRUE(editorOpenedModal);
@@ -237,17 +233,11 @@ TEST_F(Be2EndToEnd, TheEditorsSaveOfAnObjectDeletedMeanwhileStoresNothing)
         const char* what;
         std::function<void(QWidget* be2)> removeMeanwhile;
     };
-    const auto pressKey = [](QWidget* be2, const char* key) {
-        for (QAction* a : be2->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions()) {
-            if (a->data().toString() == QLatin1String(key))
-                a->trigger();
-        }
-    };
     const Case cases[] = {
         {"deleted by the window's delete key",
          [&](QWidget* be2) {
              prompt.answer(MsgResult::Yes); // "Wollen Sie die Datei 'OBST' löschen?"
-             pressKey(be2, "delete");
+             test::toolbarKey(be2, QStringLiteral("delete"))->trigger();
          }},
         {"replaced by the analysis save under its name",
          [&](QWidget* be2) {
@@ -257,7 +247,7 @@ TEST_F(Be2EndToEnd, TheEditorsSaveOfAnObjectDeletedMeanwhileStoresNothing)
                                Qt::LeftButton);
          }},
     };
-    window->findChild<QAction*>(QStringLiteral("Balancieren2"))->trigger();
+    chooseMenu(QStringLiteral("Balancieren2"));
     QPointer<QWidget> be2 = window->activeChild();
     ASSERT_TRUE(be2);
     auto* level = dynamic_cast<LevelWindow*>(be2.data());
@@ -291,7 +281,7 @@ TEST_F(Be2EndToEnd, TheEditorsSaveOfAnObjectDeletedMeanwhileStoresNothing)
             openAfterSave = editor->isVisible();
             editor->findChild<QAction*>(QStringLiteral("close"))->trigger();
         });
-        pressKey(be2, "edit");
+        test::toolbarKey(be2, QStringLiteral("edit"))->trigger();
 
         ASSERT_FALSE(prompt.messages().empty());
         const MsgRequest& last = prompt.messages().back();

@@ -70,16 +70,8 @@ protected:
 
     LevelWindow* openFromMenu()
     {
-        chooseMenu(QStringLiteral("Balancieren%1").arg(GetParam().level));
-        QApplication::processEvents();
-        return dynamic_cast<LevelWindow*>(window->activeChild());
-    }
-    // Makes `w` the active child; the one active before is deactivated.
-    void activate(QWidget* w)
-    {
-        BringToFront(w);
-        QApplication::processEvents();
-        ASSERT_EQ(window->activeChild(), w);
+        return dynamic_cast<LevelWindow*>(
+            activeChildFromMenu(QStringLiteral("Balancieren%1").arg(GetParam().level)));
     }
     static void clickEntry(QTreeWidget* list, int position)
     {
@@ -172,9 +164,9 @@ TEST_P(ShownObjectEndToEnd, TheShownTermsFollowTheSelectedObjectAfterEverySave)
     expectRunOf(saver, QStringLiteral("BE7"), "run right after the save");
     // Another window becomes the active one: the idle window returns to its
     // first object, with that object's terms.
-    activate(running);
+    activateChild(running);
     expectShows(saver, QStringLiteral("Apfel"), "reset on deactivation");
-    activate(saver);
+    activateChild(saver);
 
     // --- "Speichern unter" while Zeder is shown: the new object comes first,
     // and the entry now at Zeder's old place is another object.
@@ -206,7 +198,7 @@ TEST_P(ShownObjectEndToEnd, TheShownTermsFollowTheSelectedObjectAfterEverySave)
     // --- The running window kept Zeder through every refill; the entry now at
     // Zeder's old place is another object: choosing it shows its terms and
     // ends the run.
-    activate(running);
+    activateChild(running);
     ASSERT_EQ(running->Startflag(), 1);
     expectShows(running, QStringLiteral("Zeder"), "running window after the saves");
     const QString atThree = running->lvwDatei()->topLevelItem(2)->text(0);

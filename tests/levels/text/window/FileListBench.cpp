@@ -175,11 +175,7 @@ int main(int argc, char** argv)
     // The bare work must give the rows the window lists, in the same order.
     gMemoryRows = test::bareRows(FileListStore::sharedListQuery(), kRows);
     const QVector<DateiRow> rows = FileListStore::loadList(FileListStore::sharedListQuery());
-    if (int(gMemoryRows.size()) != kRows || rows.size() != kRows ||
-        !std::equal(rows.cbegin(), rows.cend(), gMemoryRows.cbegin(),
-                    [](const DateiRow& a, const test::BareRow& b) {
-                        return a.number == b.number && a.name == b.name;
-                    })) {
+    if (int(gMemoryRows.size()) != kRows || !test::sameRows(rows, gMemoryRows)) {
         std::fprintf(stderr, "the bare query does not give the window's rows\n");
         return 1;
     }
