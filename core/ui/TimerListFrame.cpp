@@ -23,10 +23,7 @@ TimerListFrame::TimerListFrame(const TimerListDesign& design, QWidget* parent)
     registerWindow(this, design.formName);
     setWindowTitle(design.caption);
     setWindowIcon(style()->standardIcon(design.icon));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kPanelGrey);
-    setPalette(p);
-    setAutoFillBackground(true);
+    greyPanel(this);
 
     m_refresh = new VbTimer(this);
     m_refresh->setObjectName(QStringLiteral("timTimerRefresh"));

@@ -2,8 +2,6 @@
 
 #include "TextUtil.h"
 
-#include <QWidget>
-
 namespace zerin {
 
 FittedSize fitPicture(double pictureWidth, double pictureHeight, qint32 boxWidth, qint32 boxHeight)
@@ -16,11 +14,6 @@ FittedSize fitPicture(double pictureWidth, double pictureHeight, qint32 boxWidth
     const double factor = pictureWidth * ry > boxWidth ? rx : ry;
     return {qint32(roundHalfEvenToInt(pictureWidth * factor)),
             qint32(roundHalfEvenToInt(pictureHeight * factor))};
-}
-
-int pixelsToTwips(const QWidget* widget, int pixels)
-{
-    return int(roundHalfEvenToInt(pixels * 1440.0 / widget->logicalDpiX()));
 }
 
 } // namespace zerin

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-class QWidget;
-
 namespace zerin {
 
 // The preview box's size after a picture was fitted into it, in twips.
@@ -19,9 +17,5 @@ struct FittedSize
 // aspect, smaller pictures are enlarged. When both directions fit alike the
 // height decides. Each side is rounded half to even.
 FittedSize fitPicture(double pictureWidth, double pictureHeight, qint32 boxWidth, qint32 boxHeight);
-
-// A length in pixels of the widget's screen as twips, and back (rounded half
-// to even).
-int pixelsToTwips(const QWidget* widget, int pixels);
 
 } // namespace zerin

@@ -6,7 +6,6 @@
 #include "DesignFit.h"
 #include "LevelRuleText.h"
 #include "LevelWindowBroadcast.h"
-#include "PictureFit.h"
 #include "PictureListStore.h"
 #include "PictureObjectReport.h"
 #include "Prompt.h"
