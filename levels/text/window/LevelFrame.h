@@ -118,10 +118,9 @@ protected:
     virtual void prepareLoad() {}
     // The list's refill from the database: init_Datei_BE, init_Bilder_BE.
     virtual void refillList(const QString& strWaehleDatei) = 0;
-    // The selection handling: BalancelvwDateiClick.
+    // The selection handling (BalancelvwDateiClick): a click, the keys, the
+    // load and the idle reset.
     virtual void listClicked() = 0;
-    // An item click of the list; a level may quiet its failures.
-    virtual void listItemClicked() { listClicked(); }
     // Shows the object of a newly chosen entry, its run already ended; and
     // what shows while no entry is selected (as it was, unless a level says).
     virtual void showListed(qint32 number) = 0;
