@@ -152,7 +152,7 @@ protected:
     // Unloading: layout saved, menus updated, the run ended (the sender stops
     // when no other run is running), its timers and animation stopped.
     virtual void Form_Unload();
-    // The selection handling both kinds share: another entry, or any with
+    // The selection handling every level shares: another entry, or any with
     // `refresh`, becomes the shown one, ends the run and is shown; a selection
     // goes back to the endless run; then the run text is rebuilt.
     void handleSelection(bool refresh);
