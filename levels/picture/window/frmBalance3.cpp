@@ -221,15 +221,6 @@ void frmBalance3::BalancelvwDateiClick(bool Refresh)
     handleSelection(Refresh);
 }
 
-void frmBalance3::listItemClicked()
-{
-    // A failure of an item click goes unreported.
-    try {
-        BalancelvwDateiClick(false);
-    } catch (const std::exception&) {
-    }
-}
-
 void frmBalance3::showListed(qint32 number)
 {
     lvwDatei()->viewport()->update();

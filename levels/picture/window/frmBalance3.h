@@ -64,7 +64,6 @@ protected:
     void prepareLoad() override;
     void refillList(const QString& strWaehleDatei) override { init_Bilder_BE(strWaehleDatei); }
     void listClicked() override { BalancelvwDateiClick(false); }
-    void listItemClicked() override;
     void showListed(qint32 number) override;
     void showNone() override { init_Bilderbegriff(0); }
     void chooseEndless() override;

@@ -139,22 +139,22 @@ void frmBalance1::init_Dateibegriff_Caption()
 
 void frmBalance1::BalancelvwDateiClick()
 {
-    try {
-        // Every selection reloads the terms, also of the object shown already.
-        QTreeWidgetItem* item = lvwDatei()->currentItem();
-        if (item && item->isSelected()) {
-            glngActDatei = lvwDatei()->indexOfTopLevelItem(item) + 1;
-            glngBE1ActLine = 0;
-            setStartflag(0);
-            init_Dateibegriff(item->data(0, Qt::UserRole).toInt());
-            m_ticker.chooseOption(1);
-        }
-        init_send();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
+    // Every selection reloads the terms, also of the object shown already.
+    handleSelection(true);
     if (m_panel)
         m_panel->syncFromRun();
+}
+
+void frmBalance1::showListed(qint32 number)
+{
+    // The chosen object starts from its first term.
+    glngBE1ActLine = 0;
+    LevelWindow::showListed(number);
+}
+
+void frmBalance1::chooseEndless()
+{
+    m_ticker.chooseOption(1);
 }
 
 void frmBalance1::init_send()

@@ -59,6 +59,9 @@ protected:
     QString captionFor(const std::optional<QString>& selectedText) const override;
     void Form_Unload() override;
     const QObject* startflagRun() const override { return &m_ticker; }
+    void showListed(qint32 number) override;
+    // The ticker's endless run.
+    void chooseEndless() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,15 +2,12 @@
 
 #include "FileListStore.h"
 #include "ModZerin.h"
-#include "Prompt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <exception>
 
 namespace zerin {
 
@@ -92,27 +89,6 @@ QString frmBalance5::captionFor(const std::optional<QString>& selectedText) cons
 {
     return selectedText ? LevelWindow::captionFor(selectedText) + QStringLiteral("   Entswitchen")
                         : levelText();
-}
-
-void frmBalance5::BalancelvwDateiClick()
-{
-    try {
-        // Another object ends the run and shows its terms; there are no run
-        // modes to reset.
-        QTreeWidgetItem* item = lvwDatei()->currentItem();
-        if (item && item->isSelected()) {
-            const int position = lvwDatei()->indexOfTopLevelItem(item) + 1;
-            if (position != glngActDatei) {
-                glngActDatei = position;
-                glngActLine = 0;
-                setStartflag(0);
-                init_Dateibegriff(item->data(0, Qt::UserRole).toInt());
-            }
-        }
-        init_send();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
 }
 
 void frmBalance5::init_send()

@@ -16,13 +16,15 @@ public:
     explicit frmBalance5(QWidget* parent = nullptr);
 
     // LevelWindow
-    void BalancelvwDateiClick() override;
     void init_send() override;
     // Refused, after CountBE5Dateien's message, while five BE 5 objects exist.
     void NewDatei() override;
 
 protected:
     QString captionFor(const std::optional<QString>& selectedText) const override;
+    // A selection leaves the one way of running as it is: there are no run
+    // modes to return to.
+    void chooseEndless() override {}
 };
 
 } // namespace zerin

@@ -61,7 +61,7 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
     // The level puts the list into its place in the sizer.
     m_lvwDatei =
         makeList(QStringLiteral("lvwDatei"), QStringLiteral("Dateien"), m_frame.listWidthTwips);
-    connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { listItemClicked(); });
+    connect(m_lvwDatei, &QTreeWidget::itemClicked, this, [this] { listClicked(); });
     connect(m_lvwDatei->header(), &QHeaderView::sectionClicked, this,
             [this](int section) { sortFileList(section + 1); });
     m_lvwDatei->installEventFilter(this);

@@ -118,10 +118,9 @@ protected:
     virtual void prepareLoad() {}
     // The list's refill from the database: init_Datei_BE, init_Bilder_BE.
     virtual void refillList(const QString& strWaehleDatei) = 0;
-    // The selection handling: BalancelvwDateiClick.
+    // The selection handling (BalancelvwDateiClick): a click, the keys, the
+    // load and the idle reset.
     virtual void listClicked() = 0;
-    // An item click of the list; a level may quiet its failures.
-    virtual void listItemClicked() { listClicked(); }
     // Shows the object of a newly chosen entry, its run already ended; and
     // what shows while no entry is selected (as it was, unless a level says).
     virtual void showListed(qint32 number) = 0;
@@ -153,7 +152,7 @@ protected:
     // Unloading: layout saved, menus updated, the run ended (the sender stops
     // when no other run is running), its timers and animation stopped.
     virtual void Form_Unload();
-    // The selection handling both kinds share: another entry, or any with
+    // The selection handling every level shares: another entry, or any with
     // `refresh`, becomes the shown one, ends the run and is shown; a selection
     // goes back to the endless run; then the run text is rebuilt.
     void handleSelection(bool refresh);
