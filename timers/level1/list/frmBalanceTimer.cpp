@@ -2,6 +2,7 @@
 
 #include "Be1TimerTexts.h"
 #include "Database.h"
+#include "GermanOrderItem.h"
 #include "ModZerin.h"
 #include "PrintTimerBE1.h"
 #include "Prompt.h"
@@ -199,7 +200,7 @@ frmBalanceTimer::ListedJob& frmBalanceTimer::listedJob(qint64 timerId, const QSt
     ListedJob& job = m_items[timerId];
     if (!job.item) {
         const QString key = QString::number(timerId) + QLatin1Char('K');
-        QTreeWidgetItem* item = new QTreeWidgetItem(lvwTimerListe());
+        QTreeWidgetItem* item = new GermanOrderItem(lvwTimerListe());
         job.item = item;
         item->setText(0, name);
         item->setData(0, kBe1TimerKeyRole, key);

@@ -291,6 +291,19 @@ TEST_F(frmBalanceTimerTest, ColumnClicksSortByTheTexts)
     EXPECT_EQ(column(5).first(), "");
 }
 
+// Names sort as in the other lists: German order, letter case set aside.
+TEST_F(frmBalanceTimerTest, NamesSortInGermanOrder)
+{
+    addJob({addDatei(QStringLiteral("Zucker")), "#03/02/2026 08:00:00#"});
+    addJob({addDatei(QStringLiteral("ärger")), "#03/02/2026 09:00:00#"});
+    addJob({alpha, "#03/02/2026 10:00:00#"});
+    open();
+    window->columnClick(0);
+    EXPECT_EQ(column(0), (QStringList{"Zucker", "ärger", "ALPHA"}));
+    window->columnClick(0);
+    EXPECT_EQ(column(0), (QStringList{"ALPHA", "ärger", "Zucker"}));
+}
+
 TEST_F(frmBalanceTimerTest, TheSwitchShowsAndClosingIsRefusedWhileOn)
 {
     be1 = std::make_unique<FakeBalance1>(QList<qint32>{alpha});
