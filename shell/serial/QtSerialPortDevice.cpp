@@ -60,7 +60,7 @@ bool isCharacterDevice(const QString& path)
 
 } // namespace
 
-QtSerialPortDevice::QtSerialPortDevice(QObject* parent) : SerialPortDevice(parent)
+QtSerialPortDevice::QtSerialPortDevice(QObject* parent) : SerialPortDevice(parent), m_port(this)
 {
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPortDevice::onPortError);
 }

@@ -47,6 +47,7 @@ private:
     void onPortError(QSerialPort::SerialPortError error);
     void raise(int event);
 
+    // A child, so that it moves along to the thread the device is moved to.
     QSerialPort m_port;
     int m_commPort = 1;
     QString m_settingsText = QStringLiteral("9600,N,8,1");

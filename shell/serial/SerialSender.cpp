@@ -2,14 +2,13 @@
 
 #include "Clock.h"
 #include "CommSettings.h"
-#include "Cp1252.h"
 #include "Globals.h"
 #include "IniFile.h"
 #include "Prompt.h"
 #include "QtSerialPortDevice.h"
 #include "RandomSource.h"
 #include "RunService.h"
-#include "TextCipher.h"
+#include "SenderBeat.h"
 #include "TextUtil.h"
 #include "WindowInterfaces.h"
 
@@ -78,12 +77,18 @@ const QString kTypeMismatch = QStringLiteral("Typen unverträglich");
 } // namespace
 
 SerialSender::SerialSender(QObject* parent, SerialPortDevice* port, RandomSource* random)
-    : QObject(parent), Timer1Com(this), MSComm1(port ? port : new QtSerialPortDevice(this)),
-      m_random(random ? random : &systemRandom())
+    : QObject(parent), MSComm1(port ? port : new QtSerialPortDevice)
 {
-    MSComm1->setParent(this);
+    MSComm1->setParent(nullptr);
+    Timer1Com = new SenderBeat(MSComm1, random ? *random : systemRandom());
+    m_beatThread.setObjectName(QStringLiteral("Sender"));
+    Timer1Com->moveToThread(&m_beatThread);
+    MSComm1->moveToThread(&m_beatThread);
+    // The beat goes when its thread ends, on that thread, and with it the port.
+    connect(&m_beatThread, &QThread::finished, Timer1Com, &QObject::deleteLater);
     connect(MSComm1, &SerialPortDevice::commEvent, this, &SerialSender::OnComm);
-    connect(&Timer1Com, &VbTimer::tick, this, &SerialSender::Timer1Com_Timer);
+    connect(Timer1Com, &SenderBeat::outboxFilled, this, &SerialSender::takeFromBeat);
+    m_beatThread.start(QThread::TimeCriticalPriority);
     if (!g_current)
         g_current = this;
 }
@@ -92,6 +97,10 @@ SerialSender::~SerialSender()
 {
     if (g_current == this)
         g_current = nullptr;
+    disconnect(MSComm1, nullptr, this, nullptr);
+    disconnect(Timer1Com, nullptr, this, nullptr);
+    m_beatThread.quit();
+    m_beatThread.wait();
 }
 
 SerialSender* SerialSender::current()
@@ -99,29 +108,53 @@ SerialSender* SerialSender::current()
     return g_current;
 }
 
+void SerialSender::runOnBeat(const std::function<void()>& work) const
+{
+    if (QThread::currentThread() == &m_beatThread) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(Timer1Com, work, Qt::BlockingQueuedConnection);
+}
+
 void SerialSender::setDescription(const QString& text)
 {
-    strBeschreibung = text;
+    onBeat([&] { Timer1Com->setDescription(text); });
+}
+
+QString SerialSender::sendeSchluessel() const
+{
+    return onBeat([this] { return Timer1Com->sendeSchluessel(); });
+}
+
+QString SerialSender::sendeText() const
+{
+    return onBeat([this] { return Timer1Com->sendeText(); });
+}
+
+qint32 SerialSender::sendePos() const
+{
+    return onBeat([this] { return Timer1Com->sendePos(); });
 }
 
 bool SerialSender::PortOpen() const
 {
-    return MSComm1->isOpen();
+    return onBeat([this] { return MSComm1->isOpen(); });
 }
 
 bool SerialSender::isRunning() const
 {
-    return Timer1Com.interval() > 0;
+    return m_running;
 }
 
 bool SerialSender::setCommPort(int port)
 {
-    return MSComm1->setCommPort(port);
+    return onBeat([&] { return MSComm1->setCommPort(port); });
 }
 
 int SerialSender::commPort() const
 {
-    return MSComm1->commPort();
+    return onBeat([this] { return MSComm1->commPort(); });
 }
 
 void SerialSender::followRuns(RunService& runs)
@@ -132,21 +165,25 @@ void SerialSender::followRuns(RunService& runs)
 
 void SerialSender::SendStart()
 {
-    if (!MSComm1->isOpen())
+    if (!PortOpen())
         SetComPortOpen(true);
-    Timer1Com.setInterval(kTickMs);
+    m_running = true;
+    onBeat([this] { Timer1Com->start(); });
 }
 
 void SerialSender::SendStop()
 {
-    Timer1Com.setInterval(0);
+    m_running = false;
+    onBeat([this] { Timer1Com->stop(); });
+    // An echo the beat sent before it stopped must not fill the panel again.
+    Timer1Com->dropEcho();
     setEcho(QString());
 }
 
 void SerialSender::SetComPortOpen(bool open)
 {
     QString error;
-    if (!MSComm1->isOpen() && open) {
+    if (!PortOpen() && open) {
         gvarPort = ReadIni(iniFilePath(), gstrComputerName, kPortKey);
         if (textOf(gvarPort).trimmed().isEmpty()) {
             gvarPortNeu = QStringLiteral("0");
@@ -159,24 +196,11 @@ void SerialSender::SetComPortOpen(bool open)
                 error = kTypeMismatch;
             else if (*port < 1 || *port > 16)
                 error = QStringLiteral("Ungültige Anschlussnummer");
-            else if (!MSComm1->setCommPort(int(*port)))
-                error = MSComm1->errorString();
-            if (error.isEmpty()) {
-                if (!m_settingsApplied) {
-                    // Until the settings are applied explicitly the port takes
-                    // the stored ones; what it cannot take leaves its defaults.
-                    MSComm1->setSettings(
-                        QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u','));
-                    const auto shake = vbCLng(gvarShake);
-                    if (shake && *shake >= 0 && *shake <= 3)
-                        MSComm1->setHandshaking(int(*shake));
-                }
-                if (!MSComm1->open())
-                    error = MSComm1->errorString();
-            }
+            else
+                error = openPort(int(*port));
         }
     } else {
-        MSComm1->close();
+        onBeat([this] { MSComm1->close(); });
     }
 
     if (!error.isEmpty()) {
@@ -188,12 +212,36 @@ void SerialSender::SetComPortOpen(bool open)
     }
 }
 
+QString SerialSender::openPort(int port)
+{
+    // Until the settings are applied explicitly the port takes the stored
+    // ones; what it cannot take leaves its defaults.
+    const bool takeStored = !m_settingsApplied;
+    const QString settings = QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u',');
+    const auto shake = vbCLng(gvarShake);
+    return onBeat([&]() -> QString {
+        if (!MSComm1->setCommPort(port))
+            return MSComm1->errorString();
+        if (takeStored) {
+            MSComm1->setSettings(settings);
+            if (shake && *shake >= 0 && *shake <= 3)
+                MSComm1->setHandshaking(int(*shake));
+        }
+        if (!MSComm1->open())
+            return MSComm1->errorString();
+        return {};
+    });
+}
+
 void SerialSender::ApplyComSettings()
 {
     m_settingsApplied = true;
     const QString settings = QStringList{gstrBaud, gstrParity, gstrData, gstrStop}.join(u',');
-    if (!MSComm1->setSettings(settings)) {
-        MsgBox(MSComm1->errorString());
+    const QString settingsError = onBeat([&]() -> QString {
+        return MSComm1->setSettings(settings) ? QString() : MSComm1->errorString();
+    });
+    if (!settingsError.isEmpty()) {
+        MsgBox(settingsError);
         return;
     }
     const auto shake = vbCLng(gvarShake);
@@ -205,52 +253,39 @@ void SerialSender::ApplyComSettings()
         MsgBox(kInvalidPropertyValue);
         return;
     }
-    if (!MSComm1->setHandshaking(int(*shake)))
-        MsgBox(MSComm1->errorString());
-}
-
-void SerialSender::Timer1Com_Timer()
-{
-    // One character per tick, however late the tick comes: ticks that were
-    // missed are not made up for, so the characters never leave in bursts and
-    // the long-run rate is the timer's.
-    sendNextCharacter();
+    const QString shakeError = onBeat([&]() -> QString {
+        return MSComm1->setHandshaking(int(*shake)) ? QString() : MSComm1->errorString();
+    });
+    if (!shakeError.isEmpty())
+        MsgBox(shakeError);
 }
 
 void SerialSender::sendNextCharacter()
 {
-    try {
-        if (lngSendePos == 0)
-            lngSendePos = 1;
-        if (lngSendePos == 1) {
-            // A new pass: a new six-digit key and a new start value.
-            const double r = m_random->nextUnit();
-            strSendeSchluessel = QString::number(qint64(r * 900000.0 + 100000.0));
-            strSendeText =
-                EncryptText(QStringLiteral("E"), strSendeSchluessel, strBeschreibung, *m_random);
-        }
-        lngSendeLen = qint32(strSendeText.size());
+    onBeat([this] { Timer1Com->Timer1Com_Timer(); });
+    takeFromBeat();
+}
 
-        if (lngSendePos > lngSendeLen) {
-            // The step after the last character closes the pass with a space.
-            if (MSComm1->isOpen())
-                MSComm1->output(QByteArray(1, ' '));
-            if (gblnBalancierungsleiste)
-                setEcho(QStringLiteral(" "));
-        } else {
-            if (MSComm1->isOpen())
-                MSComm1->output(QByteArray(1, char(cp1252Code(strSendeText.at(lngSendePos - 1)))));
-            if (gblnBalancierungsleiste)
-                setEcho(strSendeText.mid(lngSendePos - 1, 10));
-            else
-                clearEchoIfShown();
+void SerialSender::takeFromBeat()
+{
+    const SenderBeat::Outbox box = Timer1Com->takeOutbox();
+    if (box.echo) {
+        if (gblnBalancierungsleiste)
+            setEcho(*box.echo);
+        else if (box.characterSent)
+            clearEchoIfShown();
+    }
+    // The beat goes on while the box is open; what goes wrong meanwhile is
+    // not stacked on top of it.
+    if (box.error && !m_inErrorBox) {
+        m_inErrorBox = true;
+        try {
+            std::rethrow_exception(box.error);
+        } catch (const std::exception& e) {
+            showError(e);
+        } catch (...) {
         }
-
-        ++lngSendePos;
-        if (lngSendePos > lngSendeLen + 1)
-            lngSendePos = 1;
-    } catch (const std::exception& e) {
-        showError(e);
+        m_inErrorBox = false;
     }
 }
 
@@ -291,20 +326,20 @@ void SerialSender::OnComm(int commEvent)
     m_pendingErrorText.clear();
     m_inCommBox = false;
     if (answer == MsgResult::Cancel)
-        MSComm1->close();
+        onBeat([this] { MSComm1->close(); });
 }
 
 bool SerialSender::drainAndClose()
 {
     if (!gfrmMain)
         return true;
-    if (MSComm1->isOpen()) {
+    if (PortOpen()) {
         qint64 deadline = clock().elapsedMs() + kDrainDeadlineMs;
-        while (MSComm1->outBufferCount() != 0) {
+        while (onBeat([this] { return MSComm1->outBufferCount(); }) != 0) {
             // Timers and port events go on; the user's clicks and keys wait, so
             // that nothing is opened or closed while the program is ending.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            MSComm1->waitForOutput(50);
+            onBeat([this] { MSComm1->waitForOutput(50); });
             if (clock().elapsedMs() < deadline)
                 continue;
             const MsgResult answer = MsgBox(QStringLiteral("Daten können nicht gesendet werden"),
@@ -315,7 +350,7 @@ bool SerialSender::drainAndClose()
                 break;
             deadline = clock().elapsedMs() + kDrainDeadlineMs;
         }
-        MSComm1->close();
+        onBeat([this] { MSComm1->close(); });
     }
     return true;
 }

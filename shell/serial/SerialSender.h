@@ -1,20 +1,29 @@
 #pragma once
 
-#include "VbTimer.h"
-
 #include <QObject>
 #include <QString>
+#include <QThread>
+#include <functional>
+#include <type_traits>
 
 namespace zerin {
 
 class RandomSource;
 class RunService;
+class SenderBeat;
 class SerialPortDevice;
 
 // The serial transmitter of the main window: while at least one level run
 // runs, it streams the enciphered description text through the serial port,
 // one character per 7 ms tick, each pass under a new key and followed by one
 // space. It knows no window: it follows the run service.
+//
+// The tick and the port live on a thread of their own (the beat), so that the
+// line keeps its beat while the user interface thread is busy. This object is
+// the user interface side: it starts and stops the beat, opens the port and
+// gives it its settings, shows the port's events and the echo of what was
+// sent. Its calls wait for the beat only as long as the beat needs to do what
+// they ask, never for a tick.
 class SerialSender final : public QObject
 {
     Q_OBJECT
@@ -22,7 +31,8 @@ class SerialSender final : public QObject
 public:
     // The port and the random source may be handed in (tests); by default the
     // sender drives a QSerialPort and the process-wide random source. A port
-    // handed in becomes the sender's child.
+    // handed in (without a parent) moves to the beat's thread and is deleted
+    // with the sender; the random source is then drawn from on that thread.
     explicit SerialSender(QObject* parent = nullptr, SerialPortDevice* port = nullptr,
                           RandomSource* random = nullptr);
     ~SerialSender() override;
@@ -59,17 +69,15 @@ public:
     // the program open. Does nothing while gfrmMain is empty.
     bool drainAndClose();
 
-    // One tick's work: the next character of the pass (or the closing space).
-    // The timer calls it; tests drive it directly.
+    // One tick's work on the beat's thread, and its echo and error shown at
+    // once: the next character of the pass (or the closing space). The beat
+    // does this by itself while it runs; tests drive it directly.
     void sendNextCharacter();
-    // The timer's handler: one character per tick, also for a tick that
-    // comes late.
-    void Timer1Com_Timer();
 
     // The state of the current pass.
-    QString sendeSchluessel() const { return strSendeSchluessel; }
-    QString sendeText() const { return strSendeText; }
-    qint32 sendePos() const { return lngSendePos; }
+    QString sendeSchluessel() const;
+    QString sendeText() const;
+    qint32 sendePos() const;
 
     static constexpr int kTickMs = 7;
 
@@ -78,20 +86,35 @@ Q_SIGNALS:
     void echo(const QString& text);
 
 private:
+    // Runs `work` on the beat's thread and waits for it.
+    template <typename F> auto onBeat(F&& work) const
+    {
+        using R = std::invoke_result_t<F>;
+        if constexpr (std::is_void_v<R>) {
+            runOnBeat([&] { work(); });
+        } else {
+            R result{};
+            runOnBeat([&] { result = work(); });
+            return result;
+        }
+    }
+    void runOnBeat(const std::function<void()>& work) const;
+    // Opens the port with this number; the error description, or empty.
+    QString openPort(int port);
+
     void OnComm(int commEvent);
+    // Shows what the beat has sent since the last time, and a tick's error.
+    void takeFromBeat();
     void setEcho(const QString& text);
     void clearEchoIfShown();
 
-    QString strBeschreibung;
-    QString strSendeText;
-    QString strSendeSchluessel;
-    qint32 lngSendePos = 0;
-    qint32 lngSendeLen = 0;
-    VbTimer Timer1Com;
+    QThread m_beatThread;
+    SenderBeat* Timer1Com = nullptr;
     SerialPortDevice* MSComm1 = nullptr;
-    RandomSource* m_random = nullptr;
+    bool m_running = false;
 
     bool m_settingsApplied = false;
+    bool m_inErrorBox = false;
 
     // The comm event handler's memory.
     QString m_lastEventText;

@@ -1,4 +1,5 @@
 #include "SerialSender.h"
+#include "BeatSchedule.h"
 #include "CipherDecode.h"
 #include "Clock.h"
 #include "DescriptionText.h"
@@ -19,9 +20,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <termios.h>
 
 using namespace zerin;
@@ -64,6 +67,17 @@ protected:
     {
         setIni(QStringLiteral("Device%1").arg(port), pty.slavePath());
         setIni(QStringLiteral("Port"), QString::number(port));
+    }
+
+    // What arrives until at least `count` bytes have come (10 s at most).
+    QByteArray readAtLeast(qsizetype count)
+    {
+        QByteArray line;
+        QElapsedTimer waited;
+        waited.start();
+        while (line.size() < count && waited.elapsed() < 10000)
+            line += pty.readAvailable(50);
+        return line;
     }
 
     static void ticks(SerialSender& sender, int n)
@@ -115,25 +129,63 @@ TEST_F(SerialSenderTest, SendsOnePassAndItsClosingSpaceThenANewKey)
 
 TEST_F(SerialSenderTest, StopAndStartInTheMiddleOfAPassResumeUnderTheSameKey)
 {
+    // The beat sends by itself; while it is stopped nothing goes out, and the
+    // next start goes on with the pass where it stopped, under the same key.
     usePty();
     SequenceRandom random({0.25, 0.5, 0.75, 0.125});
     SerialSender sender(nullptr, nullptr, &random);
-    sender.setDescription(kShortText);
+    const QString text = BuildDescription(); // one pass takes many seconds
+    sender.setDescription(text);
 
     sender.SendStart();
     EXPECT_TRUE(sender.isRunning());
-    ticks(sender, 4);
+    QByteArray line = readAtLeast(20);
     sender.SendStop();
     EXPECT_FALSE(sender.isRunning());
     EXPECT_TRUE(sender.PortOpen()); // stopping never closes the port
-    EXPECT_EQ(sender.sendePos(), 5);
+    line += pty.readAvailable(50);
+    const qint32 stoppedAt = sender.sendePos();
+    EXPECT_EQ(stoppedAt, line.size() + 1);
+    EXPECT_TRUE(pty.readAvailable(100).isEmpty());
+    EXPECT_EQ(sender.sendePos(), stoppedAt);
 
     sender.SendStart();
     EXPECT_TRUE(sender.isRunning());
-    ticks(sender, 7);
+    line += readAtLeast(20);
+    sender.SendStop();
+    line += pty.readAvailable(50);
     EXPECT_EQ(sender.sendeSchluessel(), QStringLiteral("325000"));
     EXPECT_EQ(random.draws(), 2); // one key and one start value
-    EXPECT_EQ(pty.readAvailable(), pass(0.25, 0.5, kShortText));
+    EXPECT_EQ(line, pass(0.25, 0.5, text).left(line.size()));
+}
+
+TEST_F(SerialSenderTest, TheLineKeepsItsBeatWhileTheUserInterfaceIsBusy)
+{
+    // A window that holds the user interface thread (a library that loads, a
+    // long query) must not hold the line; afterwards the panel gets the
+    // newest echo, not a backlog of every character sent meanwhile.
+    usePty();
+    gblnBalancierungsleiste = true;
+    SerialSender sender;
+    const QString text = BuildDescription();
+    sender.setDescription(text);
+    QStringList echoes;
+    QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
+
+    sender.SendStart();
+    QThread::msleep(500); // about 70 ticks
+    const QByteArray during = pty.readAvailable(0);
+    EXPECT_GE(during.size(), 10);
+    QCoreApplication::processEvents();
+    EXPECT_GE(echoes.size(), 1);
+    EXPECT_LE(echoes.size(), 2);
+    sender.SendStop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(echoes.last(), QString()); // stopping empties the panel for good
+    const QByteArray line = during + pty.readAvailable(50);
+    EXPECT_EQ(decipher(QString::fromLatin1(line.left(line.size() & ~qsizetype(1))),
+                       sender.sendeSchluessel()),
+              text.left((line.size() - 2) / 2));
 }
 
 TEST_F(SerialSenderTest, FollowingTheRunsOnlyTheLastRunningRunStopsTheSender)
@@ -194,6 +246,9 @@ TEST_F(SerialSenderTest, PortsZeroAndVirtualWriteNothing)
         QObject::connect(&sender, &SerialSender::echo, [&](const QString& t) { echoes << t; });
         sender.setDescription(kShortText);
         sender.SendStart();
+        EXPECT_TRUE(sender.isRunning());
+        sender.SendStop();
+        echoes.clear();
         ticks(sender, 12);
         EXPECT_FALSE(sender.PortOpen());
         EXPECT_TRUE(pty.readAvailable(20).isEmpty());
@@ -485,7 +540,7 @@ protected:
         port = new FakeSerialPort;
         sender = std::make_unique<SerialSender>(nullptr, port);
         sender->setDescription(kShortText);
-        sender->SendStart();
+        sender->SetComPortOpen(true);
         ASSERT_TRUE(port->isOpen());
     }
     void TearDown() override { setClock(nullptr); }
@@ -553,7 +608,8 @@ TEST_F(SenderOnFakePort, AnErrorWhileTheErrorBoxIsOpenOpensNoSecondBox)
             return;
         first = false;
         QMetaObject::invokeMethod(
-            port, [this] { port->raise(SerialPortDevice::kEvOverrun); }, Qt::QueuedConnection);
+            sender.get(), [this] { port->raise(SerialPortDevice::kEvOverrun); },
+            Qt::QueuedConnection);
         QCoreApplication::processEvents();
     });
     port->raise(SerialPortDevice::kEvTxFull);
@@ -571,8 +627,8 @@ TEST_F(SenderOnFakePort, CancelInTheErrorBoxClosesThePortAndTheNextStartOpensIt)
     prompt.answer(MsgResult::Cancel);
     port->raise(SerialPortDevice::kEvTxFull);
     EXPECT_FALSE(port->isOpen());
-    sender->SendStop();
     sender->SendStart();
+    sender->SendStop();
     EXPECT_TRUE(port->isOpen());
     EXPECT_EQ(port->opens, 2);
 }
@@ -629,24 +685,49 @@ TEST_F(SenderOnFakePort, TheDrainAtProgramEndAsksEveryTenSeconds)
     EXPECT_FALSE(port->isOpen());
 }
 
-TEST_F(SenderOnFakePort, EveryTickSendsOneCharacterHoweverLateItComes)
+TEST_F(SenderOnFakePort, EveryTickSendsOneCharacter)
+{
+    port->written.clear();
+    for (int i = 1; i <= 23; ++i) {
+        sender->sendNextCharacter();
+        EXPECT_EQ(port->written.size(), i);
+        EXPECT_EQ(sender->sendePos(), i % 11 + 1); // a pass here is 11 ticks
+    }
+}
+
+TEST(BeatSchedule, ALateTickSendsOneCharacterAndTheGridStays)
 {
     // Missed ticks are never made up for: a late tick sends one character,
-    // not the ones that would have been due meanwhile.
-    FakeClock fake;
-    setClock(&fake);
-    sender->SendStart();
-    port->written.clear();
-    const int gapsMs[] = {7, 7, 3, 13, 16, 7, 21, 30, 35, 7, 50, 2000, 7};
-    qint32 pos = std::max(sender->sendePos(), 1); // 0 before the first tick counts as 1
-    for (int gap : gapsMs) {
-        SCOPED_TRACE(gap);
-        fake.advanceMs(gap);
-        const qsizetype before = port->written.size();
-        sender->Timer1Com_Timer();
-        EXPECT_EQ(port->written.size() - before, 1);
-        EXPECT_EQ(sender->sendePos(), pos % 11 + 1); // a pass here is 11 ticks
-        pos = sender->sendePos();
+    // the next one is due at the next point of the 7 ms grid after it, and a
+    // tick that overslept whole periods drops them.
+    using namespace std::chrono;
+    const BeatSchedule::Clock::time_point t0{seconds(100)};
+    BeatSchedule schedule(milliseconds(7));
+    schedule.start(t0);
+    EXPECT_EQ(schedule.next(), t0 + milliseconds(7));
+    EXPECT_FALSE(schedule.due(t0 + milliseconds(6)));
+    struct Case
+    {
+        int handledAtMs;
+        int nextMs;
+    };
+    const Case cases[] = {
+        {7, 14},      // on time
+        {17, 21},     // 3 ms late: the next stays on the grid
+        {21, 28},     //
+        {34, 35},     // 6 ms late
+        {40, 42},     // 5 ms late
+        {56, 63},     // two periods overslept: one character, then 63
+        {2100, 2107}, // a stall of two seconds
+        {2113, 2114},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handledAtMs);
+        const auto now = t0 + milliseconds(c.handledAtMs);
+        ASSERT_TRUE(schedule.due(now));
+        schedule.ticked(now);
+        EXPECT_EQ(schedule.next(), t0 + milliseconds(c.nextMs));
+        EXPECT_FALSE(schedule.due(now));
     }
 }
 
