@@ -1,5 +1,6 @@
 #include "DatabaseBackup.h"
 #include "HeapTuning.h"
+#include "MediaVideoPlayer.h"
 #include "MessageBoxPrompt.h"
 #include "ProgramWindows.h"
 #include "Reporter.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     // Every window opens through the registry, also the level a start level
     // opens during the start-up.
     registerProgramWindows();
+    // The video backend loads while the program starts, away from the user
+    // interface, so that the first BE 4 or BE 6 does not wait for it.
+    preloadMediaBackend();
 
     // The start-up runs for the main window; a second instance ends here
     // without having touched anything. It removes what a backup or restore that

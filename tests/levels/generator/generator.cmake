@@ -11,6 +11,7 @@ target_include_directories(levels_generator_window_tests PRIVATE
 
 zerin_add_test(levels_generator_video_tests
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/FrameImageTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorVideoPlaybackTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorVideosShippedTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/GeneratorGrabs.cpp
