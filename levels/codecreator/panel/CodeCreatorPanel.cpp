@@ -4,6 +4,7 @@
 #include "CodeCreatorPictures.h"
 #include "DesignFit.h"
 #include "Globals.h"
+#include "MultiLineBox.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -161,6 +162,7 @@ void CodeCreatorPanel::buildSources()
     m_quelle1 = new QPlainTextEdit(frame6);
     m_quelle1->setObjectName(QStringLiteral("Quelle1"));
     m_quelle1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    passTabOn(m_quelle1);
     place(m_quelle1, 1320, 225, 6105, 750);
     label(frame6, QStringLiteral("Label17"), QStringLiteral("Code 1"), 240, 1035);
     m_code1 = codeLabel(frame6, QStringLiteral("Code1"), 1320, 1035, 3030, kCodeBack);
@@ -178,6 +180,7 @@ void CodeCreatorPanel::buildSources()
     m_quelle2 = new QPlainTextEdit(frame1);
     m_quelle2->setObjectName(QStringLiteral("Quelle2"));
     m_quelle2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    passTabOn(m_quelle2);
     place(m_quelle2, 1320, 225, 6135, 750);
     label(frame1, QStringLiteral("Label10"), QStringLiteral("Code 2"), 240, 1035);
     m_code2 = codeLabel(frame1, QStringLiteral("Code2"), 1320, 1035, 3030, kCodeBack);
