@@ -8,6 +8,7 @@
 #include "MainWindowTest.h"
 #include "ProgramWindows.h"
 #include "SqlLiterals.h"
+#include "TextToCode.h"
 #include "WindowRegistry.h"
 #include "WindowToolbar.h"
 #include "Zerin.h"
@@ -230,8 +231,10 @@ TEST_F(Keyboard, Be7OptionsAreEnteredAtTheChoiceAndTheArrowsChoose)
     auto* code1 = child<QLabel>(be7, "Code1");
     auto* kopieren = child<QPushButton>(be7, "cmdSpeichernHC");
     ASSERT_TRUE(quelle1 && quelle2 && beta && betaPower && code1 && kopieren);
+    const QString source1 = QStringLiteral("Sonne und Mond");
+    ASSERT_NE(TextToCode(source1, 8), TextToCode(source1, 12));
     quelle1->setFocus();
-    QTest::keyClicks(quelle1, QStringLiteral("a"));
+    QTest::keyClicks(quelle1, source1);
     quelle2->setFocus();
     QTest::keyClicks(quelle2, QStringLiteral("b"));
     ASSERT_EQ(betaPower->text(), QStringLiteral("Potenz 0"));
@@ -265,7 +268,7 @@ TEST_F(Keyboard, Be7OptionsAreEnteredAtTheChoiceAndTheArrowsChoose)
     ASSERT_EQ(focused(), digits(2)) << "not at the chosen digit count";
     QTest::keyClick(focused(), Qt::Key_Down);
     EXPECT_TRUE(digits(3)->isChecked());
-    EXPECT_EQ(code1->text().trimmed().size(), 12) << code1->text().toStdString();
+    EXPECT_EQ(code1->text(), TextToCode(source1, 12) + QStringLiteral("  "));
 
     // Back into the powers: at "2", the power chosen last.
     QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);

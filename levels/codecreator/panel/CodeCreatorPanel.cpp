@@ -5,6 +5,7 @@
 #include "DesignFit.h"
 #include "Globals.h"
 #include "MultiLineBox.h"
+#include "OptionGroup.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -322,6 +323,10 @@ void CodeCreatorPanel::buildChoices()
         });
         m_optCodeStellen[i - 1] = option;
     }
+
+    // The keyboard enters each group at its choice, and the arrows choose.
+    keyboardChoosesIn({m_optPotenz.begin(), m_optPotenz.end()});
+    keyboardChoosesIn({m_optCodeStellen.begin(), m_optCodeStellen.end()});
 
     m_cmdSpeichernHC = new QPushButton(QStringLiteral("Kopieren"), this);
     m_cmdSpeichernHC->setObjectName(QStringLiteral("cmdSpeichernHC"));
