@@ -3,6 +3,7 @@
 #include "AdresseStore.h"
 #include "CenterForm.h"
 #include "LevelWindowBroadcast.h"
+#include "MultiLineBox.h"
 #include "PrintAdressen.h"
 #include "Prompt.h"
 #include "TextUtil.h"
@@ -156,6 +157,7 @@ void frmAdresse::buildControls()
     m_dtKomentar = new QTextEdit(this);
     m_dtKomentar->setObjectName(QStringLiteral("dtKomentar"));
     m_dtKomentar->setAcceptRichText(true);
+    passTabOn(m_dtKomentar);
     // The remark's own type, which its stored form carries into the report.
     QFont remarkFont(QStringLiteral("Liberation Sans"));
     remarkFont.setPointSizeF(8.25);

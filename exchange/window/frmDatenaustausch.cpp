@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -114,10 +115,29 @@ void setUpList(QTreeView* list, const char* name, const QList<int>& widths)
     }
 }
 
+// A list of whole rows, as the platform the program comes from shows one: a
+// key that moves to another row scrolls it up or down only, and the columns
+// stay where the user left them. (Qt's view would scroll sideways to show the
+// whole cell of the column clicked last, and hide the tick column "X".)
+template <class View> class RowList final : public View
+{
+public:
+    using View::View;
+
+    void scrollTo(const QModelIndex& index,
+                  QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible) override
+    {
+        QScrollBar* across = this->horizontalScrollBar();
+        const int left = across->value();
+        View::scrollTo(index, hint);
+        across->setValue(left);
+    }
+};
+
 // An export list: its items come from the database, a few hundred at most.
 QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QString, int>>& columns)
 {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new RowList<QTreeWidget>(parent);
     QStringList labels;
     QList<int> widths;
     for (const auto& c : columns) {
@@ -134,7 +154,7 @@ QTreeWidget* makeList(QWidget* parent, const char* name, const QList<QPair<QStri
 QTreeView* makeView(QWidget* parent, const char* name, QAbstractItemModel* model,
                     const QList<int>& widths)
 {
-    auto* list = new QTreeView(parent);
+    auto* list = new RowList<QTreeView>(parent);
     model->setParent(list);
     list->setModel(model);
     setUpList(list, name, widths);

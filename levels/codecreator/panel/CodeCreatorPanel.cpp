@@ -4,6 +4,8 @@
 #include "CodeCreatorPictures.h"
 #include "DesignFit.h"
 #include "Globals.h"
+#include "MultiLineBox.h"
+#include "OptionGroup.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -161,6 +163,7 @@ void CodeCreatorPanel::buildSources()
     m_quelle1 = new QPlainTextEdit(frame6);
     m_quelle1->setObjectName(QStringLiteral("Quelle1"));
     m_quelle1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    passTabOn(m_quelle1);
     place(m_quelle1, 1320, 225, 6105, 750);
     label(frame6, QStringLiteral("Label17"), QStringLiteral("Code 1"), 240, 1035);
     m_code1 = codeLabel(frame6, QStringLiteral("Code1"), 1320, 1035, 3030, kCodeBack);
@@ -178,6 +181,7 @@ void CodeCreatorPanel::buildSources()
     m_quelle2 = new QPlainTextEdit(frame1);
     m_quelle2->setObjectName(QStringLiteral("Quelle2"));
     m_quelle2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    passTabOn(m_quelle2);
     place(m_quelle2, 1320, 225, 6135, 750);
     label(frame1, QStringLiteral("Label10"), QStringLiteral("Code 2"), 240, 1035);
     m_code2 = codeLabel(frame1, QStringLiteral("Code2"), 1320, 1035, 3030, kCodeBack);
@@ -319,6 +323,10 @@ void CodeCreatorPanel::buildChoices()
         });
         m_optCodeStellen[i - 1] = option;
     }
+
+    // The keyboard enters each group at its choice, and the arrows choose.
+    keyboardChoosesIn({m_optPotenz.begin(), m_optPotenz.end()});
+    keyboardChoosesIn({m_optCodeStellen.begin(), m_optCodeStellen.end()});
 
     m_cmdSpeichernHC = new QPushButton(QStringLiteral("Kopieren"), this);
     m_cmdSpeichernHC->setObjectName(QStringLiteral("cmdSpeichernHC"));

@@ -2,6 +2,7 @@
 
 #include "DialogFrame.h"
 #include "FavouriteStore.h"
+#include "MultiLineBox.h"
 #include "PictureSlots.h"
 #include "Prompt.h"
 #include "SlotChooser.h"
@@ -105,6 +106,7 @@ frmEditFavorit::frmEditFavorit(QWidget* parent) : QDialog(parent)
     m_txtBildBeschreibung->setObjectName(QStringLiteral("txtBildBeschreibung"));
     m_txtBildBeschreibung->setAcceptRichText(false);
     m_txtBildBeschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    passTabOn(m_txtBildBeschreibung);
     placeIn(m_txtBildBeschreibung, 2415, 585, 6495, 1500);
     // At most 255 characters, as the column holds.
     connect(m_txtBildBeschreibung, &QTextEdit::textChanged, this, [this] {

@@ -4,6 +4,7 @@
 #include "CenterForm.h"
 #include "DialogFrame.h"
 #include "GermanOrderItem.h"
+#include "MultiLineBox.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "Twips.h"
@@ -122,7 +123,7 @@ frmAusgaenge::frmAusgaenge(QWidget* parent) : QDialog(parent, dialogFlags(Dialog
     txtAdressenFeld = new QPlainTextEdit(this);
     txtAdressenFeld->setObjectName(QStringLiteral("txtAdressenFeld"));
     txtAdressenFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtAdressenFeld->setTabChangesFocus(true);
+    passTabOn(txtAdressenFeld);
     txtAdressenFeld->setGeometry(twips(this, 120), twips(this, 4215), twips(this, 7125),
                                  twips(this, 1065));
 

@@ -5,6 +5,7 @@
 #include "EditorIcons.h"
 #include "LevelWindowBroadcast.h"
 #include "ModZerin.h"
+#include "MultiLineBox.h"
 #include "Prompt.h"
 #include "TextUtil.h"
 #include "ToolbarKey.h"
@@ -170,6 +171,7 @@ frmEdit::frmEdit(QWidget* parent) : QDialog(parent)
     m_rtfText->setAcceptRichText(false);
     m_rtfText->setFont(editorFont());
     m_rtfText->setLineWrapMode(QTextEdit::NoWrap);
+    passTabOn(m_rtfText);
     m_rtfText->onContextMenu = [this](const QPoint& at) { m_kontext->exec(at); };
     connect(m_rtfText, &QTextEdit::textChanged, this, [this] { applyUpperCaseRule(); });
 

@@ -2,6 +2,7 @@
 
 #include "DialogFrame.h"
 #include "EditorRules.h"
+#include "MultiLineBox.h"
 #include "Prompt.h"
 #include "SingleDays.h"
 #include "Twips.h"
@@ -51,7 +52,7 @@ frmTage::frmTage(QWidget* parent) : QDialog(parent)
 
     m_txtTage = new QPlainTextEdit(this);
     m_txtTage->setObjectName(QStringLiteral("txtTage"));
-    m_txtTage->setTabChangesFocus(true);
+    passTabOn(m_txtTage);
     m_txtTage->setGeometry(twips(this, 60), 4 * barHeight + twips(this, 60),
                            width() - twips(this, 120), twips(this, 600));
     m_txtTage->installEventFilter(this);
