@@ -77,9 +77,8 @@ TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
     EXPECT_EQ(done, std::vector<bool>({true, true, true}));
     EXPECT_TRUE(prompt.texts().isEmpty());
     // Absent and empty colours are written as 0; no BE.
-    EXPECT_EQ(queryRows(kDateien),
-              QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|0|0|<NULL>",
-                           "3|Kirsche|0|0|<NULL>"}));
+    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|0|0|<NULL>",
+                                                "3|Kirsche|0|0|<NULL>"}));
     // The explicit empty term is a term; the absent term of Birne is none.
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|eins", "1|l'eau", "1|"}));
 }
