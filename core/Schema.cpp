@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -536,6 +538,98 @@ void addListIndexes()
 
 } // namespace
 
+namespace {
+
+// Triggers of this program that hold a column to its size carry this prefix.
+const QString kSizeTriggerPrefix = QStringLiteral("zerin_size_");
+
+// The triggers that hold every sized text column of the database to its size:
+// per column one for an insert and one for an update of that column, by name.
+QMap<QString, QString> sizeTriggers()
+{
+    static const QRegularExpression sized(QStringLiteral(R"(^\s*(?:VAR)?CHAR\s*\(\s*(\d+)\s*\))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, QString> triggers;
+    RecordsetPtr tables;
+    gcnnDB().queryNative(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "name NOT LIKE 'sqlite%' ORDER BY name"),
+                         tables);
+    for (; tables && !tables->eof(); tables->moveNext()) {
+        const QString table = textOf(tables->value(0));
+        RecordsetPtr columns;
+        gcnnDB().queryNative(QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table)),
+                             columns);
+        for (; columns && !columns->eof(); columns->moveNext()) {
+            const QString column = textOf(columns->value(QStringLiteral("name")));
+            const auto m = sized.match(textOf(columns->value(QStringLiteral("type"))));
+            if (!m.hasMatch())
+                continue;
+            const QString size = m.captured(1);
+            const QString check =
+                QStringLiteral(" WHEN length(NEW.%1) > %2 BEGIN SELECT RAISE(ABORT, %3); END")
+                    .arg(quoteIdentifier(column), size,
+                         quoteLiteral(QStringLiteral("Das Feld „%1“ fasst höchstens %2 Zeichen")
+                                          .arg(column, size)));
+            const QString stem = kSizeTriggerPrefix + table + u'_' + column;
+            triggers.insert(stem + QStringLiteral("_insert"),
+                            QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2")
+                                    .arg(quoteIdentifier(stem + QStringLiteral("_insert")),
+                                         quoteIdentifier(table)) +
+                                check);
+            triggers.insert(stem + QStringLiteral("_update"),
+                            QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3")
+                                    .arg(quoteIdentifier(stem + QStringLiteral("_update")),
+                                         quoteIdentifier(column), quoteIdentifier(table)) +
+                                check);
+        }
+    }
+    return triggers;
+}
+
+// SQLite stores a text of any length in any column; the program's columns
+// hold at most their declared number of characters, and a statement that
+// writes more is refused, whichever window builds it. Triggers rather than
+// CHECK constraints: they come without rebuilding a table, and they test only
+// the values a statement writes. A value that an earlier version stored
+// over-long therefore stays whole and readable, its row stays writable in its
+// other columns, and nothing a database file holds can make this fail.
+// Made afresh at every connect (a rebuilt table loses its triggers); the
+// triggers that are already as they should be are left alone.
+void holdTextSizes()
+{
+    const QMap<QString, QString> wanted = sizeTriggers();
+    QMap<QString, QString> present;
+    RecordsetPtr rs;
+    gcnnDB().queryNative(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
+                                        "'trigger' AND substr(name, 1, %1) = %2")
+                             .arg(kSizeTriggerPrefix.size())
+                             .arg(quoteLiteral(kSizeTriggerPrefix)),
+                         rs);
+    for (; rs && !rs->eof(); rs->moveNext())
+        present.insert(textOf(rs->value(0)), textOf(rs->value(1)));
+    QStringList statements;
+    for (auto it = present.cbegin(); it != present.cend(); ++it) {
+        if (wanted.value(it.key()) != it.value())
+            statements << QStringLiteral("DROP TRIGGER %1").arg(quoteIdentifier(it.key()));
+    }
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        if (present.value(it.key()) != it.value())
+            statements << it.value();
+    }
+    if (statements.isEmpty())
+        return;
+    Transaction transaction(gcnnDB());
+    DbError error;
+    bool ok = transaction.begin(&error);
+    for (const QString& sql : std::as_const(statements))
+        ok = ok && gcnnDB().executeNative(sql, &error);
+    ok = ok && transaction.commit(&error);
+    if (!ok)
+        qWarning().noquote() << "the column sizes could not be set:" << error.description;
+}
+
+} // namespace
+
 bool CreateDeliveredDatabase(const QString& path, const QString& password, DbError* error)
 {
     DbError localError;
@@ -632,6 +726,7 @@ bool ConnectDatabase()
     if (!UpgradeSchema())
         return false;
     addListIndexes();
+    holdTextSizes();
     return true;
 }
 

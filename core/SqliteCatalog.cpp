@@ -14,14 +14,14 @@ QString quoteIdentifier(const QString& name)
     return u'"' + n + u'"';
 }
 
-namespace {
-
-QString literal(const QString& text)
+QString quoteLiteral(const QString& text)
 {
     QString t = text;
     t.replace(u'\'', QStringLiteral("''"));
     return u'\'' + t + u'\'';
 }
+
+namespace {
 
 QString unquote(QString name)
 {
@@ -68,7 +68,7 @@ QString SqliteCatalog::tableEntry(const QString& field, const QString& table) co
     RecordsetPtr rs;
     m_cnn.queryNative(QStringLiteral("SELECT %1 FROM sqlite_master WHERE type = 'table' AND "
                                      "lower(name) = lower(%2)")
-                          .arg(field, literal(table)),
+                          .arg(field, quoteLiteral(table)),
                       rs);
     return rs ? textOf(rs->value(0)) : QString();
 }
@@ -188,7 +188,7 @@ bool SqliteCatalog::rebuild(const QString& table, const std::function<void(QStri
     RecordsetPtr idx;
     m_cnn.queryNative(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
                                      "AND sql IS NOT NULL AND lower(tbl_name) = lower(%1)")
-                          .arg(literal(name)),
+                          .arg(quoteLiteral(name)),
                       idx);
     QStringList indexSql;
     for (; idx && !idx->eof(); idx->moveNext()) {
@@ -207,7 +207,7 @@ bool SqliteCatalog::rebuild(const QString& table, const std::function<void(QStri
         RecordsetPtr seq;
         m_cnn.queryNative(
             QStringLiteral("SELECT seq FROM sqlite_sequence WHERE lower(name) = lower(%1)")
-                .arg(literal(name)),
+                .arg(quoteLiteral(name)),
             seq);
         if (seq)
             counter = seq->value(0).toLongLong();
@@ -227,10 +227,10 @@ bool SqliteCatalog::rebuild(const QString& table, const std::function<void(QStri
     statements << indexSql;
     if (counter >= 0)
         statements << QStringLiteral("DELETE FROM sqlite_sequence WHERE lower(name) = lower(%1)")
-                          .arg(literal(name))
+                          .arg(quoteLiteral(name))
                    << QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (%1, max(%2, "
                                      "(SELECT coalesce(max(rowid), 0) FROM %3)))")
-                          .arg(literal(name))
+                          .arg(quoteLiteral(name))
                           .arg(counter)
                           .arg(quoteIdentifier(name));
     for (const QString& sql : std::as_const(statements)) {

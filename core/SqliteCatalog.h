@@ -51,5 +51,7 @@ private:
 
 // "name" with inner quotes doubled.
 QString quoteIdentifier(const QString& name);
+// 'text' with inner apostrophes doubled, as it stands (nothing trimmed).
+QString quoteLiteral(const QString& text);
 
 } // namespace zerin

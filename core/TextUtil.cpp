@@ -3,6 +3,7 @@
 #include "UserLocale.h"
 
 #include <QCollator>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <limits>
 
@@ -105,6 +106,29 @@ QString vbTrim(const QString& text)
     while (end > start && text.at(end - 1) == u' ')
         --end;
     return text.mid(start, end - start);
+}
+
+QStringList graphemes(const QString& text)
+{
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        out << text.mid(start, end - start);
+        start = end;
+    }
+    return out;
+}
+
+QString leftWhole(const QString& text, qsizetype length)
+{
+    if (length >= text.size())
+        return text;
+    if (length <= 0)
+        return {};
+    if (text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;
+    return text.left(length);
 }
 
 QString vbUCase(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <exception>
 #include <optional>
@@ -24,6 +25,16 @@ QChar vbUCase(QChar c);
 // VB's Trim: blanks (code 32) removed at both ends; tabs and other spacing
 // characters stay.
 QString vbTrim(const QString& text);
+
+// The characters of a text as a reader sees them, each whole: a letter with
+// its combining accents, a character made of two code units, a flag, an
+// emoji joined of several, CR LF.
+QStringList graphemes(const QString& text);
+
+// The first `length` characters of a text, as a column of that size holds
+// them: one fewer where the cut would split a character made of two code
+// units, so that no half of it is stored.
+QString leftWhole(const QString& text, qsizetype length);
 QChar vbLCase(QChar c);
 
 // Rounding half to even, as the program's arithmetic has always rounded

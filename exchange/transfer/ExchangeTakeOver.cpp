@@ -10,13 +10,9 @@ namespace zerin {
 
 namespace {
 
-QString colourOrNull(const QString& text)
+QString colour(const QString& text)
 {
-    bool ok = false;
-    const qint32 n = vbTrim(text).toInt(&ok);
-    // An empty colour stays empty: an empty back colour reads as white, a 0
-    // would be black.
-    return ok ? QString::number(n) : QStringLiteral("Null");
+    return SqlNumber(text, true, false);
 }
 
 // The number of the first stored object of the name, none when there is none;
@@ -38,12 +34,12 @@ bool lookUp(ExchangeKind kind, const QString& name, std::optional<qint32>* found
 std::optional<qint32> insertObject(ExchangeKind kind, const QString& name, const TakeOverRow& row,
                                    bool stamped)
 {
-    const QString stored = vbTrim(name).left(kMaxObjectName);
+    const QString stored = storedObjectName(kind, name);
     const QString sql =
         kind == ExchangeKind::Datei
             ? QStringLiteral("INSERT INTO Datei ( Datei, ForeColor, BackColor )Values (") +
-                  SqlQuote(stored) + QLatin1Char(',') + colourOrNull(row.foreColor) +
-                  QLatin1Char(',') + colourOrNull(row.backColor) + QLatin1Char(')')
+                  SqlQuote(stored) + QLatin1Char(',') + colour(row.foreColor) + QLatin1Char(',') +
+                  colour(row.backColor) + QLatin1Char(')')
             : QStringLiteral("INSERT INTO Bild ( Bild )") +
                   (stamped ? QStringLiteral(" Values (") : QStringLiteral("Values (")) +
                   SqlQuote(stored) + QLatin1Char(')');
@@ -53,6 +49,12 @@ std::optional<qint32> insertObject(ExchangeKind kind, const QString& name, const
 }
 
 } // namespace
+
+QString storedObjectName(ExchangeKind kind, const QString& name)
+{
+    const int longest = kind == ExchangeKind::Datei ? kMaxImportedFileName : kMaxObjectName;
+    return vbTrim(leftWhole(vbTrim(name), longest));
+}
 
 QString takeOverStamp()
 {
@@ -122,8 +124,10 @@ private:
 bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
 {
     const ExchangeKind kind = press.import->kind();
+    // Looked up under the name it is stored under, so that the object a
+    // longer name added before is found again and not added once more.
     std::optional<qint32> found;
-    if (!lookUp(kind, row.name, &found))
+    if (!lookUp(kind, storedObjectName(kind, row.name), &found))
         return false;
     const bool adding = !found || press.insertNew;
     ObjectUnit transaction(kind);
@@ -146,9 +150,9 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
         const bool cleared =
             kind == ExchangeKind::Datei
                 ? ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = ") +
-                             colourOrNull(row.foreColor) + QStringLiteral(",BackColor = ") +
-                             colourOrNull(row.backColor) + QStringLiteral(" WHERE DateiNr = ") +
-                             nr + QLatin1Char(';')) &&
+                             colour(row.foreColor) + QStringLiteral(",BackColor = ") +
+                             colour(row.backColor) + QStringLiteral(" WHERE DateiNr = ") + nr +
+                             QLatin1Char(';')) &&
                       ExecuteSQL(QStringLiteral("DELETE FROM Dateibegriff  WHERE DateiNr = ") + nr +
                                  QLatin1Char(';'))
                 : ExecuteSQL(QStringLiteral("DELETE FROM BildBegriff  WHERE BildNr = ") + nr +

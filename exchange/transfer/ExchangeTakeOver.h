@@ -28,15 +28,22 @@ struct TakeOverPress
 // The stamp of a press from the clock.
 QString takeOverStamp();
 
-// The longest name the name columns hold.
+// The longest name a file object keeps when it is taken over; a picture
+// object keeps as much of its name as its column holds.
+inline constexpr int kMaxImportedFileName = 50;
 inline constexpr int kMaxObjectName = 255;
 
-// Takes one object over by its name: adds it when no object has the name (or,
-// with insertNew, under the name with the press's stamp), otherwise replaces
-// the colours and terms (slots) of the first object of that name. All or
-// nothing: on any failure nothing of the object stays and false is given (the
-// failure was told). Inside a transaction of the caller's (one press) the
-// object is a savepoint of it, else a transaction of its own.
+// The name an object taken over is stored under: without blanks at its ends
+// and cut to its longest name.
+QString storedObjectName(ExchangeKind kind, const QString& name);
+
+// Takes one object over by its name: adds it when no object has the name it
+// is stored under (or, with insertNew, under the name with the press's stamp),
+// otherwise replaces the colours and terms (slots) of the first object of that
+// name. An empty colour is written as 0. All or nothing: on any failure
+// nothing of the object stays and false is given (the failure was told).
+// Inside a transaction of the caller's (one press) the object is a savepoint
+// of it, else a transaction of its own.
 bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row);
 
 } // namespace zerin

@@ -449,3 +449,150 @@ TEST_F(Schema, ADatabaseThatCannotBeMadeIsReportedWithItsReason)
     EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("ADO verbindung fehlgeschlagen!"));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
+
+namespace {
+
+// A sized text column and the columns a row of its table needs besides it.
+struct SizedColumn
+{
+    const char* table;
+    const char* column;
+    int size;
+    const char* otherColumns; // "" or "a, b, "
+    const char* otherValues;  // "" or "1, 2, "
+};
+
+const SizedColumn kSizedColumns[] = {
+    {"Datei", "Datei", 255, "", ""},
+    {"Dateibegriff", "DateiBegriff", 255, "DateiNr, ", "1, "},
+    {"Timer", "TimerErledigt", 50, "DateiNr, ", "1, "},
+    {"ini", "item", 50, "", ""},
+    {"ini", "value", 50, "item, ", "'x', "},
+    {"tblKundeZerin", "dtZuname", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtVorname", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtStrasse", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtPLZ", 50, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtOrt", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtTelefon", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtTelefax", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtEMail", 255, "idKunde, ", "1, "},
+    {"tblKundeZerin", "dtGeburtstag", 50, "idKunde, ", "1, "},
+    {"Timer2", "TaeglichTageEinzel", 255, "Timer2ID, ", "1, "},
+    {"Timer2", "TimerErledigt", 255, "Timer2ID, ", "1, "},
+    {"Timer3", "TaeglichTageEinzel", 255, "Timer3ID, ", "1, "},
+    {"Timer3", "TimerErledigt", 1, "Timer3ID, ", "1, "},
+    {"Bild", "Bild", 255, "", ""},
+    {"BildBegriff", "BildBegriff", 255, "", ""},
+    {"tblBildFavoriten", "BildBegriff", 255, "", ""},
+    {"tblBildFavoriten", "BildErklaerung", 255, "", ""},
+};
+
+QString refusedMessage(const char* column, int size)
+{
+    return QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ fasst "
+                          "höchstens %2 Zeichen).")
+        .arg(QString::fromLatin1(column))
+        .arg(size);
+}
+
+} // namespace
+
+// Every sized text column takes as many characters as it holds and refuses one
+// more, in an insert and in an update, with the database's refusal; the value
+// stored before stays.
+TEST_F(Schema, EveryTextColumnTakesItsSizeAndRefusesOneCharacterMore)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    for (const SizedColumn& c : kSizedColumns) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        // Umlauts: the size counts characters, not bytes.
+        const QString fits(c.size, QChar(u'ä'));
+        const QString tooLong(c.size + 1, QChar(u'ä'));
+        const auto insert = [&](const QString& value) {
+            return ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4'%5')")
+                                  .arg(table, QString::fromLatin1(c.otherColumns), column,
+                                       QString::fromLatin1(c.otherValues), value));
+        };
+        const auto stored = [&] {
+            RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT %1 FROM %2").arg(column, table));
+            return rs ? textOf(rs->value(0)) : QString();
+        };
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM %1").arg(table)));
+        prompt.clear();
+
+        EXPECT_FALSE(insert(tooLong));
+        EXPECT_TRUE(insert(fits));
+        EXPECT_EQ(stored(), fits);
+        EXPECT_FALSE(
+            ExecuteSQL(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(table, column, tooLong)));
+        EXPECT_EQ(stored(), fits);
+
+        ASSERT_EQ(prompt.messages().size(), 2u);
+        for (const MsgRequest& m : prompt.messages()) {
+            EXPECT_EQ(m.text, refusedMessage(c.column, c.size));
+            EXPECT_EQ(m.icon, MsgIcon::Critical);
+        }
+    }
+    // The memo columns have no limit.
+    prompt.clear();
+    const QString memo(5000, QChar(u'm'));
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("UPDATE Timer2 SET TextAdressenFeld = '%1', "
+                                          "BildAdressenFeld = '%1', DateiNrListe = '%1'")
+                               .arg(memo)));
+    EXPECT_TRUE(ExecuteSQL(QStringLiteral("UPDATE tblKundeZerin SET dtKomentar = '%1'").arg(memo)));
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+}
+
+// A database that an earlier version of the program filled may hold values
+// longer than their columns. Connecting to it never fails on them and loses
+// none of them; their rows stay writable, and only a new over-long value is
+// refused.
+TEST_F(Schema, OverLongValuesOfAnEarlierVersionStayWholeAndTheirRowsWritable)
+{
+    makeDatabaseAt(10);
+    const QString longName(300, QChar(u'N'));
+    const QString longTerm(400, QChar(u'T'));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Datei (Datei, ForeColor) VALUES ('%1', 1)").arg(longName)));
+    ASSERT_TRUE(ExecuteSQL(
+        QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) VALUES ('%1', 1)")
+            .arg(longTerm)));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('%1')").arg(longName)));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Timer3 (Timer3ID, TimerErledigt) VALUES "
+                                          "(1, 'xx')")));
+    gcnnDB().close();
+
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), longName);
+    EXPECT_EQ(OpenRecordset("SELECT DateiBegriff FROM Dateibegriff")->value(0).toString(),
+              longTerm);
+    EXPECT_EQ(OpenRecordset("SELECT Bild FROM Bild")->value(0).toString(), longName);
+    EXPECT_EQ(OpenRecordset("SELECT TimerErledigt FROM Timer3")->value(0).toString(), "xx");
+
+    // The other columns of those rows are written as ever.
+    EXPECT_TRUE(ExecuteSQL("UPDATE Datei SET ForeColor = 2, BackColor = 3"));
+    EXPECT_TRUE(ExecuteSQL("UPDATE Dateibegriff SET DateiNr = 2"));
+    EXPECT_TRUE(ExecuteSQL("UPDATE Timer3 SET GesamtZeit = 60"));
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), longName);
+
+    // A new value is held to the column's size.
+    EXPECT_FALSE(ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = '%1'").arg(longName)));
+    EXPECT_FALSE(ExecuteSQL("UPDATE Timer3 SET TimerErledigt = 'xx'"));
+    EXPECT_EQ(prompt.messages().size(), 2u);
+    EXPECT_TRUE(
+        ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = '%1'").arg(longName.left(255))));
+    EXPECT_TRUE(ExecuteSQL("UPDATE Timer3 SET TimerErledigt = '0'"));
+    EXPECT_EQ(OpenRecordset("SELECT Datei FROM Datei")->value(0).toString(), longName.left(255));
+
+    // A second connect changes nothing more.
+    gcnnDB().close();
+    prompt.clear();
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_TRUE(prompt.messages().empty());
+    EXPECT_EQ(OpenRecordset("SELECT DateiBegriff FROM Dateibegriff")->value(0).toString(),
+              longTerm);
+}

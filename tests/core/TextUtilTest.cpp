@@ -260,6 +260,30 @@ TEST(TextUtil, VbTrimRemovesOnlyBlanksAtTheEnds)
     EXPECT_EQ(vbTrim(QStringLiteral("\u00a0x ")), QStringLiteral("\u00a0x"));
 }
 
+TEST(TextUtil, LeftWholeNeverSplitsACharacterOfTwoCodeUnits)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // two code units
+    const QString ab = QStringLiteral("ab");
+    const struct
+    {
+        QString text;
+        qsizetype length;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("abcdef"), 4, QStringLiteral("abcd")},
+        {QStringLiteral("abc"), 4, QStringLiteral("abc")},
+        {QStringLiteral("abc"), 0, QString()},
+        {ab + grin + u'c', 3, ab},        // the cut would split it
+        {ab + grin + u'c', 4, ab + grin}, // it fits whole
+        {ab + grin, 3, ab},
+        {grin.repeated(3), 5, grin.repeated(2)},
+        {QString(60, u'\u00e4'), 50, QString(50, u'\u00e4')}, // umlauts are one unit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leftWhole(c.text, c.length), c.expected)
+            << c.text.toStdString() << " " << c.length;
+}
+
 TEST(TextUtil, GermanTextOrderSetsLetterCaseAsideAndUmlautsByTheirBase)
 {
     struct Case

@@ -18,7 +18,7 @@ QString number(qint64 value)
 std::optional<qint32> insertBild(const QString& name)
 {
     if (!ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES (") +
-                    SqlQuote(name.left(PictureObjectStore::kNameLength)) + u')')) {
+                    SqlQuote(PictureObjectStore::storedName(name)) + u')')) {
         MsgBox(QStringLiteral("Der Datensatz konnte nicht angelegt werden!"), MsgButtons::OK,
                MsgIcon::Exclamation);
         return std::nullopt;
@@ -53,6 +53,12 @@ bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)
 }
 
 } // namespace
+
+QString PictureObjectStore::storedName(const QString& name)
+{
+    // As the statement stores it: without blanks at its ends.
+    return vbTrim(leftWhole(name, kNameLength));
+}
 
 std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& newName,
                                                const BildSlots& slotValues,

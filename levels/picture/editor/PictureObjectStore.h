@@ -27,8 +27,12 @@ using SlotFlags = std::array<bool, 13>;
 class PictureObjectStore final
 {
 public:
-    // The longest name the column holds.
-    static constexpr int kNameLength = 255;
+    // A new object keeps the first 50 characters of the name it is given (the
+    // column holds 255; the editor's caption shows the whole name).
+    static constexpr int kNameLength = 50;
+
+    // The name a new object given `name` is stored under.
+    static QString storedName(const QString& name);
 
     // Stores the slots of object `bildNr`, creating it first under `newName`
     // when `bildNr` is 0. A slot of type 1 or 2 is written (updated or

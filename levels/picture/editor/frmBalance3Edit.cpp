@@ -206,7 +206,9 @@ bool frmBalance3Edit::SaveBild()
     }
     // Rows of emptied slots are gone now.
     m_emptied.fill(false);
-    refreshBalance3Windows(name);
+    // The caption shows the name as typed; BE 3 finds the object by the name
+    // it was stored under, which may be shorter.
+    refreshBalance3Windows(PictureObjectStore::storedName(name));
     return true;
 }
 

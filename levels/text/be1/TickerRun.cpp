@@ -76,7 +76,13 @@ void TickerRun::setSendModes(qint32 sendMode, qint32 lastSendMode)
 void TickerRun::clearKontrolle()
 {
     TickerBatch batch(this, m_batch);
-    m_kontrolle.clear();
+    setKontrolle({});
+}
+
+void TickerRun::setKontrolle(QStringList characters)
+{
+    m_kontrolleCharacters = std::move(characters);
+    m_kontrolle = m_kontrolleCharacters.join(QString());
 }
 
 void TickerRun::setBoxesEnabled(bool enabled)
@@ -151,9 +157,10 @@ void TickerRun::init_send()
     }
     if (text != m_sendText || m_sendMode != m_lastSendMode) {
         m_sendText = text;
+        m_sendCharacters = graphemes(text);
         m_sendPos = 1;
-        m_sendLen = qint32(text.size());
-        m_kontrolle.clear();
+        m_sendLen = qint32(m_sendCharacters.size());
+        setKontrolle({});
     }
 }
 
@@ -231,7 +238,7 @@ void TickerRun::start()
 {
     {
         TickerBatch batch(this, m_batch);
-        m_kontrolle.clear();
+        setKontrolle({});
         m_startflag = 1;
         m_schleifen = 0;
         try {
@@ -269,7 +276,7 @@ void TickerRun::onTickerTick()
         if (!running) {
             {
                 TickerBatch batch(this, m_batch);
-                m_kontrolle.clear();
+                setKontrolle({});
                 m_sendPos = 1;
                 m_animation = false;
             }
@@ -284,21 +291,28 @@ void TickerRun::onTickerTick()
         TickerBatch batch(this, m_batch);
         m_animation = true;
         ++m_schleifen;
-        // The label keeps the newest characters, at most as many as the run
-        // text has (80 for a longer text).
-        const int keep = std::min<int>(kLabelLength, int(m_sendText.size()));
-        if (m_sendPos > m_sendLen) {
-            m_kontrolle = (m_kontrolle + u' ').right(keep);
+        // One whole character per tick (a character of two code units, a
+        // letter with its accents, a joined emoji); the label keeps the newest
+        // ones, at most as many as the run text has (80 for a longer text).
+        const int keep = std::min<int>(kLabelLength, m_sendLen);
+        const auto show = [this, keep](const QString& character) {
+            QStringList label = m_kontrolleCharacters;
+            label << character;
+            setKontrolle(label.mid(std::max<qsizetype>(0, label.size() - keep)));
             m_zeichen = raised(m_zeichen);
+        };
+        if (m_sendPos > m_sendLen) {
+            show(QStringLiteral(" "));
         } else {
-            const QChar c = m_sendText.at(m_sendPos - 1);
-            if (c == u'\n' || c == u'\r') {
-                // The line break is skipped together with the character after it.
-                ++m_sendPos;
-                m_kontrolle.clear();
+            const QString& c = m_sendCharacters.at(m_sendPos - 1);
+            if (c.startsWith(u'\n') || c.startsWith(u'\r')) {
+                // The line break is skipped together with the character after
+                // it; CR LF is one character, its LF that one.
+                if (c.size() == 1)
+                    ++m_sendPos;
+                setKontrolle({});
             } else {
-                m_kontrolle = (m_kontrolle + c).right(keep);
-                m_zeichen = raised(m_zeichen);
+                show(c);
             }
         }
         ++m_sendPos;
@@ -314,7 +328,7 @@ void TickerRun::onTickerTick()
                 endRunForHandshake();
         }
         m_sendPos = 1;
-        m_kontrolle.clear();
+        setKontrolle({});
         m_counter = raised(m_counter);
     } catch (const std::exception& e) {
         showError(e);

@@ -55,6 +55,8 @@ public:
     bool isAnzahlOption() const { return m_option == 5 || m_option == 6; }
 
     const QString& strSendText() const { return m_sendText; }
+    // The position and the length count whole characters (graphemes), as the
+    // ticker shows them one per tick.
     qint32 lngSendPos() const { return m_sendPos; }
     qint32 lngSendLen() const { return m_sendLen; }
     qint32 lngSendMode() const { return m_sendMode; }
@@ -116,6 +118,7 @@ Q_SIGNALS:
 
 private:
     double boxValue(const QString& text) const;
+    void setKontrolle(QStringList characters);
     void writeGsAnzahl(const QString& text);
     void writeGsZeile(const QString& text);
     void endRunForHandshake();
@@ -127,11 +130,13 @@ private:
     qint32 m_startflag = 0;
     qint32 m_schleifen = 0;
     QString m_sendText;
+    QStringList m_sendCharacters; // m_sendText in whole characters
     qint32 m_sendPos = 1;
     qint32 m_sendLen = 0;
     qint32 m_sendMode = 1;
     qint32 m_lastSendMode = 1;
     QString m_kontrolle;
+    QStringList m_kontrolleCharacters; // m_kontrolle in whole characters
     QString m_counter = QStringLiteral("0");
     QString m_zeichen = QStringLiteral("0");
     QString m_gsZeile = QStringLiteral("0");

@@ -40,10 +40,7 @@ QString deleteTerms(qint32 dateiNr)
 // character made of two code units is never split.
 qsizetype pieceLength(const QString& line, qsizetype start)
 {
-    qsizetype length = qMin<qsizetype>(DateiStore::kTermLength, line.size() - start);
-    if (length > 1 && start + length < line.size() && line.at(start + length - 1).isHighSurrogate())
-        --length;
-    return length;
+    return leftWhole(line.mid(start), DateiStore::kTermLength).size();
 }
 
 } // namespace
@@ -129,7 +126,7 @@ std::optional<QString> DateiStore::nameFromAnswer(const QString& answer)
     // The name is stored without blanks at its ends, so the cut must not leave
     // one: the caption and the opener's list then show the name as stored.
     if (name.size() > kNameLength)
-        name = vbTrim(name.left(kNameLength));
+        name = vbTrim(leftWhole(name, kNameLength));
     return name;
 }
 

@@ -76,10 +76,9 @@ TEST_F(ExchangeTakeOver, NewObjectsAreAddedWithTheirTermsInOrderAndNoEmptyTerm)
         false);
     EXPECT_EQ(done, std::vector<bool>({true, true, true}));
     EXPECT_TRUE(prompt.texts().isEmpty());
-    // Absent and empty colours stay NULL; 0 stays 0; no BE.
-    EXPECT_EQ(queryRows(kDateien),
-              QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|<NULL>|<NULL>|<NULL>",
-                           "3|Kirsche|<NULL>|0|<NULL>"}));
+    // Absent and empty colours are written as 0; no BE.
+    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Apfel|255|16777215|<NULL>", "2|Birne|0|0|<NULL>",
+                                                "3|Kirsche|0|0|<NULL>"}));
     // The explicit empty term is a term; the absent term of Birne is none.
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|eins", "1|l'eau", "1|"}));
 }
@@ -95,18 +94,18 @@ TEST_F(ExchangeTakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
         ScriptedPrompt prompt;
         EXPECT_EQ(takeAll(ExchangeKind::Datei, rows, false), std::vector<bool>({true}));
         // Key, name and BE kept; colours and terms exactly the file's.
-        EXPECT_EQ(queryRows(kDateien), QStringList({"1|APFEL|255|<NULL>|5", "2|Birne|3|4|<NULL>"}));
+        EXPECT_EQ(queryRows(kDateien), QStringList({"1|APFEL|255|0|5", "2|Birne|3|4|<NULL>"}));
         EXPECT_EQ(queryRows(kBegriffe), QStringList({"2|bleibt", "1|neu 1", "1|neu 2"}));
     }
     {
         ScriptedPrompt prompt;
         EXPECT_EQ(takeAll(ExchangeKind::Datei, rows, true), std::vector<bool>({true}));
-        EXPECT_EQ(queryRows(kDateien).last(), "3|apfel (01.02.2024 10:11:12)|255|<NULL>|<NULL>");
+        EXPECT_EQ(queryRows(kDateien).last(), "3|apfel (01.02.2024 10:11:12)|255|0|<NULL>");
         EXPECT_EQ(queryRows(kBegriffe).mid(3), QStringList({"3|neu 1", "3|neu 2"}));
     }
     {
         // A new name with the box ticked is added plainly; long names are cut
-        // to 255 characters, stamped ones too.
+        // to 50 characters, stamped ones too.
         ScriptedPrompt prompt;
         const QString longName(300, u'L');
         EXPECT_EQ(takeAll(ExchangeKind::Datei,
@@ -118,8 +117,8 @@ TEST_F(ExchangeTakeOver, AStoredNameIsUpdatedInPlaceOrAddedWithTheStamp)
             queryRows("SELECT Datei FROM Datei WHERE DateiNr > 3 ORDER BY DateiNr;");
         ASSERT_EQ(all.size(), 3);
         EXPECT_EQ(all[0], "Neu");
-        EXPECT_EQ(all[1], QString(255, u'L'));
-        EXPECT_EQ(all[2], QString(255, u'L'));
+        EXPECT_EQ(all[1], QString(50, u'L'));
+        EXPECT_EQ(all[2], QString(50, u'L'));
     }
     EXPECT_EQ(other, 2);
 }
@@ -132,7 +131,7 @@ TEST_F(ExchangeTakeOver, TwoObjectsOfOneNameEndAsOneWithTheLaterTerms)
                       "<z:row DateiNr='2' Datei='gleich' ForeColor='2' DateiBegriff='dann'/>",
                       false),
               std::vector<bool>({true, true}));
-    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Gleich|2|<NULL>|<NULL>"}));
+    EXPECT_EQ(queryRows(kDateien), QStringList({"1|Gleich|2|0|<NULL>"}));
     EXPECT_EQ(queryRows(kBegriffe), QStringList({"1|dann"}));
 }
 
@@ -164,7 +163,7 @@ TEST_P(TakeOverUnits, AFailedInsertWritesNothingAndTouchesNoOtherObject)
     // The updated object lost nothing: its colour and old term are back; the
     // refused objects left no row and their terms went nowhere.
     EXPECT_EQ(queryRows("SELECT Datei, ForeColor, BackColor FROM Datei ORDER BY DateiNr;"),
-              QStringList({"Vorher|1|1", "Gut|<NULL>|<NULL>"}));
+              QStringList({"Vorher|1|1", "Gut|0|0"}));
     EXPECT_EQ(queryRows("SELECT Datei, DateiBegriff FROM Datei INNER JOIN Dateibegriff ON "
                         "Datei.DateiNr = Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
               QStringList({"Vorher|bleibt", "Gut|ja"}));

@@ -4,6 +4,7 @@
 // previewed and taken over, and BE 2 lists the objects with their terms.
 #include "frmDatenaustausch.h"
 
+#include "Clock.h"
 #include "ExchangeFixture.h"
 #include "ExchangeWindows.h"
 #include "ListTexts.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,6 +155,68 @@ TEST_F(ExchangeEndToEnd, ExportInOneDataFolderTakeOverInAnother)
             "Dateibegriff.DateiNr ORDER BY DateibegriffNr;"),
         QStringList({"Wald|BAUM", "Wald|MOOS", "Wiese|SONNE", QString::fromUtf8("Wiese|STRAßE"),
                      "Wiese|LICHT"}));
+}
+
+// A file object's name is stored with its first 50 characters, and an empty or
+// missing colour as 0. Reading the same file again finds the objects it added
+// under their stored names; with "Gleichnamige Dateien ... neu anlegen" the
+// stamped name is cut to 50 characters as well.
+TEST_F(ExchangeEndToEnd, FileObjectsTakenOverKeep50CharactersOfTheirNameAndColoursOf0)
+{
+    FakeClock clock(QDateTime(QDate(2024, 2, 1), QTime(10, 11, 12)));
+    setClock(&clock);
+    addDatei("Moos", "5", "6", {"alt"});
+    const QString name64 = QString::fromUtf8("Äpfel und Birnen aus dem Garten hinter dem Haus am ")
+                               .leftJustified(64, u'x');
+    const QString name29 = QString(29, u'S');
+    QTemporaryDir exchange;
+    writeFile(exchange.filePath("Zerin.xml"),
+              exchangeXml(ExchangeKind::Datei,
+                          "<z:row DateiNr='1' Datei='" + name64.toUtf8() +
+                              "' DateiBegriff='eins'/>"
+                              "<z:row DateiNr='2' Datei='Wiese' ForeColor='' BackColor='' "
+                              "DateiBegriff='zwei'/>"
+                              "<z:row DateiNr='3' Datei='Moos' DateiBegriff='neu'/>"
+                              "<z:row DateiNr='4' Datei='" +
+                              name29.toUtf8() +
+                              "' ForeColor='255' BackColor='0' DateiBegriff='vier'/>"));
+    QWidget* w = openExchange();
+    ASSERT_NE(w, nullptr);
+    child<QLineEdit>(w, "txtImportPfad")->setText(exchange.filePath("Zerin.xml"));
+    click(w, "cmdEinlesen");
+    auto* imp = child<QTreeView>(w, "lvwImpDatei");
+    ASSERT_EQ(imp->model()->rowCount(), 4);
+
+    const QString first50 = name64.left(50);
+    const QString stamped29 = (name29 + " (01.02.2024 10:11:12)").left(50);
+    const QStringList firstPress = {"Moos|0|0", first50 + "|0|0", "Wiese|0|0", name29 + "|255|0"};
+    const struct
+    {
+        const char* what;
+        bool insertNew;
+        QStringList objects;
+    } presses[] = {
+        {"first", false, firstPress},
+        // Found again by their stored names: updated, nothing added.
+        {"again", false, firstPress},
+        {"with the box", true,
+         firstPress + QStringList{first50 + "|0|0", "Wiese (01.02.2024 10:11:12)|0|0",
+                                  "Moos (01.02.2024 10:11:12)|0|0", stamped29 + "|255|0"}},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        child<QCheckBox>(w, "chkInsert")->setChecked(press.insertNew);
+        for (int row = 0; row < 4; ++row)
+            setTick(imp, row, true);
+        click(w, "cmdImport");
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('\n').toStdString();
+        EXPECT_EQ(queryRows("SELECT Datei, ForeColor, BackColor FROM Datei ORDER BY DateiNr;"),
+                  press.objects);
+    }
+    EXPECT_EQ(stamped29.size(), 50);
+    EXPECT_EQ(queryRows("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = 2;"),
+              QStringList{"eins"});
+    setClock(nullptr);
 }
 
 } // namespace

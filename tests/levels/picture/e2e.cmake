@@ -5,13 +5,16 @@
 # window opens BE 3, "new" builds an object of pictures, colours and a new
 # favourite, "edit" saves it under another name, and the report is previewed
 # and printed. The favourites manager, opened from a slot of that editor. Two
-# BE 3 windows arranged one above the other show their slots whole.
+# BE 3 windows arranged one above the other show their slots whole. Names
+# against their columns: a rename refused when too long, a new picture
+# object's name cut to 50 characters.
 zerin_add_test(levels_picture_e2e_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be3EndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be3EditorEndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/Be3TileEndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/FavouritesEndToEndTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/e2e/NameLimitsEndToEndTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/e2e/PracticePictureObject.h
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.cpp
         ${PROJECT_SOURCE_DIR}/tests/imagebox/RecordingReporter.h

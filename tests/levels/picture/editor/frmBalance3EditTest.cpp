@@ -341,11 +341,13 @@ TEST_F(EditorTest, ALoadKeepsEverySlotItCanShow)
     addSlot(nr, 13, 2, QStringLiteral("255")); // belongs to no slot
     addSlot(nr, 3, 1, QStringLiteral("  ") + pictureA + QStringLiteral(" "));
     addSlot(nr, 4, 1, dir.filePath(QStringLiteral("fehlt.png")));
-    addSlot(nr, 6, 1, dir.path() + u'/' + QString(300, u'x')); // cannot name a file
+    // A name of 260 bytes that no file system takes, in a path the column holds.
+    const QString badName = dir.path() + u'/' + QString(130, u'\u00fc');
+    addSlot(nr, 6, 1, badName); // cannot name a file
     addSlot(nr, 5, 2, QStringLiteral("65280"));
     open(nr);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Pfad oder Datei nicht gefunden: ") +
-                                          dir.path() + u'/' + QString(300, u'x')});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Pfad oder Datei nicht gefunden: ") + badName});
     EXPECT_EQ(editor->slot(5).Begriff, QStringLiteral("65280"));
     EXPECT_EQ(box(5)->BackGroundColor(), QStringLiteral("65280"));
     EXPECT_EQ(box(3)->PicturePath(), pictureA);
@@ -356,8 +358,7 @@ TEST_F(EditorTest, ALoadKeepsEverySlotItCanShow)
     EXPECT_EQ(rows(nr),
               (QStringList{QStringLiteral("3:1:") + pictureA,
                            QStringLiteral("4:1:") + dir.filePath(QStringLiteral("fehlt.png")),
-                           QStringLiteral("5:2:65280"),
-                           QStringLiteral("6:1:") + dir.path() + u'/' + QString(300, u'x'),
+                           QStringLiteral("5:2:65280"), QStringLiteral("6:1:") + badName,
                            QStringLiteral("13:2:255")}));
 }
 

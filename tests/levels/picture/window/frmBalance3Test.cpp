@@ -204,13 +204,15 @@ TEST_F(frmBalance3Test, SelectionHandlingReloadsOnlyAnotherObjectOrOnRefresh)
 TEST_F(frmBalance3Test, ABadPathStopsTheSlotViewWithItsMessageAndKeepsTheCaption)
 {
     addSlot(kirsche, 1, 2, QStringLiteral("255"));
-    addSlot(kirsche, 2, 1, QStringLiteral(" /tmp/") + QString(300, u'x'));
+    // A name of 260 bytes that no file system takes, in a path the column holds.
+    const QString badName = QString(130, u'\u00fc');
+    addSlot(kirsche, 2, 1, QStringLiteral(" /tmp/") + badName);
     addSlot(kirsche, 3, 2, QStringLiteral("65535"));
     auto w = open();
     click(*w, QStringLiteral("Kirsche"));
     ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.messages()[0].text,
-              QStringLiteral("Pfad oder Datei nicht gefunden: /tmp/") + QString(300, u'x'));
+              QStringLiteral("Pfad oder Datei nicht gefunden: /tmp/") + badName);
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Information);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("BE 3   apfel"));
     EXPECT_EQ(w->findChild<kovsImgBox*>(QStringLiteral("DATEI_BILD_OBJEKT_1"))->BackGroundColor(),

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 using namespace zerin;
@@ -172,6 +173,76 @@ TEST_F(Be1Be5EndToEnd, ClosingRunningWindowsEndsTheirRunsAndTheLastEndStopsTheSe
     // The program closed while BE 5 runs: its unloading ends the last run.
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->sender().isRunning());
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+}
+
+// The ticker takes one whole character per tick: a character outside the
+// Basic Multilingual Plane, a letter with a combining accent, a flag and an
+// emoji joined of several are each shown and counted as one, and the label
+// keeps the 80 newest whole characters of a long term.
+TEST_F(Be1Be5EndToEnd, TheTickerStepsByWholeCharacters)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");                 // U+1F600
+    const QString accent = QString::fromUtf8("E\xCC\x81");                      // E + U+0301
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"); // DE
+    const QString family = QString::fromUtf8(
+        "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString longTerm = grin.repeated(85);
+    const struct
+    {
+        QString term;
+        QStringList labels; // after each tick of one pass, the closing blank's tick included
+    } cases[] = {
+        {u'A' + grin + u'B', {"A", "A" + grin, "A" + grin + "B", ""}},
+        {accent + u'X', {accent, accent + "X", ""}},
+        {flag + u'!', {flag, flag + "!", ""}},
+        {family + u'X', {family, family + "X", ""}},
+    };
+    QStringList terms;
+    for (const auto& c : cases)
+        terms << c.term;
+    addDatei(QStringLiteral("ZEICHEN"), terms + QStringList{longTerm}, "NULL");
+
+    QPointer<QWidget> be1 = openFromMenu("Balancieren1", "frmBalance1");
+    ASSERT_FALSE(be1.isNull());
+    auto* w = dynamic_cast<frmBalance1*>(be1.data());
+    ASSERT_NE(w, nullptr);
+    w->ticker().tickerTimer().setEnabled(false); // the test steps the ticker
+    auto* list = child<QTreeWidget>(be1, "lvwDateiBegriffe");
+    auto* kontrolle = child<QLabel>(be1, "Kontrolle");
+    auto* zeichen = child<QLineEdit>(be1, "Zeichen");
+    auto* counter = child<QLineEdit>(be1, "Counter");
+    QTest::mouseClick(child<QPushButton>(be1, "Command1"), Qt::LeftButton);
+    ASSERT_EQ(w->Startflag(), 1);
+
+    const auto clickTerm = [&](int row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    };
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.term.toStdString());
+        clickTerm(row);
+        ASSERT_EQ(w->ticker().strSendText(), c.term);
+        QStringList shown;
+        for (int tick = 0; tick < c.labels.size(); ++tick) {
+            w->ticker().onTickerTick();
+            shown << kontrolle->text();
+        }
+        EXPECT_EQ(shown, c.labels);
+        // Every character and the closing blank, one pass.
+        EXPECT_EQ(zeichen->text(), QString::number(c.labels.size()));
+        EXPECT_EQ(counter->text(), QStringLiteral("1"));
+    }
+
+    // A term longer than the label: its 80 newest characters, none of them cut.
+    clickTerm(int(std::size(cases)));
+    for (int tick = 0; tick < 85; ++tick)
+        w->ticker().onTickerTick();
+    EXPECT_EQ(kontrolle->text(), grin.repeated(80));
+    EXPECT_EQ(zeichen->text(), QStringLiteral("85"));
     EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
 }
 

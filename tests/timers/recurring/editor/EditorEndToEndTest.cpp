@@ -12,6 +12,7 @@
 #include "ModalPoll.h"
 #include "PictureWindows.h"
 #include "RecurringTimerWindows.h"
+#include "TextUtil.h"
 #include "TimerListFill.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
@@ -239,6 +240,71 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
     w->toolbarButtonClick(QStringLiteral("new"));
     EXPECT_TRUE(ran);
     EXPECT_EQ(dialogsSeen, level == 3 ? 2 : 1);
+}
+
+// The single days are kept in a column of 255 characters: a list that fills it
+// is stored, a longer one is refused by the database and the editor says that
+// nothing was saved.
+TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
+{
+    const int level = GetParam();
+    const QString table = level == 3 ? QStringLiteral("Timer3") : QStringLiteral("Timer2");
+    if (level == 3)
+        addBild(QStringLiteral("SEE"));
+    else
+        addDatei(QStringLiteral("ENERGIE"));
+    frmBalanceTimer2* w = openFromMenu(level);
+    ASSERT_TRUE(w);
+
+    const struct
+    {
+        QString days;
+        bool stored;
+    } cases[] = {
+        {QStringLiteral("1,").repeated(146) + u'1', false}, // 293 characters
+        {QStringLiteral("1,").repeated(127) + u'1', true},  // 255
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days.size());
+        prompt.clear();
+        bool ran = false;
+        bool stayedOpen = false;
+        whenEditorShows(
+            [&](frmBalanceTimer2Edit& e) {
+                choose(e, 0);
+                e.findChild<QTimeEdit*>("DTPAnfangZeit")->setTime(QTime(7, 59));
+                e.findChild<QLineEdit*>("txtGesamtZeit")->setText("60");
+                e.findChild<QRadioButton*>("optTaeglich_1")->click();
+                e.findChild<QLineEdit*>("txtTaeglichTageEinzel")->setText(c.days);
+                e.findChild<QPushButton*>("cmdAccept")->click();
+                stayedOpen = e.isVisible();
+                if (stayedOpen)
+                    e.findChild<QPushButton*>("cmdCancel")->click();
+            },
+            &ran);
+        w->toolbarButtonClick(QStringLiteral("new"));
+        ASSERT_TRUE(ran);
+        if (c.stored) {
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(rows(table), 1);
+            RecordsetPtr rs;
+            gcnnDB().queryNative(QStringLiteral("SELECT TaeglichTageEinzel FROM %1").arg(table),
+                                 rs);
+            EXPECT_EQ(rs ? textOf(rs->value(0)) : QString(), c.days);
+            continue;
+        }
+        EXPECT_EQ(prompt.texts(),
+                  (QStringList{QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank "
+                                              "(Das Feld „TaeglichTageEinzel“ fasst höchstens "
+                                              "255 Zeichen)."),
+                               QStringLiteral("Daten wurden nicht gespeichert!")}));
+        ASSERT_EQ(prompt.messages().size(), 2u);
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(prompt.messages()[1].icon, MsgIcon::Information);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(rows(table), 0);
+        EXPECT_EQ(w->lvwTimerListe()->topLevelItemCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EditorEndToEnd, ::testing::Values(2, 3));

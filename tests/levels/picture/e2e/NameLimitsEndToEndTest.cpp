@@ -1,0 +1,135 @@
+// Names against the columns that hold them, as a user meets them in the main
+// window: a rename in BE 2 or BE 3 stores a name of up to 255 characters and a
+// longer one is refused by the database with its message; a new picture
+// object keeps the first 50 characters of its name.
+#include "Database.h"
+#include "ListTexts.h"
+#include "MainWindowTest.h"
+#include "PictureWindows.h"
+#include "TextUtil.h"
+#include "TextWindows.h"
+#include "WindowRegistry.h"
+#include "WindowToolbar.h"
+#include "Zerin.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace zerin;
+using zerin::test::toolbarKey;
+
+namespace {
+
+QString storedNames(const QString& table)
+{
+    QStringList out;
+    RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT %1 FROM %1 ORDER BY %1Nr").arg(table));
+    for (; rs && !rs->eof(); rs->moveNext())
+        out << textOf(rs->value(0));
+    return out.join(u'|');
+}
+
+struct RenameCase
+{
+    int level;
+    int length;  // of the name typed
+    bool stored; // else refused, the old name stays
+};
+
+class RenameLimits : public test::MainWindowTestWithParam<RenameCase>
+{
+protected:
+    void beforeMainWindow() override
+    {
+        test::useSerialPortZero(); // BE 1 hands the serial settings to the port
+        registerTextWindows();
+        registerPictureWindows();
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('ALT')")));
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('ALT')")));
+    }
+};
+
+} // namespace
+
+TEST_P(RenameLimits, ANameLongerThanItsColumnIsRefusedByTheDatabase)
+{
+    const RenameCase c = GetParam();
+    const QString table = c.level == 3 ? QStringLiteral("Bild") : QStringLiteral("Datei");
+    QPointer<QWidget> w = openFromMenu(QStringLiteral("Balancieren%1").arg(c.level),
+                                       QStringLiteral("frmBalance%1").arg(c.level));
+    ASSERT_FALSE(w.isNull());
+    auto* list = child<QTreeWidget>(w, "lvwDatei");
+    ASSERT_EQ(test::currentListText(list), QStringLiteral("ALT"));
+
+    // Capitals with umlauts: the column counts characters, not bytes.
+    const QString name = QString(c.length, QChar(u'Ä'));
+    prompt.answerInput(name);
+    toolbarKey(w, QStringLiteral("rename"))->trigger();
+
+    ASSERT_EQ(prompt.inputs().size(), 1u);
+    if (c.stored) {
+        EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedNames(table), name);
+        EXPECT_EQ(test::currentListText(list), name);
+        return;
+    }
+    ASSERT_EQ(prompt.messages().size(), 1u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.messages()[0].text,
+              QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ "
+                             "fasst höchstens 255 Zeichen).")
+                  .arg(table));
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(storedNames(table), QStringLiteral("ALT"));
+    EXPECT_EQ(test::listTexts(list), QStringList{QStringLiteral("ALT")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RenameLimits,
+                         ::testing::Values(RenameCase{2, 255, true}, RenameCase{2, 300, false},
+                                           RenameCase{3, 255, true}, RenameCase{3, 256, false},
+                                           RenameCase{1, 300, false}));
+
+namespace {
+
+class NewPictureObjectName : public test::MainWindowTest
+{
+protected:
+    void beforeMainWindow() override { registerPictureWindows(); }
+};
+
+} // namespace
+
+// The new object's row gets the first 50 characters of the name typed; the
+// editor's caption shows the whole name, and BE 3 selects the object it stored.
+TEST_F(NewPictureObjectName, KeepsTheFirst50CharactersOfTheNameTyped)
+{
+    QPointer<QWidget> be3 =
+        openFromMenu(QStringLiteral("Balancieren3"), QStringLiteral("frmBalance3"));
+    ASSERT_FALSE(be3.isNull());
+    const QString typed = QStringLiteral("  ") + QString(30, QChar(u'ö')) +
+                          QStringLiteral("-abcdefghijklmnopqrstuvwxyzäöü") + QStringLiteral(" ");
+    const QString whole = vbUCase(typed.trimmed());
+    ASSERT_EQ(whole.size(), 60);
+    const QString first50 = whole.left(50);
+
+    QString caption;
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        prompt.answerInput(typed);
+        toolbarKey(editor, QStringLiteral("save"))->trigger();
+        caption = editor->windowTitle();
+        // "saveas" makes a second object the same way.
+        prompt.answerInput(QStringLiteral("zweites ") + QString(52, QChar(u'z')));
+        toolbarKey(editor, QStringLiteral("saveas"))->trigger();
+        toolbarKey(editor, QStringLiteral("exit"))->trigger();
+    });
+    toolbarKey(be3, QStringLiteral("new"))->trigger();
+
+    EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(caption, whole);
+    const QString second = (QStringLiteral("ZWEITES ") + QString(52, QChar(u'Z'))).left(50);
+    EXPECT_EQ(storedNames(QStringLiteral("Bild")), first50 + u'|' + second);
+    ASSERT_FALSE(be3.isNull());
+    auto* list = child<QTreeWidget>(be3, "lvwDatei");
+    EXPECT_EQ(test::currentListText(list), second);
+    EXPECT_EQ(be3->windowTitle(), QStringLiteral("BE 3   ") + second);
+}
