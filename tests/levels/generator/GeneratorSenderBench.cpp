@@ -7,9 +7,9 @@
 //
 // The two conditions take turns in blocks (bare, videos, bare, videos, ...), so
 // that a change in the load of the machine meets both alike. Prints the
-// intervals between the characters at write and at arrival for both and their
-// difference; fails when the videos make the mean at write longer by more than
-// 0.05 ms or its 99th percentile by more than 0.5 ms.
+// intervals between the characters at arrival for both and their difference;
+// fails when the videos make the mean longer by more than 0.05 ms or the 99th
+// percentile by more than 0.5 ms.
 
 #include "AnimationClips.h"
 #include "DescriptionText.h"
@@ -183,18 +183,13 @@ int main(int argc, char** argv)
     SerialSender sender;
     sender.setDescription(BuildDescription());
     QObject::connect(&sender, &SerialSender::echo, panel, &QLabel::setText);
-    std::vector<Clock::time_point> written;
-    written.reserve(count + 64);
-    QObject::connect(&sender, &SerialSender::echo, &sender,
-                     [&] { written.push_back(Clock::now()); });
 
     struct Measured
     {
-        std::vector<double> written, arrived;
+        std::vector<double> arrived;
     };
     auto phase = [&](Measured& into) {
         drain(pty.masterFd());
-        written.clear();
         std::vector<Clock::time_point> arrivals;
         std::thread reader([&] {
             readLine(pty.masterFd(), count, arrivals);
@@ -206,7 +201,6 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &sender, [&] { sender.SendStart(); });
         app.exec();
         reader.join();
-        append(into.written, intervalsOf(written, count));
         append(into.arrived, intervalsOf(arrivals, count));
     };
 
@@ -235,18 +229,16 @@ int main(int argc, char** argv)
             v->close();
     }
 
-    const Figures bareWrite = figuresOf(bare.written);
-    const Figures playingWrite = figuresOf(playing.written);
-    print("bare", "write", bareWrite);
-    print("bare", "arrival", figuresOf(bare.arrived));
-    print("3 videos", "write", playingWrite);
-    print("3 videos", "arrival", figuresOf(playing.arrived));
+    const Figures bareLine = figuresOf(bare.arrived);
+    const Figures playingLine = figuresOf(playing.arrived);
+    print("bare", "arrival", bareLine);
+    print("3 videos", "arrival", playingLine);
     std::printf("characters per condition: %zu in %d blocks; frames shown in the first box "
                 "while measuring: %lld\n",
                 count * kBlocks, kBlocks, static_cast<long long>(framesDuring));
-    const double dMean = playingWrite.mean - bareWrite.mean;
-    const double dP99 = playingWrite.p99 - bareWrite.p99;
-    std::printf("videos against bare, at write: mean %+.3f ms (at most +%.2f), p99 %+.3f ms "
+    const double dMean = playingLine.mean - bareLine.mean;
+    const double dP99 = playingLine.p99 - bareLine.p99;
+    std::printf("videos against bare, at arrival: mean %+.3f ms (at most +%.2f), p99 %+.3f ms "
                 "(at most +%.1f)\n",
                 dMean, kMeanSlack, dP99, kP99Slack);
     const bool ok = dMean <= kMeanSlack && dP99 <= kP99Slack;

@@ -8,7 +8,10 @@
 #include "LevelWindowTestSupport.h"
 #include "VideoBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,6 +108,38 @@ TEST_F(GeneratorPlayback, AFileThatIsNoVideoLeavesTheRegionGreyAndTheRunGoesOn)
     click(w, "Command2");
     QTest::qWait(300);
     EXPECT_FALSE(main.running);
+}
+
+TEST(GeneratorBackend, KeepsItsDebugLinesToItselfUnlessAskedFor)
+{
+    // BE 6's three players, each in a process of its own so that the backend
+    // is set up afresh (it lists its codecs once a process), and what the
+    // process writes to stderr.
+    struct Case
+    {
+        const char* debug; // QT_FFMPEG_DEBUG
+        bool lines;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{"1", true}}) {
+        SCOPED_TRACE(c.debug ? c.debug : "unset");
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_FFMPEG_DEBUG"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (c.debug)
+            env.insert(QStringLiteral("QT_FFMPEG_DEBUG"), QString::fromLatin1(c.debug));
+        run.setProcessEnvironment(env);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=GeneratorPlayback.Be6PlaysItsThreeVideos")});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        const bool lines = err.contains(QStringLiteral("listing codecs")) ||
+                           err.contains(QStringLiteral("HW accel")) ||
+                           err.contains(QStringLiteral("hw context")) ||
+                           err.contains(QStringLiteral("[mjpeg @"));
+        EXPECT_EQ(lines, c.lines) << err.toStdString();
+    }
 }
 
 } // namespace

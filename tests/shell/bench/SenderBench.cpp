@@ -4,13 +4,13 @@
 //   sender_bench [characters]     (default 10000)
 //
 // BENCH_NO_ECHO=1 switches the status-bar echo off; BENCH_DUMP=<file> writes
-// the intervals at write, one a line.
+// the intervals at arrival, one a line.
 //
 // Every tick writes one character, and a late tick does not make up for the
 // ticks it missed, so the mean interval is the timer's. An interval below
-// 1 ms comes only from the timer keeping to its schedule after a tick that
-// came late, so such close characters come in pairs at most: a longer run at
-// write fails the bench.
+// 1 ms comes only from the beat keeping to its schedule after a tick that
+// came late, so such close characters come in pairs at most: a longer run
+// fails the bench.
 
 #include "DescriptionText.h"
 #include "Globals.h"
@@ -110,12 +110,6 @@ int main(int argc, char** argv)
     SerialSender sender;
     sender.setDescription(BuildDescription());
     QObject::connect(&sender, &SerialSender::echo, panel, &QLabel::setText);
-    // When the sender wrote: without a registered main window it signals the
-    // panel right after every write (the echo, or an empty text).
-    std::vector<Clock::time_point> written;
-    written.reserve(count + 64);
-    QObject::connect(&sender, &SerialSender::echo, &sender,
-                     [&] { written.push_back(Clock::now()); });
 
     Arrivals arrivals;
     std::atomic<bool> done{false};
@@ -158,13 +152,13 @@ int main(int argc, char** argv)
             longestRun};
     };
     const Figures line = figures(arrivals.stamps, count);
-    const Figures sent = figures(written, count);
     if (const char* dump = getenv("BENCH_DUMP")) {
         FILE* f = std::fopen(dump, "w");
-        for (size_t i = 1; i < written.size(); ++i)
-            std::fprintf(
-                f, "%.3f\n",
-                std::chrono::duration<double, std::milli>(written[i] - written[i - 1]).count());
+        for (size_t i = 1; i < arrivals.stamps.size(); ++i)
+            std::fprintf(f, "%.3f\n",
+                         std::chrono::duration<double, std::milli>(arrivals.stamps[i] -
+                                                                   arrivals.stamps[i - 1])
+                             .count());
         std::fclose(f);
     }
     const double total =
@@ -178,11 +172,8 @@ int main(int argc, char** argv)
     std::printf("interval ms at arrival: mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: "
                 "%zu, longest run %zu)\n",
                 line.mean, line.p50, line.p99, line.max, line.bursts, line.longestRun);
-    std::printf("interval ms at write:   mean %.3f  p50 %.3f  p99 %.3f  max %.3f  (below 1 ms: "
-                "%zu, longest run %zu)\n",
-                sent.mean, sent.p50, sent.p99, sent.max, sent.bursts, sent.longestRun);
     std::printf("bytes/s: %.2f over %.2f s\n", double(arrivals.bytes.size() - 1) / total, total);
-    const bool oneAtATime = sent.longestRun <= 2;
+    const bool oneAtATime = line.longestRun <= 2;
     if (!oneAtATime)
         std::printf("characters written in bursts\n");
     return clean && oneAtATime ? 0 : 1;
