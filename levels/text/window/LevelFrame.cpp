@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -56,7 +57,18 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
     m_sizer = new QSplitter(Qt::Horizontal, this);
     m_sizer->setObjectName(QStringLiteral("ActSizer"));
     m_sizer->setChildrenCollapsible(false);
-    root->addWidget(m_sizer, 1);
+    // A window made smaller than its controls need (the main window's
+    // arrangements share the work area among many) shows them at their size
+    // and scrolls; squeezed, the sizer would take the room from the regions
+    // below their least, down to controls a pixel high.
+    auto* sizerView = new QScrollArea(this);
+    sizerView->setObjectName(QStringLiteral("ActSizerView"));
+    sizerView->setFrameShape(QFrame::NoFrame);
+    sizerView->setFocusPolicy(Qt::NoFocus);
+    sizerView->setWidgetResizable(true);
+    sizerView->setWidget(m_sizer);
+    greyPanel(m_sizer);
+    root->addWidget(sizerView, 1);
 
     // The level puts the list into its place in the sizer.
     m_lvwDatei =
