@@ -61,14 +61,14 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
     // arrangements share the work area among many) shows them at their size
     // and scrolls; squeezed, the sizer would take the room from the regions
     // below their least, down to controls a pixel high.
-    auto* sizerView = new QScrollArea(this);
-    sizerView->setObjectName(QStringLiteral("ActSizerView"));
-    sizerView->setFrameShape(QFrame::NoFrame);
-    sizerView->setFocusPolicy(Qt::NoFocus);
-    sizerView->setWidgetResizable(true);
-    sizerView->setWidget(m_sizer);
+    m_sizerView = new QScrollArea(this);
+    m_sizerView->setObjectName(QStringLiteral("ActSizerView"));
+    m_sizerView->setFrameShape(QFrame::NoFrame);
+    m_sizerView->setFocusPolicy(Qt::NoFocus);
+    m_sizerView->setWidgetResizable(true);
+    m_sizerView->setWidget(m_sizer);
     greyPanel(m_sizer);
-    root->addWidget(sizerView, 1);
+    root->addWidget(m_sizerView, 1);
 
     // The level puts the list into its place in the sizer.
     m_lvwDatei =
@@ -81,6 +81,18 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
 }
 
 LevelFrame::~LevelFrame() = default;
+
+QSize LevelFrame::minimumSizeHint() const
+{
+    // The window's least size is the one that shows every control without
+    // scrolling: the place it opens at grows to it, and the user's dragging
+    // stops there. Only an arrangement of the main window makes it smaller.
+    const QSize least = QWidget::minimumSizeHint();
+    const QSize view = m_sizerView->minimumSizeHint();
+    const QSize sizer = m_sizer->minimumSizeHint();
+    return QSize(qMax(least.width(), sizer.width()),
+                 least.height() + qMax(0, sizer.height() - view.height()));
+}
 
 QString LevelFrame::levelText() const
 {

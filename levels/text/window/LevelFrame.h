@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class QScrollArea;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -55,6 +56,8 @@ class LevelFrame : public QWidget,
 
 public:
     ~LevelFrame() override;
+
+    QSize minimumSizeHint() const override;
 
     const LevelFrameConfig& frameConfig() const { return m_frame; }
     // "BE 2": how the caption begins.
@@ -211,6 +214,8 @@ private:
     LevelFrameConfig m_frame;
     QToolBar* m_toolbar = nullptr;
     QSplitter* m_sizer = nullptr;
+    // The sizer's scrolled view.
+    QScrollArea* m_sizerView = nullptr;
     QTreeWidget* m_lvwDatei = nullptr;
     AddressTabs* m_tabs = nullptr;
     AnimationControl* m_animation = nullptr;
