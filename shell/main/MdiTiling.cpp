@@ -42,4 +42,26 @@ QList<QRect> tileStacked(const QRect& area, int count)
     return out;
 }
 
+QList<QRect> cascade(const QRect& area, const QList<QSize>& sizes, int step)
+{
+    QList<QRect> out;
+    int steps = 0;
+    for (const QSize& own : sizes) {
+        const QSize size = own.boundedTo(area.size());
+        QPoint at = area.topLeft() + QPoint(steps, steps) * step;
+        if (steps > 0 && area.bottom() + 1 - at.y() < (size.height() + 1) / 2) {
+            steps = 0;
+            at = area.topLeft();
+        }
+        QRect place(at, size);
+        if (place.right() > area.right())
+            place.moveRight(area.right());
+        if (place.bottom() > area.bottom())
+            place.setBottom(area.bottom());
+        out.append(place);
+        ++steps;
+    }
+    return out;
+}
+
 } // namespace zerin

@@ -574,7 +574,31 @@ void Zerin::Datenruecksicherung()
 
 void Zerin::Ueberlappend()
 {
-    m_mdi->cascadeSubWindows();
+    // The work area's own cascade sizes each window by what its layout asks
+    // for, which shrinks a window laid out by hand to its title bar. Here each
+    // keeps the size it has when not maximised, and only its place steps.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isVisible() && !sub->isMinimized())
+            windows.append(sub);
+    }
+    if (windows.isEmpty())
+        return;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* sub : std::as_const(windows)) {
+        if (sub->isMaximized())
+            sub->showNormal();
+        sizes.append(sub->size());
+    }
+    // One title bar's height, right and down.
+    const int step = windows.constFirst()->widget() ? windows.constFirst()->widget()->y() : 0;
+    const QList<QRect> places = cascade(m_mdi->viewport()->rect(), sizes, qMax(step, 1));
+    // Restoring a window brought it to the front: the one in front stays the
+    // last, whose place is the lowest.
+    for (int i = 0; i < places.size(); ++i) {
+        windows[i]->setGeometry(places[i]);
+        windows[i]->raise();
+    }
 }
 
 void Zerin::TileSideBySide()

@@ -22,6 +22,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -121,6 +123,13 @@ protected:
         EXPECT_TRUE(window->mdiArea()->viewport()->rect().contains(frame->geometry()))
             << form.toStdString() << " at " << frame->geometry().x() << "," << frame->geometry().y()
             << " " << frame->width() << "x" << frame->height();
+        // At that size every control is in view: a scrolled view over the
+        // window's controls scrolls only when the window is made smaller.
+        for (const QScrollArea* view : w->findChildren<QScrollArea*>()) {
+            EXPECT_FALSE(view->horizontalScrollBar()->isVisible() ||
+                         view->verticalScrollBar()->isVisible())
+                << form.toStdString() << ": " << view->objectName().toStdString() << " scrolls";
+        }
         inspect(form, w);
     }
 

@@ -409,6 +409,40 @@ TEST(MdiTiling, SplitsTheAreaWithoutGapsOrOverlap)
     EXPECT_TRUE(tileSideBySide(area, 0).isEmpty());
 }
 
+TEST(MdiTiling, CascadeKeepsTheSizesAndStepsThePlaces)
+{
+    struct Case
+    {
+        const char* what;
+        QRect area;
+        QList<QSize> sizes;
+        QList<QRect> places;
+    };
+    const QRect area(10, 20, 1000, 600);
+    const Case cases[] = {
+        {"each a step right of and below the one before",
+         area,
+         {QSize(400, 300), QSize(500, 200), QSize(300, 300)},
+         {QRect(10, 20, 400, 300), QRect(35, 45, 500, 200), QRect(60, 70, 300, 300)}},
+        {"no larger than the area; as wide as it, the windows step down only",
+         area,
+         {QSize(1200, 250), QSize(1000, 250)},
+         {QRect(10, 20, 1000, 250), QRect(10, 45, 1000, 250)}},
+        {"as high as the area: made lower to fit below its place",
+         area,
+         {QSize(300, 600), QSize(300, 600)},
+         {QRect(10, 20, 300, 600), QRect(35, 45, 300, 575)}},
+        {"less than half its height left below its place: the steps start again",
+         QRect(0, 0, 400, 100),
+         {QSize(200, 80), QSize(200, 80), QSize(200, 80), QSize(200, 80)},
+         {QRect(0, 0, 200, 80), QRect(25, 25, 200, 75), QRect(50, 50, 200, 50),
+          QRect(0, 0, 200, 80)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cascade(c.area, c.sizes, 25), c.places) << c.what;
+    EXPECT_TRUE(cascade(area, {}, 25).isEmpty());
+}
+
 TEST_F(MainWindow, FensterListsTheOpenWindowsAndActivatesTheChosenOne)
 {
     fakeForm(QStringLiteral("frmBalance2"), QStringLiteral("BE 2"));

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -56,7 +57,18 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
     m_sizer = new QSplitter(Qt::Horizontal, this);
     m_sizer->setObjectName(QStringLiteral("ActSizer"));
     m_sizer->setChildrenCollapsible(false);
-    root->addWidget(m_sizer, 1);
+    // A window made smaller than its controls need (the main window's
+    // arrangements share the work area among many) shows them at their size
+    // and scrolls; squeezed, the sizer would take the room from the regions
+    // below their least, down to controls a pixel high.
+    m_sizerView = new QScrollArea(this);
+    m_sizerView->setObjectName(QStringLiteral("ActSizerView"));
+    m_sizerView->setFrameShape(QFrame::NoFrame);
+    m_sizerView->setFocusPolicy(Qt::NoFocus);
+    m_sizerView->setWidgetResizable(true);
+    m_sizerView->setWidget(m_sizer);
+    greyPanel(m_sizer);
+    root->addWidget(m_sizerView, 1);
 
     // The level puts the list into its place in the sizer.
     m_lvwDatei =
@@ -69,6 +81,18 @@ LevelFrame::LevelFrame(LevelFrameConfig config, QWidget* parent)
 }
 
 LevelFrame::~LevelFrame() = default;
+
+QSize LevelFrame::minimumSizeHint() const
+{
+    // The window's least size is the one that shows every control without
+    // scrolling: the place it opens at grows to it, and the user's dragging
+    // stops there. Only an arrangement of the main window makes it smaller.
+    const QSize least = QWidget::minimumSizeHint();
+    const QSize view = m_sizerView->minimumSizeHint();
+    const QSize sizer = m_sizer->minimumSizeHint();
+    return QSize(qMax(least.width(), sizer.width()),
+                 least.height() + qMax(0, sizer.height() - view.height()));
+}
 
 QString LevelFrame::levelText() const
 {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class QScrollArea;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -38,13 +39,14 @@ struct LevelFrameConfig
 
 // The frame every level window shares, whatever its list holds (the text
 // levels' file objects, BE 3's picture objects): the grey window with the
-// toolbar Toolbar1 and its ten keys; the sizer ActSizer; the object list
-// lvwDatei with its refill and reselection, its sort on a header click, its
-// click, keys and double click; the position of the shown object, which follows
-// the object when the list moves; the address tab and the animation box; the
-// caption; the deletion's questions; the load, activation, the idle reset on
-// deactivation, and the unload that saves the layout per level and ends the
-// run. A level builds its regions into the sizer and fills in the hooks below.
+// toolbar Toolbar1 and its ten keys; the sizer ActSizer, scrolled when the
+// window is smaller than its controls; the object list lvwDatei with its
+// refill and reselection, its sort on a header click, its click, keys and
+// double click; the position of the shown object, which follows the object
+// when the list moves; the address tab and the animation box; the caption; the
+// deletion's questions; the load, activation, the idle reset on deactivation,
+// and the unload that saves the layout per level and ends the run. A level
+// builds its regions into the sizer and fills in the hooks below.
 class LevelFrame : public QWidget,
                    public ILevelWindow,
                    public IMdiChild,
@@ -55,6 +57,8 @@ class LevelFrame : public QWidget,
 
 public:
     ~LevelFrame() override;
+
+    QSize minimumSizeHint() const override;
 
     const LevelFrameConfig& frameConfig() const { return m_frame; }
     // "BE 2": how the caption begins.
@@ -211,6 +215,8 @@ private:
     LevelFrameConfig m_frame;
     QToolBar* m_toolbar = nullptr;
     QSplitter* m_sizer = nullptr;
+    // The sizer's scrolled view.
+    QScrollArea* m_sizerView = nullptr;
     QTreeWidget* m_lvwDatei = nullptr;
     AddressTabs* m_tabs = nullptr;
     AnimationControl* m_animation = nullptr;
