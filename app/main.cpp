@@ -1,6 +1,7 @@
 #include "DatabaseBackup.h"
 #include "HeapTuning.h"
 #include "MessageBoxPrompt.h"
+#include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "Reporter.h"
 #include "StartupSequence.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zerin"));
     QApplication::setOrganizationName(QStringLiteral("zup"));
     QApplication::setWindowIcon(ToolbarIcons::applicationIcon());
+    useProgramStyle();
     loadGermanTranslations(app);
     chooseUserLocale();
     MessageBoxPrompt prompt;
