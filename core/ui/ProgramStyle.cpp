@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QItemDelegate>
+#include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -25,6 +26,32 @@ int accentOverhang(const QFont& font)
     known.insert(key, overhang);
     return overhang;
 }
+
+namespace {
+
+// Where one line of text, centred in `box` as the painter centres it, has to
+// stand so that its accents are inside the box: moved down by the rows they
+// would lose at the top, as far as the text's lowest ink stays inside.
+QRect withAccentsInside(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    if (!(flags & Qt::AlignVCenter) || text.contains(u'\n'))
+        return box;
+    const QFontMetrics metrics(font);
+    // A box with room for the accents of every capital is left as it is.
+    if (box.height() >= metrics.height() + 2 * accentOverhang(font))
+        return box;
+    const int lineTop = box.top() + qRound((box.height() - metrics.height()) / 2.0);
+    const int baseline = lineTop + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
+    const int cutAbove = box.top() - ink.top();
+    const int freeBelow = box.bottom() - ink.bottom();
+    const int shift = std::min(cutAbove, freeBelow);
+    // Taller by twice the shift, the box keeps its top, which the painter
+    // clips the text to, and centres the line that much lower.
+    return shift > 0 ? box.adjusted(0, 0, 0, 2 * shift) : box;
+}
+
+} // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle() {}
 
@@ -54,6 +81,14 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
             result.setTop(result.top() + accentOverhang(item->font));
     }
     return result;
+}
+
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const
+{
+    QProxyStyle::drawItemText(painter, withAccentsInside(painter->font(), rect, flags, text), flags,
+                              palette, enabled, text, textRole);
 }
 
 void ProgramStyle::polish(QWidget* widget)

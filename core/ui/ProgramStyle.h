@@ -14,7 +14,9 @@ int accentOverhang(const QFont& font);
 
 // The program's look: the platform's own style, with room above and below
 // the text of every row of a list, tree, table and combo-box list for the
-// accents on capitals. Every term is stored in capitals, so the rows must
+// accents on capitals, and the one line of a label, option or button that is
+// no taller than its font moved down as far as its accents need and the foot
+// of its text allows. Every term is stored in capitals, so the program must
 // show them whole.
 class ProgramStyle : public QProxyStyle
 {
@@ -25,6 +27,9 @@ public:
                            const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
     using QProxyStyle::polish;
     void polish(QWidget* widget) override;
 };

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -152,6 +154,27 @@ TEST_P(ListAccents, CapitalsShowTheirAccentsAndDots)
         test::toolbarKey(w, opener)->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(opened) << c.dialog;
+}
+
+// The one line of a label no taller than its font: the main window's first
+// status panel, as the data exchange counts the objects it takes over.
+using LabelAccents = test::MainWindowTest;
+
+TEST_F(LabelAccents, StatusPanelShowsTheDotsOfItsCapitals)
+{
+    auto* bar = window->findChild<QStatusBar*>(QStringLiteral("StatusBar2"));
+    ASSERT_NE(bar, nullptr);
+    auto* panel = bar->findChild<QLabel*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    const QString text = QStringLiteral("Übernahme Datei: 99999");
+    window->setStatusPanelText(1, text);
+    QApplication::processEvents();
+    const test::InkRows whole = test::unclippedInk(text, panel->font());
+    const test::InkRows shown = test::inkRows(panel->grab(panel->contentsRect()).toImage());
+    grab(bar, QStringLiteral("StatusBar2"));
+    EXPECT_EQ(shown.height(), whole.height())
+        << "ink from row " << shown.top << " to " << shown.bottom << " of "
+        << panel->contentsRect().height();
 }
 
 const auto level = [](int n) { return [n](Zerin* z) { z->Balancieren(n); }; };
