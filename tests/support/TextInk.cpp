@@ -78,8 +78,12 @@ InkRows unclippedInk(const QString& text, const QFont& font)
 
 QImage grabCell(QAbstractItemView* view, const QModelIndex& index)
 {
-    view->scrollTo(index);
-    QApplication::processEvents();
+    // Only up or down: a cell wider than the view would scroll it sideways.
+    const QRect at = view->visualRect(index);
+    if (at.top() < 0 || at.bottom() >= view->viewport()->height()) {
+        view->scrollTo(index);
+        QApplication::processEvents();
+    }
     return view->viewport()->grab(view->visualRect(index)).toImage();
 }
 

@@ -30,7 +30,8 @@ InkRows inkRows(const QImage& picture);
 // spare all round: how tall the text is when nothing cuts it.
 InkRows unclippedInk(const QString& text, const QFont& font);
 
-// The cell of an item view as it is drawn on the screen, scrolled into view.
+// The cell of an item view as it is drawn on the screen, its row scrolled
+// into view.
 QImage grabCell(QAbstractItemView* view, const QModelIndex& index);
 
 } // namespace zerin::test
