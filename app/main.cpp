@@ -2,6 +2,7 @@
 #include "HeapTuning.h"
 #include "MediaVideoPlayer.h"
 #include "MessageBoxPrompt.h"
+#include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "Reporter.h"
 #include "StartupSequence.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zerin"));
     QApplication::setOrganizationName(QStringLiteral("zup"));
     QApplication::setWindowIcon(ToolbarIcons::applicationIcon());
+    useProgramStyle();
     loadGermanTranslations(app);
     chooseUserLocale();
     MessageBoxPrompt prompt;

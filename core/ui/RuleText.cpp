@@ -13,6 +13,10 @@ QPlainTextEdit* makeRuleText(QWidget* parent, const QString& text, const QColor&
     rule->setFrameShape(QFrame::NoFrame);
     rule->setReadOnly(true);
     rule->setEnabled(false);
+    // A box without scroll bars: the text runs past its edge unseen, and
+    // nothing of the box shows beside the list or field that covers it.
+    rule->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(13.5);
     rule->setFont(font);

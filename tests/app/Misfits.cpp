@@ -1,4 +1,5 @@
 #include "Misfits.h"
+#include "TextInk.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace zerin::test {
@@ -52,6 +54,15 @@ int textWidth(const QFontMetrics& fm, const QString& text)
 int textHeight(const QFontMetrics& fm, const QString& text)
 {
     return fm.height() * int(text.count(u'\n') + 1);
+}
+
+// A capital with a mark above it (Ä, Ö, Ü, É): its dots or its accent reach
+// above the ascent of most fonts.
+bool hasMarkedCapital(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isUpper() && c.decompositionTag() == QChar::Canonical;
+    });
 }
 
 // The widget's name, or its nearest named parent's with its class.
@@ -182,6 +193,12 @@ private:
         const QSize hint = label->sizeHint();
         fits(label, label->text(), "width", hint.width(), label->width());
         fits(label, label->text(), "height", hint.height(), label->height());
+        // The dots and accents on capitals, as drawn.
+        if (hasMarkedCapital(label->text()) && label->textFormat() != Qt::RichText) {
+            const int whole = unclippedInk(label->text(), label->font()).height();
+            const int drawn = inkRows(label->grab(label->contentsRect()).toImage()).height();
+            fits(label, label->text(), "height of its ink", whole, drawn);
+        }
     }
 
     static QStyleOptionButton buttonOption(QAbstractButton* button)

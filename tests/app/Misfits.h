@@ -23,10 +23,11 @@ struct Misfit
 QString describe(const Misfit& m);
 
 // Walks every visible widget of `window` (every page of its tab controls too)
-// and measures, with the font, style and colours it is drawn with: labels,
-// push and tool buttons, check boxes and option buttons, group-box titles,
-// the sections of list headers; and whether each control lies inside its
-// frame (a group box's inner area below its caption) or its parent.
+// and measures, with the font, style and colours it is drawn with: labels
+// (and the ink of a label's accents on capitals, as drawn), push and tool
+// buttons, check boxes and option buttons, group-box titles, the sections of
+// list headers; and whether each control lies inside its frame (a group box's
+// inner area below its caption) or its parent.
 QList<Misfit> misfitsOf(QWidget* window);
 
 } // namespace zerin::test

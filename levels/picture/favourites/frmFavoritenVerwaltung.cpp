@@ -20,9 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -47,6 +49,33 @@ enum Column
     kColPicture = 4,
     kColDescription = 5,
     kColumnCount = 6
+};
+
+// The picture column shows the favourite itself, its thumbnail or its colour
+// swatch, also in the highlighted row: the highlight frames the cell instead
+// of covering it.
+class PictureCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem unselected(option);
+        unselected.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, unselected, index);
+        if (!option.state.testFlag(QStyle::State_Selected))
+            return;
+        const QPalette::ColorGroup group =
+            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        const int width = 3;
+        painter->save();
+        painter->setPen(QPen(option.palette.brush(group, QPalette::Highlight), width));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
 };
 
 qint32 numberOf(const QString& text)
@@ -234,6 +263,7 @@ QTableWidget* frmFavoritenVerwaltung::makeGrid(const QString& name)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(true);
+    grid->setItemDelegateForColumn(kColPicture, new PictureCellDelegate(grid));
     grid->viewport()->installEventFilter(this);
     grid->installEventFilter(this);
     // The grids park their current column in column 0.

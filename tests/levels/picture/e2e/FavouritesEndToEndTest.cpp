@@ -10,6 +10,7 @@
 #include "Reporter.h"
 #include "StoredRows.h"
 #include "TestPictures.h"
+#include "TextInk.h"
 #include "TextUtil.h"
 #include "WindowRegistry.h"
 #include "WindowToolbar.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -140,6 +142,58 @@ TEST_F(FavouritesEndToEnd, KeysMoveTheDetailWithTheHighlightAndDeleteTakesTheHig
     });
     toolbarKey(opened.first(), "new")->trigger();
     EXPECT_EQ(slotPicture, good);
+}
+
+// The colour favourites as the user picks one: the highlighted row keeps its
+// colour swatch in its colour, and the descriptions show the accents on
+// their capitals, the highlighted one too.
+TEST_F(FavouritesEndToEnd, TheHighlightedColourKeepsItsSwatchAndTheTextsTheirAccents)
+{
+    // Colours as the colour dialog gives them: blue, green, red in bytes.
+    addFavourite(QStringLiteral("255"), QStringLiteral("2"), 1, QStringLiteral("ÄÖÜÉ ROT"));
+    addFavourite(QStringLiteral("65280"), QStringLiteral("2"), 2, QStringLiteral("ÄÖÜÉ GRÜN"));
+
+    chooseMenu(QStringLiteral("Balancieren3"));
+    QWidget* be3 = WindowRegistry::instance().windowsOfForm(QStringLiteral("frmBalance3")).value(0);
+    ASSERT_NE(be3, nullptr);
+    bool checked = false;
+    whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+        whenModalOpens(QStringLiteral("frmFavoritenVerwaltung"), [&](QWidget* manager) {
+            manager->findChild<QTabWidget*>(QStringLiteral("SSAuswahl"))->setCurrentIndex(1);
+            auto* farben = manager->findChild<QTableWidget*>(QStringLiteral("flgFarben"));
+            const auto cellAt = [&](int row, int column) {
+                return farben->model()->index(row, column);
+            };
+            for (int row : {0, 1}) {
+                SCOPED_TRACE(row);
+                QTest::mouseClick(farben->viewport(), Qt::LeftButton, {},
+                                  farben->visualRect(cellAt(row, 5)).center());
+                QApplication::processEvents();
+                ASSERT_EQ(farben->selectionModel()->selectedRows().value(0).row(), row);
+                const QImage swatch = test::grabCell(farben, cellAt(row, 4));
+                if (const QString dir = qEnvironmentVariable("ZERIN_GRAB_DIR"); !dir.isEmpty())
+                    manager->grab().save(dir +
+                                         QStringLiteral("/favourites-colour-%1.png").arg(row));
+                const QColor colour = row == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0);
+                EXPECT_EQ(swatch.pixelColor(swatch.rect().center()).name(), colour.name());
+                // Both descriptions, the highlighted and the other.
+                for (int text : {0, 1}) {
+                    const QModelIndex description = cellAt(text, 5);
+                    const test::InkRows whole =
+                        test::unclippedInk(description.data().toString(), farben->font());
+                    EXPECT_EQ(test::inkRows(test::grabCell(farben, description)).height(),
+                              whole.height())
+                        << description.data().toString().toStdString();
+                }
+            }
+            checked = true;
+            manager->close();
+        });
+        editor->findChild<QToolButton*>(QStringLiteral("cmdFavorit1"))->click();
+        toolbarKey(editor, "exit")->trigger();
+    });
+    toolbarKey(be3, "new")->trigger();
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+#include "TextInk.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <algorithm>
+
+namespace zerin::test {
+
+namespace {
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+QRgb commonestColour(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    return ground;
+}
+
+} // namespace
+
+InkRows inkRows(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = commonestColour(image);
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, distance(image.pixel(x, y), ground));
+    }
+    InkRows rows;
+    if (strongest == 0)
+        return rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (4 * distance(image.pixel(x, y), ground) > strongest) {
+                if (rows.top < 0)
+                    rows.top = y;
+                rows.bottom = y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+InkRows unclippedInk(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int line = metrics.height();
+    QImage image(metrics.horizontalAdvance(text) + 2 * line, 4 * line, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(line, 2 * line, text);
+    painter.end();
+    return inkRows(image);
+}
+
+QImage grabCell(QAbstractItemView* view, const QModelIndex& index)
+{
+    // Only up or down: a cell wider than the view would scroll it sideways.
+    const QRect at = view->visualRect(index);
+    if (at.top() < 0 || at.bottom() >= view->viewport()->height()) {
+        view->scrollTo(index);
+        QApplication::processEvents();
+    }
+    return view->viewport()->grab(view->visualRect(index)).toImage();
+}
+
+} // namespace zerin::test
