@@ -10,7 +10,9 @@
 //
 // For each phase (a window's opening, a first Start, the playback) it prints
 // the program's longest gap between two bytes, the bare timer's in the same
-// seconds and the program's share of the bare timer's bytes. A phase passes
+// seconds and the program's share of the bare timer's bytes, and, for a look
+// at what the user sees, the longest time the user interface thread did not
+// get round to a 5 ms timer of its own (its hang). A phase passes
 // when the program's longest gap is at most the bare one + 20 ms and the share
 // at least 0.98; the exit code is 1 when any phase fails.
 //
@@ -199,12 +201,27 @@ int runProgram(const QString& scenario, const QString& device, int argc, char** 
                          kOpeningMs});
     }
 
+    // The user interface thread's own beat: its longest pause shows a hang.
+    qint64 lastBeat = nowNs();
+    qint64 longestPause = 0;
+    QTimer uiBeat;
+    uiBeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&uiBeat, &QTimer::timeout, [&] {
+        const qint64 now = nowNs();
+        longestPause = std::max(longestPause, now - lastBeat);
+        lastBeat = now;
+    });
+    uiBeat.start(5);
+
     for (const Step& step : steps) {
         const qint64 start = nowNs();
+        lastBeat = start;
+        longestPause = 0;
         step.act();
         waitMs(step.watchMs);
-        std::printf("PHASE %lld %lld %s\n", static_cast<long long>(start),
-                    static_cast<long long>(nowNs()), step.label.toUtf8().constData());
+        std::printf("PHASE %lld %lld %lld %s\n", static_cast<long long>(start),
+                    static_cast<long long>(nowNs()), static_cast<long long>(longestPause),
+                    step.label.toUtf8().constData());
         std::fflush(stdout);
     }
     return 0;
@@ -312,9 +329,10 @@ bool runScenario(const QString& self, const QString& scenario)
         const double share = b.bytes ? double(p.bytes) / double(b.bytes) : 0;
         const bool pass = p.longestGapMs <= b.longestGapMs + kGapSlackMs && share >= kMinShare;
         ok = ok && pass;
-        std::printf("%-24s program %7.1f ms  bare %6.1f ms  bytes %5zu / %5zu = %.3f  %s\n",
+        std::printf("%-24s program %7.1f ms  bare %6.1f ms  bytes %5zu / %5zu = %.3f  %-4s  "
+                    "(user interface hangs %6.1f ms)\n",
                     label.toUtf8().constData(), p.longestGapMs, b.longestGapMs, p.bytes, b.bytes,
-                    share, pass ? "ok" : "FAIL");
+                    share, pass ? "ok" : "FAIL", hangMs);
     }
     std::fflush(stdout);
     return ok;
