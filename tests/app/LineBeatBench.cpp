@@ -322,8 +322,9 @@ bool runScenario(const QString& self, const QString& scenario)
         const QList<QByteArray> parts = line.split(' ');
         const qint64 from = parts.value(1).toLongLong();
         const qint64 to = parts.value(2).toLongLong();
-        const QString label =
-            QString::fromUtf8(line.mid(parts[0].size() + parts[1].size() + parts[2].size() + 3));
+        const double hangMs = double(parts.value(3).toLongLong()) / 1e6;
+        const QString label = QString::fromUtf8(
+            line.mid(parts[0].size() + parts[1].size() + parts[2].size() + parts[3].size() + 4));
         const Window p = measure(programLine.stamps(), from, to);
         const Window b = measure(bareLine.stamps(), from, to);
         const double share = b.bytes ? double(p.bytes) / double(b.bytes) : 0;
