@@ -16,6 +16,7 @@ PACKAGES=(
     libsqlcipher-dev sqlcipher libzip-dev
     libgtest-dev libbenchmark-dev
     poppler-utils fonts-dejavu-core fonts-liberation clang-format
+    xvfb openbox libxcb1-dev
 )
 
 install_packages() {
