@@ -1,5 +1,7 @@
 #include "EditorIcons.h"
 
+#include "ToolPictures.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -38,26 +40,6 @@ void drawDisk(QPainter& p, const QRectF& r)
     p.drawRect(QRectF(r.left() + w * 0.55, r.top() + h * 0.1, w * 0.12, h * 0.22));
 }
 
-void drawPage(QPainter& p, const QRectF& r, bool lines = true)
-{
-    QPainterPath page;
-    const qreal fold = qMin(r.width(), r.height()) * 0.3;
-    page.moveTo(r.topLeft());
-    page.lineTo(r.right() - fold, r.top());
-    page.lineTo(r.right(), r.top() + fold);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
-    p.setPen(QPen(kOutline, 0.8));
-    p.setBrush(kPaper);
-    p.drawPath(page);
-    if (!lines)
-        return;
-    p.setPen(QPen(QColor(0x9a, 0xa4, 0xb2), 0.8));
-    for (qreal y = r.top() + fold + 1.0; y < r.bottom() - 1.0; y += 2.0)
-        p.drawLine(QPointF(r.left() + 1.5, y), QPointF(r.right() - 1.5, y));
-}
-
 void drawSave(QPainter& p)
 {
     drawDisk(p, QRectF(1.5, 1.5, 13.0, 13.0));
@@ -93,18 +75,10 @@ void drawSaveExit(QPainter& p)
     p.drawLine(QPointF(12.0, 15.0), QPointF(14.5, 12.5));
 }
 
-void drawDelete(QPainter& p)
-{
-    drawPage(p, QRectF(2.5, 1.0, 10.5, 14.0));
-    p.setPen(QPen(QColor(0xc8, 0x28, 0x28), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5.0, 6.0), QPointF(12.5, 13.5));
-    p.drawLine(QPointF(12.5, 6.0), QPointF(5.0, 13.5));
-}
-
 void drawCopy(QPainter& p)
 {
-    drawPage(p, QRectF(1.0, 0.5, 9.0, 11.0));
-    drawPage(p, QRectF(6.0, 4.5, 9.0, 11.0));
+    drawToolPage(p, QRectF(1.0, 0.5, 9.0, 11.0));
+    drawToolPage(p, QRectF(6.0, 4.5, 9.0, 11.0));
 }
 
 void drawCut(QPainter& p)
@@ -127,7 +101,7 @@ void drawPaste(QPainter& p)
     p.setBrush(QColor(0x9a, 0xa4, 0xb2));
     p.setPen(QPen(kOutline, 0.8));
     p.drawRoundedRect(QRectF(3.5, 0.8, 5.5, 2.8), 0.8, 0.8);
-    drawPage(p, QRectF(6.5, 5.5, 8.5, 10.0));
+    drawToolPage(p, QRectF(6.5, 5.5, 8.5, 10.0));
 }
 
 void drawBackColor(QPainter& p)
@@ -205,7 +179,7 @@ bool draw(QPainter& p, const QString& key, qreal scale)
     else if (key == QLatin1String("saveexit"))
         drawSaveExit(p);
     else if (key == QLatin1String("delete"))
-        drawDelete(p);
+        drawToolPicture(p, ToolPicture::Delete);
     else if (key == QLatin1String("copy"))
         drawCopy(p);
     else if (key == QLatin1String("cut"))
