@@ -8,18 +8,9 @@ namespace zerin {
 
 namespace {
 
-// Every picture is drawn on a 16 x 16 grid and scaled to the size asked for.
-constexpr qreal kGrid = 16.0;
-
-const QColor kOutline(0x4a, 0x52, 0x60);
-const QColor kPaper(0xfc, 0xfc, 0xfc);
-const QColor kRed(0xc8, 0x28, 0x28);
-const QColor kBlue(0x2f, 0x6f, 0xc0);
-const QColor kGreen(0x1e, 0x8c, 0x3a);
-
 void drawCross(QPainter& p, const QPointF& from, const QPointF& to, qreal width)
 {
-    p.setPen(QPen(kRed, width, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kToolRed, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
     p.drawLine(QPointF(to.x(), from.y()), QPointF(from.x(), to.y()));
 }
@@ -33,17 +24,17 @@ void drawPrint(QPainter& p)
     QLinearGradient metal(body.topLeft(), body.bottomLeft());
     metal.setColorAt(0.0, QColor(0xe4, 0xe8, 0xee));
     metal.setColorAt(1.0, QColor(0x8c, 0x96, 0xa6));
-    p.setPen(QPen(kOutline, 0.8));
+    p.setPen(QPen(kToolOutline, 0.8));
     p.setBrush(metal);
     p.drawRoundedRect(body, 1.6, 1.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGreen);
+    p.setBrush(kToolGreen);
     p.drawEllipse(QPointF(12.6, 7.2), 0.9, 0.9);
     // ... and the printed sheet coming out in front.
-    p.setPen(QPen(kOutline, 0.8));
-    p.setBrush(kPaper);
+    p.setPen(QPen(kToolOutline, 0.8));
+    p.setBrush(kToolPaper);
     p.drawRect(QRectF(3.5, 9.5, 9.0, 5.8));
-    p.setPen(QPen(kBlue, 0.9));
+    p.setPen(QPen(kToolBlue, 0.9));
     for (qreal y : {11.4, 13.3})
         p.drawLine(QPointF(5.0, y), QPointF(11.0, y));
 }
@@ -51,21 +42,21 @@ void drawPrint(QPainter& p)
 void drawCalendar(QPainter& p)
 {
     const QRectF sheet(1.5, 2.5, 13.0, 12.5);
-    p.setPen(QPen(kOutline, 0.8));
-    p.setBrush(kPaper);
+    p.setPen(QPen(kToolOutline, 0.8));
+    p.setBrush(kToolPaper);
     p.drawRect(sheet);
     p.setPen(Qt::NoPen);
-    p.setBrush(kRed);
+    p.setBrush(kToolRed);
     p.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 3.2));
     // The rings it hangs by.
-    p.setBrush(kOutline);
+    p.setBrush(kToolOutline);
     for (qreal x : {4.2, 10.6})
         p.drawRoundedRect(QRectF(x, 0.8, 1.4, 3.4), 0.6, 0.6);
     // Its days, one of them chosen.
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             const bool chosen = row == 1 && column == 2;
-            p.setBrush(chosen ? kBlue : QColor(0x9a, 0xa4, 0xb2));
+            p.setBrush(chosen ? kToolBlue : QColor(0x9a, 0xa4, 0xb2));
             p.drawRect(QRectF(3.0 + column * 2.7, 7.2 + row * 2.5, 1.8, 1.6));
         }
     }
@@ -75,13 +66,13 @@ void drawDeleteDone(QPainter& p)
 {
     drawToolPage(p, QRectF(1.0, 0.5, 11.0, 14.0), false);
     // The ticks of the finished entries ...
-    p.setPen(QPen(kGreen, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kToolGreen, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (qreal y : {4.5, 8.5}) {
         p.drawLine(QPointF(2.8, y), QPointF(4.0, y + 1.2));
         p.drawLine(QPointF(4.0, y + 1.2), QPointF(6.2, y - 1.2));
         p.setPen(QPen(QColor(0x9a, 0xa4, 0xb2), 0.8));
         p.drawLine(QPointF(7.0, y), QPointF(10.5, y));
-        p.setPen(QPen(kGreen, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(kToolGreen, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     // ... crossed out.
     drawCross(p, QPointF(9.0, 9.5), QPointF(15.0, 15.0), 2.0);
@@ -99,8 +90,8 @@ void drawToolPage(QPainter& p, const QRectF& r, bool lines)
     page.lineTo(r.bottomRight());
     page.lineTo(r.bottomLeft());
     page.closeSubpath();
-    p.setPen(QPen(kOutline, 0.8));
-    p.setBrush(kPaper);
+    p.setPen(QPen(kToolOutline, 0.8));
+    p.setBrush(kToolPaper);
     p.drawPath(page);
     if (!lines)
         return;
@@ -134,7 +125,8 @@ QPixmap toolPixmap(ToolPicture picture, int size)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kGrid, size / kGrid);
+    // Drawn on the grid, scaled to the size asked for.
+    p.scale(size / kToolGrid, size / kToolGrid);
     drawToolPicture(p, picture);
     p.end();
     return pm;

@@ -107,17 +107,11 @@ protected:
     void checkModal(const QString& form, const std::function<void()>& open,
                     const std::function<void(QWidget*)>& inside = {})
     {
-        bool opened = false;
-        whenModalOpens(form, [&](QWidget* dialog) {
-            opened = true;
+        duringModal(form, open, [&](QWidget* dialog) {
             check(dialog);
             if (inside)
                 inside(dialog);
-            dialog->close();
         });
-        open();
-        QApplication::processEvents();
-        EXPECT_TRUE(opened) << form.toStdString();
     }
 
     static QWidget* childOf(const QString& form)
@@ -184,34 +178,27 @@ TEST_F(DialogFramesOnX11, EveryModalDialogKeepsOutOfMinimisedAndMaximised)
 
     // The message boxes and input boxes of the real prompt service.
     MessageBoxPrompt boxes;
-    const auto isBox = [](const char* className) {
-        return [className](QWidget* w) { return w->inherits(className); };
+    const auto checkBox = [&](const char* className, const std::function<void()>& show) {
+        bool shown = false;
+        test::whenModalMatches(
+            window.get(), [className](QWidget* w) { return w->inherits(className); },
+            [&](QWidget* box) {
+                shown = true;
+                box->setObjectName(QString::fromLatin1(className));
+                check(box);
+                box->close();
+            },
+            className, kGenerous);
+        show();
+        EXPECT_TRUE(shown) << className;
     };
-    bool boxShown = false;
-    test::whenModalMatches(
-        window.get(), isBox("QMessageBox"),
-        [&](QWidget* box) {
-            boxShown = true;
-            box->setObjectName(QStringLiteral("message box"));
-            check(box);
-            box->close();
-        },
-        "message box", kGenerous);
-    boxes.message({QStringLiteral("Daten wurden nicht gespeichert!"), QStringLiteral("Zerin")});
-    EXPECT_TRUE(boxShown);
-    boxShown = false;
-    test::whenModalMatches(
-        window.get(), isBox("QInputDialog"),
-        [&](QWidget* box) {
-            boxShown = true;
-            box->setObjectName(QStringLiteral("input box"));
-            check(box);
-            box->close();
-        },
-        "input box", kGenerous);
-    boxes.input(
-        {QStringLiteral("Name der Datei"), QStringLiteral("Datei speichern unter ..."), {}});
-    EXPECT_TRUE(boxShown);
+    checkBox("QMessageBox", [&] {
+        boxes.message({QStringLiteral("Daten wurden nicht gespeichert!"), QStringLiteral("Zerin")});
+    });
+    checkBox("QInputDialog", [&] {
+        boxes.input(
+            {QStringLiteral("Name der Datei"), QStringLiteral("Datei speichern unter ..."), {}});
+    });
 
     for (const char* form :
          {"frmAbout", "frmAusgaenge", "frmDatumWaehlen", "frmTage", "frmBalance3Edit",

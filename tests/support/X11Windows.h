@@ -136,24 +136,6 @@ inline bool waitForWindowManager(int timeoutMs)
     return false;
 }
 
-// A client message to the window manager about `w`, as a pager or a window
-// manager's own buttons send it.
-inline void tellWindowManager(const QWidget* w, const char* type, std::vector<uint32_t> data)
-{
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = windowOf(w);
-    event.type = atom(type);
-    for (size_t i = 0; i < data.size() && i < 5; ++i)
-        event.data.data32[i] = data[i];
-    xcb_send_event(connection(), 0, rootWindow(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
-}
-
 // A client message to the window manager about `window`, as a pager or a
 // window manager's own buttons send it.
 inline void tellWindowManager(xcb_window_t window, const char* type, std::vector<uint32_t> data)
