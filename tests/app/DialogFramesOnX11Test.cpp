@@ -42,7 +42,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(x11::connection()) << "not on the X11 platform";
-        ASSERT_TRUE(x11::waitForWindowManager(kGenerous)) << "no window manager";
+        ASSERT_TRUE(x11::waitForWindowManager(kGenerous))
+            << "no window manager (is openbox installed?)";
         MainWindowFixture::SetUp();
         ASSERT_TRUE(QTest::qWaitFor([&] { return x11::wmState(window.get()) == x11::kNormalState; },
                                     kGenerous));

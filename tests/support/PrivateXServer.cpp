@@ -7,34 +7,38 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace zerin::test {
 
 namespace {
 
 // Starts a program found on PATH with its output thrown away; -1 when it
-// cannot be started. It inherits the descriptors not closed on exec.
+// cannot be started. It inherits the descriptors not closed on exec, and it
+// ends with the test, also when the test is killed or aborts.
 pid_t spawn(std::vector<std::string> args)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // In the child only calls that are safe between fork and exec.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(127);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execvp(argv[0], argv.data());
+    _exit(127);
 }
 
 void stop(pid_t& pid)
@@ -63,7 +67,7 @@ bool readDisplay(int fd, std::string* display, std::string* error)
         char buffer[32];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0) {
-            *error = "Xvfb ended before it reported its display";
+            *error = "Xvfb ended before it reported its display (is it installed?)";
             return false;
         }
         read.append(buffer, size_t(n));
@@ -96,14 +100,14 @@ bool PrivateXServer::start(std::string* error)
     close(report[0]);
     if (!started) {
         if (m_server <= 0)
-            *error = "Xvfb cannot be started (is it installed?)";
+            *error = std::strerror(errno);
         stop(m_server);
         return false;
     }
     setenv("DISPLAY", display.c_str(), 1);
     m_windowManager = spawn({"openbox", "--sm-disable"});
     if (m_windowManager <= 0) {
-        *error = "openbox cannot be started (is it installed?)";
+        *error = std::strerror(errno);
         stop(m_server);
         return false;
     }

@@ -18,9 +18,10 @@ public:
     PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     // Starts the server and the window manager and points DISPLAY at the
-    // server; false, with the reason in `error`, when either cannot start.
-    // Whether the window manager has taken over the screen yet is for the
-    // test to wait for, once it has its connection.
+    // server; false, with the reason in `error`, when the server cannot
+    // start. Whether the window manager has taken over the screen is for the
+    // test to wait for, once it has its connection. Both end with the test,
+    // also when it is killed.
     bool start(std::string* error);
 
 private:
