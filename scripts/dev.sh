@@ -16,6 +16,7 @@ PACKAGES=(
     libsqlcipher-dev sqlcipher libzip-dev
     libgtest-dev libbenchmark-dev
     poppler-utils fonts-dejavu-core fonts-liberation clang-format
+    xvfb openbox libxcb1-dev
 )
 
 install_packages() {
@@ -62,7 +63,7 @@ case "$cmd" in
             dir="$ROOT/build/ci"
             configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Debug -DZERIN_SANITIZE=ON \
                 "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g"
-            export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+            export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$ROOT/tests/asan.supp"
             export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
             export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         else

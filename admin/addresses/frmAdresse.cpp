@@ -7,6 +7,7 @@
 #include "PrintAdressen.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolPictures.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
+#include <optional>
 
 namespace zerin::admin {
 
@@ -53,13 +55,14 @@ struct KeyDef
     const char* key;
     const char* tooltip;
     QStyle::StandardPixmap icon;
+    std::optional<ToolPicture> drawn = {}; // in place of the style's picture
 };
 constexpr KeyDef kKeys[] = {
     {"new", "Neue Adresse", QStyle::SP_FileIcon},
     {"save", "Speichern", QStyle::SP_DialogSaveButton},
-    {"delete", "Löschen", QStyle::SP_TrashIcon},
+    {"delete", "Löschen", QStyle::SP_TrashIcon, ToolPicture::Delete},
     {"preview", "Seitenansicht", QStyle::SP_FileDialogContentsView},
-    {"print", "Druck", QStyle::SP_DriveFDIcon},
+    {"print", "Druck", QStyle::SP_DriveFDIcon, ToolPicture::Print},
     {"close", "Schließen", QStyle::SP_DialogCloseButton},
 };
 
@@ -93,7 +96,8 @@ void frmAdresse::buildControls()
     for (const KeyDef& def : kKeys) {
         const QString key = QString::fromLatin1(def.key);
         const QString tip = QString::fromUtf8(def.tooltip);
-        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(def.icon), tip, tip,
+        const QIcon icon = def.drawn ? toolIcon(*def.drawn) : style()->standardIcon(def.icon);
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, icon, tip, tip,
                                          [this](const QString& k) { runKey(k); }));
     }
 

@@ -49,8 +49,8 @@ struct ReportControl
     bool visible = true;
     // A text that may grow takes every line it needs: its box grows downwards,
     // what stands below it in its section moves down, and the section grows
-    // with it. A text that may not grow shows the whole lines its box holds,
-    // at least one, the last ending in "…" when text is left over.
+    // with it. Its lines end a blank short of the box's right edge. A text that may not grow shows
+    // the whole lines its box holds, at least one, the last ending in "…" when text is left over.
     bool canGrow = false;
 };
 

@@ -48,6 +48,17 @@ QPaintDevice* twipDevice()
 
 } // namespace
 
+int ReportText::breakWidth(int width, const QFontMetricsF& metrics) const
+{
+    // Fields stand side by side with no room between them; a text that may
+    // grow breaks its lines a blank short of its box's edge, so that a line
+    // filling its box does not run into the text beside it.
+    if (!m_control.canGrow)
+        return width;
+    const int blank = static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' '))));
+    return std::max(1, width - blank);
+}
+
 ReportText::ReportText(const ReportControl& control, const QString& text, int width, int room)
     : m_control(control)
 {
@@ -63,6 +74,7 @@ ReportText::~ReportText() = default;
 void ReportText::layOutPlain(const QString& text, int width, int room)
 {
     m_font = reportFont(m_control.font);
+    width = breakWidth(width, QFontMetricsF(m_font));
     m_lines = std::make_unique<QTextLayout>(withLineSeparators(text), m_font);
     m_lines->setTextOption(lineOption(m_control, QTextOption::WrapAtWordBoundaryOrAnywhere));
     m_lines->setCacheEnabled(true);
@@ -110,6 +122,7 @@ void ReportText::layOutRich(const QString& text, int width, int room)
     font.setItalic(m_control.font.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     m_document->setDefaultFont(font);
+    width = breakWidth(width, QFontMetricsF(font, twipDevice()));
     m_document->setDocumentMargin(0);
     if (Qt::mightBeRichText(text))
         m_document->setHtml(text);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 
+class QFontMetricsF;
 class QPainter;
 class QTextDocument;
 class QTextLayout;
@@ -39,6 +40,7 @@ public:
     void paint(QPainter& painter, const QRect& box) const;
 
 private:
+    int breakWidth(int width, const QFontMetricsF& metrics) const;
     void layOutPlain(const QString& text, int width, int room);
     void layOutRich(const QString& text, int width, int room);
 

@@ -1,8 +1,11 @@
 #include "DialogFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace zerin {
 
@@ -15,6 +18,59 @@ void centreFrameOn(QWidget* window, const QRect& area)
     window->move(area.x() + (area.width() - frame.width()) / 2,
                  area.y() + (area.height() - frame.height()) / 2);
 }
+
+// The states a window manager put a dialog in that its frame offers no
+// button for.
+Qt::WindowStates statesWithoutButton(const QWidget* w)
+{
+    if (!w->isWindow() || !qobject_cast<const QDialog*>(w))
+        return {};
+    const Qt::WindowFlags flags = w->windowFlags();
+    Qt::WindowStates without;
+    if (!(flags & Qt::WindowMinimizeButtonHint))
+        without |= Qt::WindowMinimized;
+    if (!(flags & Qt::WindowMaximizeButtonHint))
+        without |= Qt::WindowMaximized;
+    return w->windowState() & without;
+}
+
+void giveBackNormalState(QWidget* dialog)
+{
+    const Qt::WindowStates wrong = statesWithoutButton(dialog);
+    if (!wrong || !dialog->isVisible())
+        return;
+    // The windows it stands over keep their own state otherwise: a maximised
+    // main window stays maximised.
+    for (QWidget* over = dialog->parentWidget(); over; over = over->parentWidget()) {
+        over = over->window();
+        if (over->isMinimized())
+            over->setWindowState(over->windowState() & ~Qt::WindowMinimized);
+    }
+    dialog->setWindowState(dialog->windowState() & ~wrong);
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+class DialogStateKeeper final : public QObject
+{
+public:
+    explicit DialogStateKeeper(QObject* owner) : QObject(owner)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            // Once the window manager's change has been taken in whole.
+            if (statesWithoutButton(w))
+                QTimer::singleShot(0, w, [w] { giveBackNormalState(w); });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -40,6 +96,12 @@ void setDialogOwner(QDialog* dialog, QWidget* owner)
     QWidget* top = owner->window();
     if (top != dialog && dialog->parentWidget() != top)
         dialog->setParent(top, dialog->windowFlags());
+}
+
+void keepDialogsInTheirFrames(QObject* owner)
+{
+    if (owner && QCoreApplication::instance())
+        new DialogStateKeeper(owner);
 }
 
 void centreOnScreen(QWidget* window)

@@ -3,6 +3,7 @@
 #include <Qt>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace zerin {
@@ -29,6 +30,16 @@ void setDialogFrame(QDialog* dialog, DialogBorder border);
 // flags: the window manager keeps the dialog above that window, and Qt
 // centres it there when it is first shown. Nothing without an owner.
 void setDialogOwner(QDialog* dialog, QWidget* owner);
+
+// Keeps every dialog of the program that has no minimise or maximise button
+// out of those states while `owner` lives. The dialogs' frames ask every
+// window manager for neither (Qt writes the Motif functions and decorations
+// from their flags), but some offer both on every dialog regardless: openbox
+// reads the Motif functions only for moving and resizing, and its minimise
+// takes the dialog down with every window it stands over, the whole program.
+// A dialog minimised or maximised that way is given back its normal state at
+// once, and the windows it stands over come back with it.
+void keepDialogsInTheirFrames(QObject* owner);
 
 // Moves a top-level window so that its frame stands centred on the available
 // area of its screen, or on the frame of the window `over` belongs to.

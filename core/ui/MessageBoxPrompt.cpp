@@ -3,9 +3,13 @@
 #include "TextUtil.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zerin {
 
@@ -58,6 +62,19 @@ ButtonSet buttonsOf(MsgButtons b)
     return {{SB::Ok}, {MsgResult::OK}, 1};
 }
 
+// The width a window needs to show `title` whole in a window manager's
+// title bar.
+int titleFittingWidth(const QWidget* window, const QString& title)
+{
+    // Window managers draw titles in bold type, most of them, and set their
+    // buttons and the window's icon on the same bar: room for four.
+    QFont font = window->font();
+    font.setBold(true);
+    const int buttons =
+        4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(title) + buttons;
+}
+
 } // namespace
 
 MsgResult MessageBoxPrompt::message(const MsgRequest& request)
@@ -87,13 +104,23 @@ MsgResult MessageBoxPrompt::message(const MsgRequest& request)
 
 std::optional<QString> MessageBoxPrompt::input(const InputRequest& request)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), request.title, fromCrLf(request.prompt),
-                              QLineEdit::Normal, request.defaultText, &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(request.title);
+    box.setLabelText(fromCrLf(request.prompt));
+    box.setTextValue(request.defaultText);
+    // The box takes its width from its prompt and field alone, and the title
+    // bar would cut its title: the field is made wide enough for it.
+    box.minimumSizeHint(); // lays the box out
+    auto* field = box.findChild<QLineEdit*>();
+    if (field && box.layout()) {
+        const QMargins margins = box.layout()->contentsMargins();
+        field->setMinimumWidth(titleFittingWidth(&box, request.title) - margins.left() -
+                               margins.right());
+    }
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 } // namespace zerin

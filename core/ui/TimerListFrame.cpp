@@ -3,6 +3,7 @@
 #include "DesignFit.h"
 #include "ListRefresh.h"
 #include "RuleText.h"
+#include "ToolPictures.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "VbTimer.h"
@@ -41,28 +42,30 @@ void TimerListFrame::buildToolbar(const TimerListDesign& design)
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setIconSize(QSize(20, 20));
+    const auto standard = [this](QStyle::StandardPixmap picture) {
+        return style()->standardIcon(picture);
+    };
     struct Button
     {
         const char* key;
         QString tooltip;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
     };
     const Button buttons[] = {
-        {"new", QStringLiteral("Neuer Eintrag"), QStyle::SP_FileIcon},
-        {"edit", QStringLiteral("Eintrag bearbeiten"), QStyle::SP_FileDialogDetailedView},
-        {"delete", design.deleteTip, QStyle::SP_TrashIcon},
+        {"new", QStringLiteral("Neuer Eintrag"), standard(QStyle::SP_FileIcon)},
+        {"edit", QStringLiteral("Eintrag bearbeiten"), standard(QStyle::SP_FileDialogDetailedView)},
+        {"delete", design.deleteTip, toolIcon(ToolPicture::Delete)},
         {"deletecomplete", QStringLiteral("Abgearbeitete Einträge löschen"),
-         QStyle::SP_DialogDiscardButton},
-        {"preview", design.previewTip, QStyle::SP_FileDialogContentsView},
-        {"print", design.printTip, QStyle::SP_DialogSaveButton},
-        {"aktualisieren", QStringLiteral("Aktualisieren"), QStyle::SP_BrowserReload},
-        {"close", QStringLiteral("Schließen"), QStyle::SP_DialogCloseButton},
+         toolIcon(ToolPicture::DeleteDone)},
+        {"preview", design.previewTip, standard(QStyle::SP_FileDialogContentsView)},
+        {"print", design.printTip, toolIcon(ToolPicture::Print)},
+        {"aktualisieren", QStringLiteral("Aktualisieren"), standard(QStyle::SP_BrowserReload)},
+        {"close", QStringLiteral("Schließen"), standard(QStyle::SP_DialogCloseButton)},
     };
     for (const Button& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
-        QAction* action =
-            addToolbarKey(m_toolbar, key, style()->standardIcon(b.icon), b.tooltip, b.tooltip,
-                          [this](const QString& k) { toolbarButtonClick(k); });
+        QAction* action = addToolbarKey(m_toolbar, key, b.icon, b.tooltip, b.tooltip,
+                                        [this](const QString& k) { toolbarButtonClick(k); });
         if (key == u"close")
             m_close = action;
     }

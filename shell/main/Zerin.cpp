@@ -3,6 +3,7 @@
 #include "ChildWindowOpener.h"
 #include "Clock.h"
 #include "ClockText.h"
+#include "DialogFrame.h"
 #include "MdiTiling.h"
 #include "MenuState.h"
 #include "Prompt.h"
@@ -87,6 +88,7 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     registerWindow(this, QStringLiteral("Zerin"));
     setWindowTitle(QStringLiteral("Z E R I N"));
     setWindowIcon(ToolbarIcons::applicationIcon());
+    keepDialogsInTheirFrames(this);
     // The normal placement; the window opens maximised.
     setGeometry(twips(this, 510), twips(this, 870), twips(this, 11205), twips(this, 7455));
 

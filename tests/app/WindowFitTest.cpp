@@ -145,17 +145,11 @@ protected:
     void inspectModal(const QString& form, const std::function<void()>& open,
                       const std::function<void(QWidget*)>& inside = {})
     {
-        bool opened = false;
-        whenModalOpens(form, [&, form](QWidget* dialog) {
-            opened = true;
+        duringModal(form, open, [&](QWidget* dialog) {
             inspect(form, dialog);
             if (inside)
                 inside(dialog);
-            dialog->close();
         });
-        open();
-        QApplication::processEvents();
-        EXPECT_TRUE(opened) << form.toStdString();
     }
 
     static void trigger(QWidget* w, const char* action)

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -178,4 +180,35 @@ TEST(MessageBoxPrompt, InputBoxGivesTheTextOrNothing)
         dialog->accept();
     });
     EXPECT_EQ(prompt.input(request), std::optional<QString>(QString()));
+}
+
+// The program's input boxes show their whole titles: each box is as wide as
+// its title in bold type (as window managers draw titles) and the buttons and
+// icon a title bar holds beside it.
+TEST(MessageBoxPrompt, InputBoxIsWideEnoughForItsTitle)
+{
+    MessageBoxPrompt prompt;
+    for (const char* title :
+         {"Datei speichern unter ...", "Speichern Analyse", "Datei umbenennen", "Zerin"}) {
+        InputRequest request;
+        request.prompt = QStringLiteral("Name der Datei");
+        request.title = QString::fromUtf8(title);
+        int width = 0;
+        int needed = 0;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = inputDialog(modal);
+            if (!dialog)
+                return;
+            width = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            const int titleBarButtons =
+                4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            needed = QFontMetrics(bold).horizontalAdvance(request.title) + titleBarButtons;
+            dialog->reject();
+        });
+        prompt.input(request);
+        EXPECT_GT(needed, 0) << title;
+        EXPECT_GE(width, needed) << title;
+    }
 }

@@ -162,6 +162,21 @@ protected:
     {
         test::whenModalOpens(window.get(), formName, std::move(act), kGenerous);
     }
+    // Runs `act` on the modal window of this form that `open` opens, then
+    // closes it; the test fails when none opens.
+    void duringModal(const QString& formName, const std::function<void()>& open,
+                     const std::function<void(QWidget*)>& act)
+    {
+        bool opened = false;
+        whenModalOpens(formName, [&](QWidget* modal) {
+            opened = true;
+            act(modal);
+            modal->close();
+        });
+        open();
+        QApplication::processEvents();
+        EXPECT_TRUE(opened) << formName.toStdString();
+    }
     // Runs `act` on the file-object editor ("frmEdit") and its text box once
     // the editor is open; an editor without its text box fails the test and is
     // closed.

@@ -7,6 +7,7 @@
 #include "Prompt.h"
 #include "Reporter.h"
 #include "TextUtil.h"
+#include "ToolPictures.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -215,23 +216,26 @@ void frmFavoritenVerwaltung::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setGeometry(0, 0, twips(this, 8595), twips(this, 420));
     m_toolbar->setIconSize(QSize(16, 16));
+    const auto standard = [this](QStyle::StandardPixmap picture) {
+        return style()->standardIcon(picture);
+    };
     struct Tool
     {
         const char* key;
         const char* tip;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
     };
     const Tool tools[] = {
-        {"newFavorit", "Neuen Favorit erzeugen", QStyle::SP_FileIcon},
-        {"editFavorit", "Favorit bearbeiten", QStyle::SP_FileDialogDetailedView},
-        {"deleteFavorit", "Favorit löschen", QStyle::SP_TrashIcon},
-        {"sortup", "", QStyle::SP_ArrowUp},
-        {"sortdown", "", QStyle::SP_ArrowDown},
+        {"newFavorit", "Neuen Favorit erzeugen", standard(QStyle::SP_FileIcon)},
+        {"editFavorit", "Favorit bearbeiten", standard(QStyle::SP_FileDialogDetailedView)},
+        {"deleteFavorit", "Favorit löschen", toolIcon(ToolPicture::Delete)},
+        {"sortup", "", standard(QStyle::SP_ArrowUp)},
+        {"sortdown", "", standard(QStyle::SP_ArrowDown)},
     };
     for (const Tool& tool : tools) {
         const QString key = QString::fromLatin1(tool.key);
-        m_keys.insert(key, addToolbarKey(m_toolbar, key, style()->standardIcon(tool.icon),
-                                         QString(), QString::fromUtf8(tool.tip),
+        m_keys.insert(key, addToolbarKey(m_toolbar, key, tool.icon, QString(),
+                                         QString::fromUtf8(tool.tip),
                                          [this](const QString& k) { runKey(k); }));
     }
 }

@@ -1,5 +1,7 @@
 #include "EditorIcons.h"
 
+#include "ToolPictures.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,52 +12,25 @@ namespace zerin {
 
 namespace {
 
-// Every picture is drawn on a 16 x 16 grid and scaled to the size asked for.
-constexpr qreal kGrid = 16.0;
-
-const QColor kOutline(0x4a, 0x52, 0x60);
-const QColor kBlue(0x2f, 0x6f, 0xc0);
-const QColor kPaper(0xfc, 0xfc, 0xfc);
-
 void drawDisk(QPainter& p, const QRectF& r)
 {
     QLinearGradient body(r.topLeft(), r.bottomLeft());
-    body.setColorAt(0.0, kBlue.lighter(125));
-    body.setColorAt(1.0, kBlue.darker(115));
-    p.setPen(QPen(kBlue.darker(160), 0.8));
+    body.setColorAt(0.0, kToolBlue.lighter(125));
+    body.setColorAt(1.0, kToolBlue.darker(115));
+    p.setPen(QPen(kToolBlue.darker(160), 0.8));
     p.setBrush(body);
     p.drawRoundedRect(r, 1.2, 1.2);
     const qreal w = r.width();
     const qreal h = r.height();
     // The label ...
     p.setPen(Qt::NoPen);
-    p.setBrush(kPaper);
+    p.setBrush(kToolPaper);
     p.drawRect(QRectF(r.left() + w * 0.2, r.top() + h * 0.5, w * 0.6, h * 0.42));
     // ... and the shutter.
     p.setBrush(QColor(0xd0, 0xd6, 0xde));
     p.drawRect(QRectF(r.left() + w * 0.25, r.top() + h * 0.06, w * 0.5, h * 0.3));
-    p.setBrush(kBlue.darker(140));
+    p.setBrush(kToolBlue.darker(140));
     p.drawRect(QRectF(r.left() + w * 0.55, r.top() + h * 0.1, w * 0.12, h * 0.22));
-}
-
-void drawPage(QPainter& p, const QRectF& r, bool lines = true)
-{
-    QPainterPath page;
-    const qreal fold = qMin(r.width(), r.height()) * 0.3;
-    page.moveTo(r.topLeft());
-    page.lineTo(r.right() - fold, r.top());
-    page.lineTo(r.right(), r.top() + fold);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
-    p.setPen(QPen(kOutline, 0.8));
-    p.setBrush(kPaper);
-    p.drawPath(page);
-    if (!lines)
-        return;
-    p.setPen(QPen(QColor(0x9a, 0xa4, 0xb2), 0.8));
-    for (qreal y = r.top() + fold + 1.0; y < r.bottom() - 1.0; y += 2.0)
-        p.drawLine(QPointF(r.left() + 1.5, y), QPointF(r.right() - 1.5, y));
 }
 
 void drawSave(QPainter& p)
@@ -87,32 +62,24 @@ void drawSaveExit(QPainter& p)
 {
     drawDisk(p, QRectF(0.5, 0.5, 11.0, 11.0));
     // An arrow out of the window.
-    p.setPen(QPen(QColor(0x1e, 0x8c, 0x3a), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kToolGreen, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(QPointF(8.0, 12.5), QPointF(14.5, 12.5));
     p.drawLine(QPointF(12.0, 10.0), QPointF(14.5, 12.5));
     p.drawLine(QPointF(12.0, 15.0), QPointF(14.5, 12.5));
 }
 
-void drawDelete(QPainter& p)
-{
-    drawPage(p, QRectF(2.5, 1.0, 10.5, 14.0));
-    p.setPen(QPen(QColor(0xc8, 0x28, 0x28), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5.0, 6.0), QPointF(12.5, 13.5));
-    p.drawLine(QPointF(12.5, 6.0), QPointF(5.0, 13.5));
-}
-
 void drawCopy(QPainter& p)
 {
-    drawPage(p, QRectF(1.0, 0.5, 9.0, 11.0));
-    drawPage(p, QRectF(6.0, 4.5, 9.0, 11.0));
+    drawToolPage(p, QRectF(1.0, 0.5, 9.0, 11.0));
+    drawToolPage(p, QRectF(6.0, 4.5, 9.0, 11.0));
 }
 
 void drawCut(QPainter& p)
 {
-    p.setPen(QPen(kOutline, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kToolOutline, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(5.0, 1.0), QPointF(10.0, 10.5));
     p.drawLine(QPointF(11.0, 1.0), QPointF(6.0, 10.5));
-    p.setPen(QPen(QColor(0xc8, 0x28, 0x28), 1.4));
+    p.setPen(QPen(kToolRed, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(4.5, 12.5), 2.4, 2.4);
     p.drawEllipse(QPointF(11.5, 12.5), 2.4, 2.4);
@@ -125,9 +92,9 @@ void drawPaste(QPainter& p)
     p.setBrush(QColor(0xc8, 0x92, 0x4a));
     p.drawRoundedRect(QRectF(1.0, 2.0, 10.5, 13.0), 1.2, 1.2);
     p.setBrush(QColor(0x9a, 0xa4, 0xb2));
-    p.setPen(QPen(kOutline, 0.8));
+    p.setPen(QPen(kToolOutline, 0.8));
     p.drawRoundedRect(QRectF(3.5, 0.8, 5.5, 2.8), 0.8, 0.8);
-    drawPage(p, QRectF(6.5, 5.5, 8.5, 10.0));
+    drawToolPage(p, QRectF(6.5, 5.5, 8.5, 10.0));
 }
 
 void drawBackColor(QPainter& p)
@@ -136,7 +103,7 @@ void drawBackColor(QPainter& p)
     QLinearGradient fill(QPointF(0, 0), QPointF(16, 16));
     fill.setColorAt(0.0, QColor(0xff, 0xe0, 0x60));
     fill.setColorAt(1.0, QColor(0xf0, 0x90, 0x30));
-    p.setPen(QPen(kOutline, 0.8));
+    p.setPen(QPen(kToolOutline, 0.8));
     p.setBrush(fill);
     p.drawRect(QRectF(0.5, 0.5, 15.0, 15.0));
     p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
@@ -162,7 +129,7 @@ void drawLetter(QPainter& p, qreal scale, const QColor& fill, const QColor& outl
     p.drawPath(letter);
     p.restore();
     if (bar.isValid()) {
-        p.setPen(QPen(kOutline, 0.6));
+        p.setPen(QPen(kToolOutline, 0.6));
         p.setBrush(bar);
         p.drawRect(QRectF(1.5, 12.5, 13.0, 3.0));
     }
@@ -175,7 +142,7 @@ void drawTextColor(QPainter& p, qreal scale)
     bar.setColorAt(0.5, QColor(0x20, 0xa0, 0x30));
     bar.setColorAt(1.0, QColor(0x20, 0x50, 0xd0));
     drawLetter(p, scale, QColor(0x30, 0x30, 0x30), QColor(), QColor());
-    p.setPen(QPen(kOutline, 0.6));
+    p.setPen(QPen(kToolOutline, 0.6));
     p.setBrush(bar);
     p.drawRect(QRectF(1.5, 12.5, 13.0, 3.0));
 }
@@ -183,13 +150,13 @@ void drawTextColor(QPainter& p, qreal scale)
 void drawClose(QPainter& p)
 {
     // A window with a red cross over its corner.
-    p.setPen(QPen(kOutline, 1.0));
+    p.setPen(QPen(kToolOutline, 1.0));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(0.5, 1.5, 13.0, 11.0));
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(kToolBlue);
     p.drawRect(QRectF(1.0, 2.0, 12.0, 2.5));
-    p.setBrush(QColor(0xc8, 0x28, 0x28));
+    p.setBrush(kToolRed);
     p.drawEllipse(QPointF(11.5, 11.5), 4.2, 4.2);
     p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9.8, 9.8), QPointF(13.2, 13.2));
@@ -205,7 +172,7 @@ bool draw(QPainter& p, const QString& key, qreal scale)
     else if (key == QLatin1String("saveexit"))
         drawSaveExit(p);
     else if (key == QLatin1String("delete"))
-        drawDelete(p);
+        drawToolPicture(p, ToolPicture::Delete);
     else if (key == QLatin1String("copy"))
         drawCopy(p);
     else if (key == QLatin1String("cut"))
@@ -235,7 +202,8 @@ QPixmap EditorIcons::pixmap(const QString& key, int size)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = size / kGrid;
+    // Every picture is drawn on the 16 x 16 grid and scaled to the size asked for.
+    const qreal scale = size / kToolGrid;
     p.scale(scale, scale);
     const bool known = draw(p, key, scale);
     p.end();

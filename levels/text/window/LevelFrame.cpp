@@ -15,6 +15,7 @@
 #include "RunService.h"
 #include "SplitterLayout.h"
 #include "TextUtil.h"
+#include "ToolPictures.h"
 #include "ToolbarKey.h"
 #include "Twips.h"
 #include "WindowHelpers.h"
@@ -111,33 +112,37 @@ void LevelFrame::buildToolbar()
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setIconSize(QSize(20, 20));
-    QStyle* s = style();
+    const auto standard = [this](QStyle::StandardPixmap picture) {
+        return style()->standardIcon(picture);
+    };
     struct Button
     {
         const char* key;
         QString tooltip;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
         bool separatorBefore;
     };
     const Button buttons[] = {
-        {"new", QStringLiteral("Neue Datei"), QStyle::SP_FileIcon, false},
-        {"edit", QStringLiteral("Datei bearbeiten"), QStyle::SP_FileDialogDetailedView, false},
-        {"rename", QStringLiteral("Datei umbenennen"), QStyle::SP_FileLinkIcon, false},
-        {"delete", QStringLiteral("Datei löschen"), QStyle::SP_TrashIcon, false},
-        {"timer", QStringLiteral("Timer BE %1").arg(m_frame.level), QStyle::SP_BrowserReload, true},
+        {"new", QStringLiteral("Neue Datei"), standard(QStyle::SP_FileIcon), false},
+        {"edit", QStringLiteral("Datei bearbeiten"), standard(QStyle::SP_FileDialogDetailedView),
+         false},
+        {"rename", QStringLiteral("Datei umbenennen"), standard(QStyle::SP_FileLinkIcon), false},
+        {"delete", QStringLiteral("Datei löschen"), toolIcon(ToolPicture::Delete), false},
+        {"timer", QStringLiteral("Timer BE %1").arg(m_frame.level),
+         standard(QStyle::SP_BrowserReload), true},
         {"preview", QStringLiteral("Seitenansicht Datei-Objekte"),
-         QStyle::SP_FileDialogContentsView, true},
-        {"print", QStringLiteral("Druck Datei-Objekte"), QStyle::SP_DialogSaveButton, false},
+         standard(QStyle::SP_FileDialogContentsView), true},
+        {"print", QStringLiteral("Druck Datei-Objekte"), toolIcon(ToolPicture::Print), false},
         {"previewdateiliste", QStringLiteral("Seitenansicht Dateien"),
-         QStyle::SP_FileDialogListView, false},
-        {"printdateiliste", QStringLiteral("Druck Dateien"), QStyle::SP_DriveFDIcon, false},
-        {"close", QStringLiteral("Schließen"), QStyle::SP_DialogCloseButton, true},
+         standard(QStyle::SP_FileDialogListView), false},
+        {"printdateiliste", QStringLiteral("Druck Dateien"), toolIcon(ToolPicture::Print), false},
+        {"close", QStringLiteral("Schließen"), standard(QStyle::SP_DialogCloseButton), true},
     };
     for (const Button& b : buttons) {
         if (b.separatorBefore)
             m_toolbar->addSeparator();
-        addToolbarKey(m_toolbar, QString::fromLatin1(b.key), s->standardIcon(b.icon), b.tooltip,
-                      b.tooltip, [this](const QString& key) { toolbarButtonClick(key); });
+        addToolbarKey(m_toolbar, QString::fromLatin1(b.key), b.icon, b.tooltip, b.tooltip,
+                      [this](const QString& key) { toolbarButtonClick(key); });
     }
 }
 

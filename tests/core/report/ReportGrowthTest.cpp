@@ -90,10 +90,12 @@ using ReportGrowthTest = zerin::test::ReportPdfTest;
 TEST_F(ReportGrowthTest, AGrowingFieldTakesItsLinesAndMovesWhatStandsBelow)
 {
     // Three words each as wide as the field holds, two never: three lines.
+    // The lines of a growing field end a blank short of its edge.
     const QFontMetricsF metrics(reportFont(kFont));
     int widest = 0;
     for (const char* word : {"Alpha", "Beta", "Gamma"})
         widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(QLatin1String(word)))));
+    const int fieldWidth = widest + int(std::ceil(metrics.horizontalAdvance(u' '))) + 20;
     struct Case
     {
         QString value;
@@ -108,7 +110,7 @@ TEST_F(ReportGrowthTest, AGrowingFieldTakesItsLinesAndMovesWhatStandsBelow)
     QStringList values;
     for (const Case& c : cases)
         values << c.value;
-    const Report r = blockReport(values, widest + 20);
+    const Report r = blockReport(values, fieldWidth);
     const ReportRenderer renderer(r);
     ASSERT_EQ(renderer.pageCount(), 1);
 
@@ -120,7 +122,7 @@ TEST_F(ReportGrowthTest, AGrowingFieldTakesItsLinesAndMovesWhatStandsBelow)
         const int height = std::max(250, linesHigh(c.lines));
         const int growth = height - 250;
         EXPECT_EQ(renderer.controlBox(0, QStringLiteral("txtText"), row),
-                  QRect(r.margins.left(), top + 50, widest + 20, height));
+                  QRect(r.margins.left(), top + 50, fieldWidth, height));
         // Beside it nothing moves; below it everything moves by the growth.
         EXPECT_EQ(renderer.controlBox(0, QStringLiteral("lblNeben"), row).top(), top + 50);
         EXPECT_EQ(renderer.controlBox(0, QStringLiteral("lblUnter"), row).top(),

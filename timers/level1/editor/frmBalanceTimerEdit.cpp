@@ -13,6 +13,7 @@
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolPictures.h"
 #include "Twips.h"
 #include "UserLocale.h"
 #include "WaitCursor.h"
@@ -126,7 +127,7 @@ void frmBalanceTimerEdit::buildControls()
     grid->addWidget(m_txtTimerDatum, row, 0, 1, 2);
     m_cmdDatePick = new QToolButton(m_picEinstellungen);
     m_cmdDatePick->setObjectName(QStringLiteral("cmdDatePickBalBeginn"));
-    m_cmdDatePick->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_cmdDatePick->setIcon(toolIcon(ToolPicture::Calendar));
     m_cmdDatePick->setToolTip(QStringLiteral("Datum wählen ..."));
     connect(m_cmdDatePick, &QToolButton::clicked, this,
             [this] { trapped([this] { pickDate(); }); });

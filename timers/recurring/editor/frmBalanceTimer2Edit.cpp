@@ -10,6 +10,7 @@
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "ToolPictures.h"
 #include "Twips.h"
 #include "UpDown.h"
 #include "WaitCursor.h"
@@ -381,7 +382,7 @@ void frmBalanceTimer2Edit::buildLists()
     place(m_cmdDateiAdd, 120, 5850, 600, 360);
     m_cmdDateiDel = new QPushButton(this);
     m_cmdDateiDel->setObjectName(QStringLiteral("cmdDateiDel"));
-    m_cmdDateiDel->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    m_cmdDateiDel->setIcon(toolIcon(ToolPicture::Delete));
     m_cmdDateiDel->setToolTip(QStringLiteral("Datei entfernen"));
     place(m_cmdDateiDel, 780, 5850, 600, 360);
     m_lvwDateiNrListe =

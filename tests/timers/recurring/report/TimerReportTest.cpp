@@ -14,6 +14,7 @@
 #include "ScriptedPrompt.h"
 #include "TestFolder.h"
 #include "TimerListFill.h"
+#include "TimerReportParts.h"
 #include "UserLocale.h"
 #include "VbTimer.h"
 #include "WindowHelpers.h"
@@ -123,12 +124,12 @@ TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
     const report::ReportRenderer renderer(r);
     ASSERT_TRUE(renderer.writePdf(pdf));
 
-    std::optional<QRectF> mo, fr, nextBlock;
+    std::optional<QRectF> weeks, fr, nextBlock;
     const QList<std::pair<QString, QRectF>> words = pageWords(pdf, 1);
     for (qsizetype i = 0; i < words.size(); ++i) {
         const auto& [text, box] = words.at(i);
-        if (text == QStringLiteral("Mo"))
-            mo = box;
+        if (text == QStringLiteral("Woche(n),"))
+            weeks = box;
         else if (text == QStringLiteral("Fr"))
             fr = box;
         // "DATEI 2": the objects of the next block.
@@ -136,10 +137,10 @@ TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
                  words.at(i + 1).first == QStringLiteral("2"))
             nextBlock = box;
     }
-    ASSERT_TRUE(mo && fr && nextBlock);
-    // "Fr" stands on a line of its own below "Mo", whole in the grown field,
-    // above the rule and the next block.
-    EXPECT_GT(fr->top(), mo->center().y());
+    ASSERT_TRUE(weeks && fr && nextBlock);
+    // The days stand on a line of their own below the weeks, whole in the
+    // grown field, above the rule and the next block.
+    EXPECT_GT(fr->top(), weeks->center().y());
     const QRect field = renderer.controlBox(0, QStringLiteral("txtAbteilung"), 0);
     EXPECT_TRUE(QRectF(field).adjusted(-1, -1, 1, 1).contains(*fr))
         << field.top() << " " << field.bottom() << " " << fr->top() << " " << fr->bottom();
@@ -147,7 +148,46 @@ TEST(TimerReport, AFrequencyLongerThanItsFieldShowsWholeOnTwoLines)
     EXPECT_LE(fr->bottom(), nextBlock->top() + 1);
     // The values beside it keep their one line at the block's second line.
     EXPECT_EQ(renderer.controlBox(0, QStringLiteral("txtTitel"), 0).top(), field.top());
-    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Wöchentlich, Alle 2 Woche(n), Mo")));
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Wöchentlich, Alle 2 Woche(n),")));
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Mo Fr")));
+}
+
+// A frequency that fills its field to within a hair ("Mo" ends 15 twips short
+// of the per-day rule's column) either moves to a line of its own or stays a
+// blank's width apart from the rule beside it: never "MoEndlos".
+TEST(TimerReport, AFrequencyFillingItsFieldStandsApartFromTheRuleBesideIt)
+{
+    const QString weekly = QStringLiteral("Wöchentlich, Alle 1 Woche(n),  Mo");
+    QList<QStringList> rows{row(1), row(2)};
+    rows[0][3] = weekly;
+    rows[0][4] = QStringLiteral("Endlos");
+    rows[1][3] = weekly;
+    rows[1][4] = QStringLiteral("Einmalig um 07:30:00");
+    const report::Report r = report::rptTimerBE2(2, rows, QStringLiteral("14.12.2026 09:30:00"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("timer.pdf"));
+    const report::ReportRenderer renderer(r);
+    ASSERT_TRUE(renderer.writePdf(pdf));
+
+    const qreal blank =
+        QFontMetricsF(report::reportFont(report::kTimerDetailFont)).horizontalAdvance(u' ');
+    const QList<std::pair<QString, QRectF>> words = pageWords(pdf, 1);
+    for (int block = 0; block < 2; ++block) {
+        const QString rule = rows[block][4].section(u' ', 0, 0);
+        const QRect field = renderer.controlBox(0, QStringLiteral("txtAbteilung"), block);
+        const QRect beside = renderer.controlBox(0, QStringLiteral("txtPersNr"), block);
+        std::optional<QRectF> mo, first;
+        for (const auto& [text, box] : words) {
+            if (text == QStringLiteral("Mo") && field.contains(box.center().toPoint()))
+                mo = box;
+            else if (text == rule && beside.contains(box.center().toPoint()))
+                first = box;
+        }
+        ASSERT_TRUE(mo && first) << rule.toStdString() << ": words run together";
+        const bool ownLine = mo->top() >= first->bottom() - 1;
+        EXPECT_TRUE(ownLine || first->left() - mo->right() >= blank - 1)
+            << rule.toStdString() << ": " << mo->right() << " against " << first->left();
+    }
 }
 
 TEST(TimerReport, RowsInListOrderAllOrSelectedWithAddressesCutTo2048)

@@ -1,0 +1,210 @@
+// The modal dialogs as a window manager meets them, on Qt's X11 platform with
+// an X server and openbox of the test's own: every dialog without minimise and
+// maximise buttons asks for neither in its Motif functions and decorations,
+// and one that the window manager minimises or maximises anyway (openbox
+// offers minimise on every dialog and takes the whole program down with it)
+// comes straight back, with the main window.
+#include "Database.h"
+#include "MainWindowTest.h"
+#include "MessageBoxPrompt.h"
+#include "ProgramWindows.h"
+#include "X11Windows.h"
+#include "Zerin.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zerin;
+namespace x11 = zerin::test::x11;
+
+namespace {
+
+class DialogFramesOnX11 : public test::MainWindowTest
+{
+protected:
+    void beforeMainWindow() override
+    {
+        for (const char* sql :
+             {"INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, 13434879)",
+              "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT 'OPTIMALE ENERGIE', "
+              "Max(DateiNr) FROM Datei"})
+            ASSERT_TRUE(ExecuteSQL(QString::fromUtf8(sql))) << sql;
+        registerProgramWindows();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(x11::connection()) << "not on the X11 platform";
+        ASSERT_TRUE(x11::waitForWindowManager(kGenerous))
+            << "no window manager (is openbox installed?)";
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x11::wmState(window.get()) == x11::kNormalState; },
+                                    kGenerous));
+    }
+
+    // The window manager minimises or maximises the dialog (and with it,
+    // whatever else it takes down) and the program gives all back: the
+    // dialog and the main window shown normally again.
+    void expectGivenBack(QWidget* dialog, Qt::WindowState state, const char* what)
+    {
+        if (state == Qt::WindowMinimized)
+            x11::minimise(dialog);
+        else
+            x11::maximise(dialog);
+        const std::string name = dialog->objectName().toStdString() + " " + what;
+        ASSERT_TRUE(x11::waitForWindowManagerToCatchUp(kGenerous)) << name;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return x11::wmState(dialog) == x11::kNormalState &&
+                       x11::wmState(window.get()) == x11::kNormalState &&
+                       dialog->windowState() == Qt::WindowNoState && !window->isMinimized();
+            },
+            kGenerous))
+            << name << ": left" << (x11::wmState(dialog) == x11::kIconicState ? " iconic" : "")
+            << " in the state " << int(dialog->windowState()) << ", the main window in "
+            << int(window->windowState());
+    }
+
+    // A dialog without minimise and maximise buttons, once the window manager
+    // manages it.
+    void check(QWidget* dialog)
+    {
+        const std::string name = dialog->objectName().toStdString();
+        seen.insert(dialog->objectName());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return x11::wmState(dialog) == x11::kNormalState; }, kGenerous))
+            << name;
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        ASSERT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << name;
+
+        using H = x11::MotifHints;
+        const H hints = x11::motifHints(dialog);
+        EXPECT_TRUE(hints.fields & H::kFunctionsField) << name << " asks for no functions";
+        EXPECT_FALSE(hints.functions &
+                     (H::kFunctionAll | H::kFunctionMinimize | H::kFunctionMaximize))
+            << name << " functions " << hints.functions;
+        if (hints.fields & H::kDecorationsField) {
+            EXPECT_FALSE(hints.decorations &
+                         (H::kDecorationAll | H::kDecorationMinimize | H::kDecorationMaximize))
+                << name << " decorations " << hints.decorations;
+        }
+
+        // What the window manager offers regardless.
+        if (x11::allows(dialog, "_NET_WM_ACTION_MINIMIZE"))
+            expectGivenBack(dialog, Qt::WindowMinimized, "minimised");
+        if (x11::allows(dialog, "_NET_WM_ACTION_MAXIMIZE_VERT"))
+            expectGivenBack(dialog, Qt::WindowMaximized, "maximised");
+    }
+
+    // Checks the modal dialog of a form once `open` has opened it, runs
+    // `inside` while it is open, then closes it.
+    void checkModal(const QString& form, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& inside = {})
+    {
+        duringModal(form, open, [&](QWidget* dialog) {
+            check(dialog);
+            if (inside)
+                inside(dialog);
+        });
+    }
+
+    static QWidget* childOf(const QString& form)
+    {
+        return WindowRegistry::instance().windowsOfForm(form).value(0);
+    }
+    static void trigger(QWidget* w, const char* action)
+    {
+        QAction* a = w ? w->findChild<QAction*>(QString::fromLatin1(action)) : nullptr;
+        ASSERT_TRUE(a) << action;
+        a->trigger();
+    }
+    static void click(QWidget* w, const char* button)
+    {
+        auto* b = w ? w->findChild<QAbstractButton*>(QString::fromLatin1(button)) : nullptr;
+        ASSERT_TRUE(b) << button;
+        b->click();
+    }
+
+    QSet<QString> seen;
+};
+
+TEST_F(DialogFramesOnX11, EveryModalDialogKeepsOutOfMinimisedAndMaximised)
+{
+    Zerin* z = window.get();
+
+    checkModal(QStringLiteral("frmAbout"), [&] { z->Info(); });
+    checkModal(QStringLiteral("frmConfigScrn"), [&] { z->Optionen(); });
+    checkModal(QStringLiteral("frmDatensicherung"), [&] { z->Datensicherung(); });
+    checkModal(QStringLiteral("frmDatenruecksicherung"), [&] { z->Datenruecksicherung(); });
+
+    z->Timer(1);
+    checkModal(QStringLiteral("frmBalanceTimerEdit"),
+               [&] { trigger(childOf(QStringLiteral("frmBalanceTimer")), "new"); });
+
+    z->Timer(2);
+    checkModal(
+        QStringLiteral("frmBalanceTimer2Edit"),
+        [&] { trigger(childOf(QStringLiteral("frmBalanceTimer2")), "new"); },
+        [&](QWidget* editor) {
+            click(editor, "optTaeglich_1");
+            checkModal(QStringLiteral("frmTage"), [&] { click(editor, "cmdTage"); });
+            checkModal(QStringLiteral("frmDatumWaehlen"),
+                       [&] { click(editor, "cmdDatePickBalBeginn"); });
+        });
+
+    z->Balancieren(2);
+    QWidget* be2 = childOf(QStringLiteral("frmBalance2"));
+    checkModal(QStringLiteral("frmEdit"), [&] { trigger(be2, "edit"); });
+    checkModal(QStringLiteral("frmAusgaenge"), [&] { click(be2, "cmdEdit"); });
+
+    z->Balancieren(3);
+    checkModal(
+        QStringLiteral("frmBalance3Edit"),
+        [&] { trigger(childOf(QStringLiteral("frmBalance3")), "new"); },
+        [&](QWidget* editor) {
+            checkModal(
+                QStringLiteral("frmFavoritenVerwaltung"), [&] { click(editor, "cmdFavorit1"); },
+                [&](QWidget* manager) {
+                    checkModal(QStringLiteral("frmEditFavorit"),
+                               [&] { trigger(manager, "newFavorit"); });
+                });
+        });
+
+    // The message boxes and input boxes of the real prompt service.
+    MessageBoxPrompt boxes;
+    const auto checkBox = [&](const char* className, const std::function<void()>& show) {
+        bool shown = false;
+        test::whenModalMatches(
+            window.get(), [className](QWidget* w) { return w->inherits(className); },
+            [&](QWidget* box) {
+                shown = true;
+                box->setObjectName(QString::fromLatin1(className));
+                check(box);
+                box->close();
+            },
+            className, kGenerous);
+        show();
+        EXPECT_TRUE(shown) << className;
+    };
+    checkBox("QMessageBox", [&] {
+        boxes.message({QStringLiteral("Daten wurden nicht gespeichert!"), QStringLiteral("Zerin")});
+    });
+    checkBox("QInputDialog", [&] {
+        boxes.input(
+            {QStringLiteral("Name der Datei"), QStringLiteral("Datei speichern unter ..."), {}});
+    });
+
+    for (const char* form :
+         {"frmAbout", "frmAusgaenge", "frmDatumWaehlen", "frmTage", "frmBalance3Edit",
+          "frmEditFavorit", "frmBalanceTimer2Edit", "frmDatensicherung", "frmDatenruecksicherung"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(form))) << form << " was not looked at";
+}
+
+} // namespace
