@@ -32,11 +32,7 @@ class DialogFramesOnX11 : public test::MainWindowTest
 protected:
     void beforeMainWindow() override
     {
-        for (const char* sql :
-             {"INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, 13434879)",
-              "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT 'OPTIMALE ENERGIE', "
-              "Max(DateiNr) FROM Datei"})
-            ASSERT_TRUE(ExecuteSQL(QString::fromUtf8(sql))) << sql;
+        ASSERT_TRUE(test::addFileObjectEnergie());
         registerProgramWindows();
     }
     void SetUp() override

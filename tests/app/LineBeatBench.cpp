@@ -25,6 +25,7 @@
 #include "DescriptionText.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "LineOnPty.h"
 #include "MediaVideoPlayer.h"
 #include "ProgramWindows.h"
 #include "PtyPair.h"
@@ -141,13 +142,7 @@ int runProgram(const QString& scenario, const QString& device, int argc, char** 
         "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, 13434879)"));
     ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT "
                               "'OPTIMALE ENERGIE', Max(DateiNr) FROM Datei"));
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device1"), device);
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
-    gstrBaud = QStringLiteral("9600");
-    gstrParity = QStringLiteral("N");
-    gstrData = QStringLiteral("8");
-    gstrStop = QStringLiteral("1");
-    gvarShake = QStringLiteral("0");
+    test::sendToDeviceAsCom1(device);
     gblnBalancierungsleiste = true;
 
     registerProgramWindows();

@@ -84,6 +84,17 @@ inline void closeMainWindow(std::unique_ptr<Zerin>& window)
     gfrmMain = nullptr;
 }
 
+// The file object most window tests start from: "ENERGIE" in its colours with
+// the one term "OPTIMALE ENERGIE".
+inline bool addFileObjectEnergie()
+{
+    return ExecuteSQL(QStringLiteral(
+               "INSERT INTO Datei (Datei, ForeColor, BackColor) VALUES ('ENERGIE', 128, "
+               "13434879)")) &&
+           ExecuteSQL(QStringLiteral("INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT "
+                                     "'OPTIMALE ENERGIE', Max(DateiNr) FROM Datei"));
+}
+
 // The serial settings as the start-up reads them (a level window hands them to
 // the port as it opens), on port 0, which writes nothing.
 inline void useSerialPortZero()

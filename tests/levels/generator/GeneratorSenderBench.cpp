@@ -16,6 +16,7 @@
 #include "GeneratorVideo.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "LineOnPty.h"
 #include "PtyPair.h"
 #include "SerialSender.h"
 #include "VideoBox.h"
@@ -139,13 +140,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no pseudo-terminal\n");
         return 1;
     }
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device1"), pty.slavePath());
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
-    gstrBaud = QStringLiteral("9600");
-    gstrParity = QStringLiteral("N");
-    gstrData = QStringLiteral("8");
-    gstrStop = QStringLiteral("1");
-    gvarShake = QStringLiteral("0");
+    test::sendToDeviceAsCom1(pty.slavePath());
     gblnBalancierungsleiste = true;
 
     // A main window with its status bar echo, and BE 6's column of three boxes.

@@ -15,6 +15,7 @@
 #include "DescriptionText.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "LineOnPty.h"
 #include "PtyPair.h"
 #include "SerialSender.h"
 
@@ -89,13 +90,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no pseudo-terminal\n");
         return 1;
     }
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device1"), pty.slavePath());
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
-    gstrBaud = QStringLiteral("9600");
-    gstrParity = QStringLiteral("N");
-    gstrData = QStringLiteral("8");
-    gstrStop = QStringLiteral("1");
-    gvarShake = QStringLiteral("0");
+    test::sendToDeviceAsCom1(pty.slavePath());
     gblnBalancierungsleiste = qEnvironmentVariableIsEmpty("BENCH_NO_ECHO");
 
     QMainWindow window;
