@@ -86,6 +86,10 @@ void quietFfmpegLog()
 
 void chooseMediaBackend()
 {
+    static bool chosen = false;
+    if (chosen)
+        return;
+    chosen = true;
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     if (!mediaDebugWanted())

@@ -7,7 +7,7 @@
 
 namespace zerin::test {
 
-// The serial settings the sender's benches run with: COM1 is `device` (the
+// The serial settings the sender's tests and benches run on a line with: COM1 is `device` (the
 // slave of a pseudo-terminal), 9600 baud, no parity, 8 data bits, 1 stop bit
 // and no handshake, as the start-up would have read them.
 inline void sendToDeviceAsCom1(const QString& device)

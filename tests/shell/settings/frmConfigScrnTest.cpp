@@ -4,6 +4,7 @@
 #include "FakeSerialPort.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "LineOnPty.h"
 #include "PtyPair.h"
 #include "ScriptedPrompt.h"
 #include "SerialSender.h"
@@ -397,16 +398,10 @@ TEST(ConfigDialogOnALine, AnotherPortThatCannotBeOpenedSwitchesOutputOff)
     TestFolder folder;
     ScriptedPrompt prompt;
     PtyPair pty;
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device1"), pty.slavePath());
+    sendToDeviceAsCom1(pty.slavePath());
     WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Device3"),
              QStringLiteral("/nonexistent/zerin-tty"));
-    WriteIni(iniFilePath(), gstrComputerName, QStringLiteral("Port"), QStringLiteral("1"));
     gvarPort = QStringLiteral("1");
-    gstrBaud = QStringLiteral("9600");
-    gstrParity = QStringLiteral("N");
-    gstrData = QStringLiteral("8");
-    gstrStop = QStringLiteral("1");
-    gvarShake = QStringLiteral("0");
     SerialSender sender;
     sender.SendStart();
     ASSERT_TRUE(sender.PortOpen());
