@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -147,7 +149,12 @@ DbError Connection::errorFor(int rc) const
 bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
 {
     close();
-    m_inTransaction = false;
+    // A transaction of the connection closed here is given up; what waited
+    // for its end comes once the new connection is there (or failed).
+    const auto givenUp = qScopeGuard([this] {
+        if (m_inTransaction)
+            endTransaction();
+    });
     m_info = info;
     const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
@@ -193,6 +200,36 @@ void Connection::close()
     }
 }
 
+namespace {
+
+// Statements of other operations that came while a transaction was open; they
+// run once it has ended, on their own.
+QStringList g_heldWrites;
+
+int currentLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+} // namespace
+
+bool Connection::joinsForeignTransaction() const
+{
+    return m_inTransaction && currentLoopLevel() > m_transactionLoopLevel;
+}
+
+void Connection::endTransaction()
+{
+    m_inTransaction = false;
+    if (this == &gcnnDB() && isOpen()) {
+        while (!g_heldWrites.isEmpty())
+            ExecuteSQL(g_heldWrites.takeFirst());
+    }
+    // Boxes come only now that the transaction is over: their event loops may
+    // run the window timers.
+    releasePrompts();
+}
+
 bool Connection::beginTransaction(DbError* error)
 {
     if (m_inTransaction) {
@@ -202,6 +239,8 @@ bool Connection::beginTransaction(DbError* error)
     if (!executeNative(QStringLiteral("BEGIN"), error))
         return false;
     m_inTransaction = true;
+    m_transactionLoopLevel = currentLoopLevel();
+    holdPrompts();
     return true;
 }
 
@@ -213,7 +252,7 @@ bool Connection::commitTransaction(DbError* error)
     }
     if (!executeNative(QStringLiteral("COMMIT"), error))
         return false; // still open: the caller rolls back
-    m_inTransaction = false;
+    endTransaction();
     return true;
 }
 
@@ -221,9 +260,9 @@ void Connection::rollbackTransaction()
 {
     if (!m_inTransaction)
         return;
-    m_inTransaction = false;
     if (m_db && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    endTransaction();
 }
 
 Transaction::~Transaction()
@@ -432,6 +471,14 @@ bool ExecuteSQL(const QString& sql)
 {
     if (connectionPaused())
         return false;
+    // A statement from an event loop that runs inside an open transaction (a
+    // window timer under a dialog opened in the middle of it) belongs to
+    // another operation: it must not be undone with the transaction's own
+    // work, so it waits and runs on its own once the transaction has ended.
+    if (gcnnDB().joinsForeignTransaction()) {
+        g_heldWrites << sql;
+        return true;
+    }
     for (;;) {
         DbError error;
         if (gcnnDB().execute(sql, &error))

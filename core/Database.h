@@ -66,11 +66,16 @@ public:
     // A transaction of the caller's: statements run while it is open never ask
     // to reconnect (a new connection would have lost the transaction's work),
     // and once SQLite has given it up, no further statement runs until the
-    // caller rolls back.
+    // caller rolls back. While it is open, boxes that only tell wait for its
+    // end (holdPrompts), so no box runs an event loop in the middle of it.
     bool beginTransaction(DbError* error = nullptr);
     bool commitTransaction(DbError* error = nullptr);
     void rollbackTransaction();
     bool inTransaction() const { return m_inTransaction; }
+    // True while a transaction is open and the caller runs in an event loop
+    // entered after it began (a dialog's): the caller is not the transaction's
+    // own work.
+    bool joinsForeignTransaction() const;
     sqlite3* handle() const { return m_db; }
     const ConnectInfo& info() const { return m_info; }
 
@@ -87,10 +92,14 @@ public:
 private:
     bool run(const QString& sql, RecordsetPtr* out, DbError* error);
     DbError errorFor(int rc) const;
+    // The transaction is over (committed, rolled back or given up): the
+    // statements and boxes that waited for its end come now.
+    void endTransaction();
 
     sqlite3* m_db = nullptr;
     ConnectInfo m_info;
     bool m_inTransaction = false;
+    int m_transactionLoopLevel = 0;
 };
 
 // Rolls back the transaction it began unless it was committed.
@@ -114,8 +123,9 @@ private:
 Connection& gcnnDB();
 
 // Runs the work in one transaction of the one connection: all of it is stored
-// or none. A failed statement of the work has shown its own message; a failed
-// begin or commit is shown here. True when the work ran and was committed.
+// or none. A failed statement of the work tells its own message, once the
+// transaction has been rolled back; a failed begin or commit is shown here.
+// True when the work ran and was committed.
 bool InOneTransaction(const std::function<bool()>& work);
 
 // While a backup or a restore holds the database file, the one connection is
@@ -159,7 +169,9 @@ RecordsetPtr OpenRecordset(const QString& sql);
 // Runs one statement. When the connection is lost it asks "Die Verbindung zur
 // Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?" and reconnects,
 // except inside a transaction; any other failure shows its description. True
-// when the statement ran.
+// when the statement ran. A statement of another operation that comes while a
+// transaction is open (from an event loop entered inside it) does not join
+// it: it runs on its own when the transaction has ended, and true is given.
 bool ExecuteSQL(const QString& sql);
 
 // The largest value of a key column plus 1 (1 for an empty table), counting

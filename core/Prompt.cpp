@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <deque>
+
 namespace zerin {
 
 namespace {
@@ -25,6 +27,8 @@ public:
 
 LoggingPrompt g_fallback;
 PromptService* g_service = nullptr;
+int g_holds = 0;
+std::deque<MsgRequest> g_held;
 
 } // namespace
 
@@ -58,6 +62,30 @@ MsgResult buttonResult(MsgButtons buttons, int n)
     return MsgResult::OK;
 }
 
+void holdPrompts()
+{
+    ++g_holds;
+}
+
+void releasePrompts()
+{
+    if (g_holds > 0)
+        --g_holds;
+    // A box shown here may itself start and end a hold (a timer's work in its
+    // event loop); what that hold kept waiting is shown in turn, after the
+    // boxes that came before it.
+    while (g_holds == 0 && !g_held.empty()) {
+        const MsgRequest r = g_held.front();
+        g_held.pop_front();
+        prompt().message(r);
+    }
+}
+
+bool promptsHeld()
+{
+    return g_holds > 0;
+}
+
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                  int defaultButton)
 {
@@ -67,6 +95,10 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     r.icon = icon;
     r.buttons = buttons;
     r.defaultButton = defaultButton;
+    if (g_holds > 0 && buttons == MsgButtons::OK) {
+        g_held.push_back(r);
+        return MsgResult::OK;
+    }
     return prompt().message(r);
 }
 

@@ -74,6 +74,17 @@ PromptService& prompt();
 // Installs a service (not owned); nullptr returns to the logging fallback.
 void setPromptService(PromptService* service);
 
+// While a hold stands, a box that only tells (the OK button alone) is not shown
+// yet: it answers OK at once and waits, and the boxes that wait are shown in
+// the order they came when the last hold ends. The database holds the boxes
+// while a transaction is open, so that no box's event loop runs the window
+// timers in the middle of it: a timer's statement would join the transaction
+// and be undone with it. Questions and input boxes need their answer at once
+// and are never held.
+void holdPrompts();
+void releasePrompts();
+bool promptsHeld();
+
 // Shortcuts that fill in the title "Zerin" when none is given.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const QString& title = {}, int defaultButton = 1);

@@ -7,9 +7,12 @@
 #include "TextUtil.h"
 
 #include <QCollator>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <random>
@@ -339,10 +342,11 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
         gcnnDB().close();
         prompt.answer(MsgResult::Yes);
         EXPECT_FALSE(ExecuteSQL(insert));
-        ASSERT_EQ(prompt.messages().size(), 1u);
-        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
         EXPECT_FALSE(work.commit());
+        EXPECT_TRUE(prompt.messages().empty()) << "told before the work has ended";
     }
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
     ASSERT_TRUE(OpenConnection(gstrConnect));
     EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
 
@@ -354,12 +358,107 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
         ASSERT_TRUE(ExecuteSQL(insert));
         ASSERT_TRUE(gcnnDB().executeNative(QStringLiteral("ROLLBACK")));
         EXPECT_FALSE(ExecuteSQL(insert));
-        ASSERT_EQ(prompt.messages().size(), 1u);
         EXPECT_FALSE(work.commit());
     }
+    ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
     // Afterwards statements run as before.
     EXPECT_TRUE(ExecuteSQL(insert));
+}
+
+// A box's event loop runs the window timers; shown while a transaction is
+// open, a timer's statement would become part of the transaction and be undone
+// with it. So a box that only tells waits for the transaction's end, however it
+// ends; a question is asked at once, since its answer is needed now.
+TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(Transaction&)> end;
+    } endings[] = {
+        {"committed", [](Transaction& t) { EXPECT_TRUE(t.commit()); }},
+        {"rolled back", [](Transaction&) {}},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        prompt.clear();
+        {
+            Transaction work(gcnnDB());
+            ASSERT_TRUE(work.begin());
+            MsgBox(QStringLiteral("eins"), MsgButtons::OK, MsgIcon::Information);
+            EXPECT_FALSE(ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)")));
+            prompt.answer(MsgResult::No);
+            EXPECT_EQ(MsgBox(QStringLiteral("frage"), MsgButtons::YesNo), MsgResult::No);
+            EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("frage")});
+            ending.end(work);
+        }
+        ASSERT_EQ(prompt.messages().size(), 3u);
+        EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("eins"));
+        EXPECT_EQ(prompt.messages()[2].icon, MsgIcon::Critical);
+        EXPECT_TRUE(prompt.messages()[2].text.contains(QStringLiteral("Fehlt")))
+            << prompt.messages()[2].text.toStdString();
+    }
+    // Once no transaction is open, a box shows at once again.
+    prompt.clear();
+    MsgBox(QStringLiteral("zwei"));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("zwei")});
+    // The work of InOneTransaction tells its failure after the rollback.
+    prompt.clear();
+    bool toldInside = true;
+    EXPECT_FALSE(InOneTransaction([&] {
+        const bool ran = ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)"));
+        toldInside = !prompt.messages().empty();
+        return ran;
+    }));
+    EXPECT_FALSE(toldInside);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+}
+
+// A statement that comes from an event loop entered while a transaction is
+// open (a window timer under a dialog) is another operation's: it is not
+// undone with the transaction and runs on its own once the transaction ends.
+TEST_F(Database, AStatementFromAnEventLoopInsideATransactionDoesNotJoinIt)
+{
+    const auto names = [] {
+        QStringList out;
+        for (RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei ORDER BY "
+                                                            "DateiNr"));
+             rs && !rs->eof(); rs->moveNext())
+            out << textOf(rs->value(0));
+        return out;
+    };
+    const struct
+    {
+        bool commit;
+        QStringList stored;
+    } cases[] = {
+        {false, {QStringLiteral("vom Timer")}},
+        {true, {QStringLiteral("eigene"), QStringLiteral("vom Timer")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commit);
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM Datei")));
+        {
+            Transaction work(gcnnDB());
+            ASSERT_TRUE(work.begin());
+            ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('eigene')")));
+            QEventLoop dialog;
+            bool timerRan = false;
+            QTimer::singleShot(0, &dialog, [&] {
+                timerRan =
+                    ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('vom Timer')"));
+                dialog.quit();
+            });
+            dialog.exec();
+            EXPECT_TRUE(timerRan);
+            EXPECT_EQ(names(), QStringList{QStringLiteral("eigene")}) << "joined the transaction";
+            if (c.commit)
+                EXPECT_TRUE(work.commit());
+        }
+        EXPECT_EQ(names(), c.stored);
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
