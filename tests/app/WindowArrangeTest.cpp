@@ -13,6 +13,7 @@
 #include "ProgramWindows.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
+#include "kovsImgBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -329,18 +330,29 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
 {
     const int count = GetParam();
     QStringList kinds = kEveryWindow;
-    // The last group is filled up with further BE 2 windows.
+    // The last group is filled up with further BE 2 windows; then BE 3 windows
+    // share the area among themselves.
     while (kinds.size() % count != 0)
         kinds << QStringLiteral("Balancieren2");
+    for (int i = 0; i < count; ++i)
+        kinds << QStringLiteral("Balancieren3");
     for (int first = 0; first < kinds.size(); first += count) {
         const QStringList group = kinds.mid(first, count);
         const QList<QMdiSubWindow*> frames = open(group);
         ASSERT_EQ(frames.size(), count);
-        // The one-line controls as each window opened.
+        // The one-line controls as each window opened, and the picture boxes
+        // at the size their window opens with.
         QHash<QWidget*, int> opened;
         for (QMdiSubWindow* frame : frames) {
             for (QWidget* w : controlsOf(frame->widget()))
                 opened.insert(w, w->height());
+        }
+        QHash<QWidget*, int> pictureOpened;
+        for (QMdiSubWindow* frame : frames) {
+            frame->showNormal();
+            QApplication::processEvents();
+            for (QWidget* box : frame->widget()->findChildren<ostrapic::kovsImgBox*>())
+                pictureOpened.insert(box, box->height());
         }
         for (const char* item : {"mnuWindowTileVertical", "mnuWindowTileHorizontal"}) {
             arrange(item, group.join(u'+'));
@@ -355,6 +367,8 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
                         least = leastSize(w);
                     else if (oneLineControl(w) && opened.contains(w))
                         least = QSize(0, opened.value(w));
+                    else if (pictureOpened.contains(w))
+                        least = QSize(0, pictureOpened.value(w));
                     else
                         continue;
                     if (w->width() < least.width() || w->height() < least.height())
@@ -371,6 +385,13 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
                     scrollIntoView(start);
                     EXPECT_TRUE(pressable(start)) << item << ": " << where.toStdString()
                                                   << " Start at " << sizeOf(start->size());
+                }
+                // BE 3's last picture box of the balancing field: scrolled to,
+                // it shows whole.
+                if (auto* box = child->findChild<QWidget*>(QStringLiteral("BILD_OBJEKT_12"))) {
+                    scrollIntoView(box);
+                    EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect())
+                        << item << ": " << where.toStdString();
                 }
             }
             EXPECT_TRUE(squeezed.isEmpty())
