@@ -3,8 +3,7 @@
 // and its Escape key. The window goes with the frame that held it, the window
 // behind it becomes the active one and the menus follow it; the main window's
 // "Schließen" then closes that one too.
-#include "MainWindowTest.h"
-#include "ProgramWindows.h"
+#include "ProgramWindowsFixture.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 
@@ -66,26 +65,12 @@ const char* commandName(Command c)
     return "";
 }
 
-class ChildClose : public test::MainWindowTest
+class ChildClose : public test::ProgramWindowsTest
 {
 protected:
-    ChildClose() : MainWindowFixture(test::MainWindowPlacement::at(QRect(0, 0, 1280, 1024))) {}
-
-    void beforeMainWindow() override
-    {
-        ASSERT_TRUE(test::addFileObjectEnergie());
-        test::useSerialPortZero();
-        registerProgramWindows();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        Zerin::setPrintLauncher(nullptr);
-    }
-
     QList<QMdiSubWindow*> frames() const { return window->mdiArea()->subWindowList(); }
 
-    // Whether the menu item and, where it has one, the toolbar button are on.
+    // Whether the main window's menu item of this name is on.
     bool on(const QString& item) const { return window->menuItem(item)->isEnabled(); }
 
     // The user's command on the window.

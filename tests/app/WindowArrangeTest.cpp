@@ -9,8 +9,7 @@
 // With ZERIN_GRAB_DIR set, the work area is written there after each
 // arrangement.
 #include "Database.h"
-#include "MainWindowTest.h"
-#include "ProgramWindows.h"
+#include "ProgramWindowsFixture.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
 #include "kovsImgBox.h"
@@ -130,23 +129,9 @@ void scrollIntoView(QWidget* w)
     QApplication::processEvents();
 }
 
-class Arrangement : public test::MainWindowTest
+class Arrangement : public test::ProgramWindowsTest
 {
 protected:
-    Arrangement() : MainWindowFixture(test::MainWindowPlacement::at(QRect(0, 0, 1280, 1024))) {}
-
-    void beforeMainWindow() override
-    {
-        ASSERT_TRUE(test::addFileObjectEnergie());
-        test::useSerialPortZero();
-        registerProgramWindows();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        Zerin::setPrintLauncher(nullptr);
-    }
-
     // Opens the windows of these menu items, a further level window with the
     // user's Yes; the frames, in the order opened. The operations behind the
     // items open them: while the data exchange is active, the menu offers no
