@@ -286,7 +286,7 @@ void frmAdresse::runKey(const QString& key)
         else if (key == QLatin1String("print"))
             previewOrPrint(1);
         else if (key == QLatin1String("close"))
-            close();
+            frameOf(this)->close(); // the window goes with the frame that holds it
     });
 }
 

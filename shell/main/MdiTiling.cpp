@@ -42,12 +42,12 @@ QList<QRect> tileStacked(const QRect& area, int count)
     return out;
 }
 
-QList<QRect> cascade(const QRect& area, const QList<QSize>& sizes, int step)
+QList<QRect> cascade(const QRect& area, const QList<CascadedWindow>& windows, int step)
 {
     QList<QRect> out;
     int steps = 0;
-    for (const QSize& own : sizes) {
-        const QSize size = own.boundedTo(area.size());
+    for (const CascadedWindow& window : windows) {
+        const QSize size = window.size.expandedTo(window.opening).boundedTo(area.size());
         QPoint at = area.topLeft() + QPoint(steps, steps) * step;
         if (steps > 0 && area.bottom() + 1 - at.y() < (size.height() + 1) / 2) {
             steps = 0;

@@ -81,6 +81,11 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// What a child window's frame keeps for "Über&lappend": the size it opened
+// with, and the size the last sharing of the work area gave it.
+constexpr char kOpeningSize[] = "zerinOpeningSize";
+constexpr char kSharedSize[] = "zerinSharedSize";
+
 } // namespace
 
 Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
@@ -163,6 +168,7 @@ void Zerin::hostChild(QWidget* child)
     at.moveLeft(qMax(0, qMin(at.left(), area.width() - at.width())));
     at.moveTop(qMax(0, qMin(at.top(), area.height() - at.height())));
     frame->setGeometry(at);
+    frame->setProperty(kOpeningSize, frame->size());
 }
 
 void Zerin::buildMenus()
@@ -578,7 +584,8 @@ void Zerin::Ueberlappend()
 {
     // The work area's own cascade sizes each window by what its layout asks
     // for, which shrinks a window laid out by hand to its title bar. Here each
-    // keeps the size it has when not maximised, and only its place steps.
+    // takes at least the size it opened with, a window the user made larger
+    // keeps its size, and the places step.
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
         if (sub->isVisible() && !sub->isMinimized())
@@ -586,11 +593,18 @@ void Zerin::Ueberlappend()
     }
     if (windows.isEmpty())
         return;
-    QList<QSize> sizes;
+    QList<CascadedWindow> sizes;
     for (QMdiSubWindow* sub : std::as_const(windows)) {
         if (sub->isMaximized())
             sub->showNormal();
-        sizes.append(sub->size());
+        // A size that sharing the work area gave the window is not the user's.
+        // The opening size grows, as the opening place does, to the least
+        // that shows the window's controls, which some windows know only once
+        // they are shown.
+        const QSize opening =
+            sub->property(kOpeningSize).toSize().expandedTo(sub->minimumSizeHint());
+        const bool shared = sub->size() == sub->property(kSharedSize).toSize();
+        sizes.append({shared ? QSize() : sub->size(), opening});
     }
     // One title bar's height, right and down.
     const int step = windows.constFirst()->widget() ? windows.constFirst()->widget()->y() : 0;
@@ -627,6 +641,7 @@ void Zerin::tile(bool sideBySide)
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
         windows[i]->setGeometry(places[i]);
+        windows[i]->setProperty(kSharedSize, windows[i]->size());
     }
 }
 

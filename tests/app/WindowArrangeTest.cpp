@@ -1,17 +1,18 @@
 // The main window's "Fenster" arrangements over the program's child windows,
-// as a user meets them on the 1280 x 1024 screen: "Über&lappend" keeps every
-// window at its own size and only steps the places, so that each title bar
-// stays in view; "Ü&bereinander" and "&Nebeneinander" give each window its
-// share of the work area, and no control of any window is squeezed below the
-// least size it can show: a window smaller than its controls lets the rest be
-// scrolled or cut off, and Start stays a button the user can press.
+// as a user meets them on the 1280 x 1024 screen: "Über&lappend" gives every
+// window at least the size it opens with (a window the user made larger keeps
+// its size) and steps the places, so that each title bar stays in view;
+// "Ü&bereinander" and "&Nebeneinander" give each window its share of the work
+// area, and no control of any window is squeezed below the least size it can
+// show: a window smaller than its controls lets the rest be scrolled or cut
+// off, and Start stays a button the user can press.
 // With ZERIN_GRAB_DIR set, the work area is written there after each
 // arrangement.
 #include "Database.h"
-#include "MainWindowTest.h"
-#include "ProgramWindows.h"
+#include "ProgramWindowsFixture.h"
 #include "WindowRegistry.h"
 #include "Zerin.h"
+#include "kovsImgBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -128,23 +129,9 @@ void scrollIntoView(QWidget* w)
     QApplication::processEvents();
 }
 
-class Arrangement : public test::MainWindowTest
+class Arrangement : public test::ProgramWindowsTest
 {
 protected:
-    Arrangement() : MainWindowFixture(test::MainWindowPlacement::at(QRect(0, 0, 1280, 1024))) {}
-
-    void beforeMainWindow() override
-    {
-        ASSERT_TRUE(test::addFileObjectEnergie());
-        test::useSerialPortZero();
-        registerProgramWindows();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        Zerin::setPrintLauncher(nullptr);
-    }
-
     // Opens the windows of these menu items, a further level window with the
     // user's Yes; the frames, in the order opened. The operations behind the
     // items open them: while the data exchange is active, the menu offers no
@@ -186,6 +173,9 @@ protected:
         for (QMdiSubWindow* frame : window->mdiArea()->subWindowList())
             frame->close();
         QApplication::processEvents();
+        // Gone, as the event loop lets them go: a timer list still there would
+        // be found again by its caption.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QRect area() const { return window->mdiArea()->viewport()->rect(); }
 
@@ -219,7 +209,7 @@ protected:
         return w->isEnabled() && window->childAt(at) == w;
     }
 
-    // "Über&lappend": each window keeps `own` (within the work area, made
+    // "Über&lappend": each window takes `own` (within the work area, made
     // lower only where its place leaves less room below); the places step
     // down from the window at the back to the one in front, and each title
     // bar can be clicked.
@@ -254,42 +244,62 @@ protected:
     }
 };
 
-TEST_F(Arrangement, CascadeKeepsEveryWindowAtItsOwnSizeAndStepsThePlaces)
+TEST_F(Arrangement, CascadeGivesEveryWindowAtLeastItsOpeningSizeAndStepsThePlaces)
 {
+    QStringList levelsTimersAndAddresses;
+    for (int level = 1; level <= 7; ++level)
+        levelsTimersAndAddresses << QStringLiteral("Balancieren%1").arg(level)
+                                 << QStringLiteral("Timer%1").arg(level);
+    levelsTimersAndAddresses << QStringLiteral("Adressen");
     const QList<QStringList> sets = {
         {QStringLiteral("Timer2"), QStringLiteral("Adressen")},
         {QStringLiteral("Datenaustausch"), QStringLiteral("Timer1")},
         {QStringLiteral("Balancieren3"), QStringLiteral("Balancieren3"),
          QStringLiteral("Balancieren3")},
+        {QStringLiteral("Balancieren2"), QStringLiteral("Timer2"), QStringLiteral("Adressen")},
         {QStringLiteral("Balancieren1"), QStringLiteral("Timer5"), QStringLiteral("Balancieren7"),
          QStringLiteral("Adressen"), QStringLiteral("Datenaustausch")},
+        levelsTimersAndAddresses,
     };
     for (const QStringList& set : sets) {
         const QList<QMdiSubWindow*> frames = open(set);
         ASSERT_EQ(frames.size(), set.size());
-        const std::string trace = set.join(u'+').toStdString();
-        // Each window's own size is the one it has when not maximised; the
-        // window opened last stays maximised, as a level window opens.
-        QHash<QMdiSubWindow*, QSize> own;
+        const QString label = set.size() > 5 ? QStringLiteral("Alle") : set.join(u'+');
+        const std::string trace = label.toStdString();
+        // Each window's opening size is the one it opens with when not
+        // maximised; the window opened last stays maximised, as a level
+        // window opens.
+        QHash<QMdiSubWindow*, QSize> opening;
         for (QMdiSubWindow* frame : frames) {
             const bool maximised = frame->isMaximized();
             frame->showNormal();
-            own.insert(frame, frame->size());
+            opening.insert(frame, frame->size());
             if (maximised && frame == frames.last())
                 frame->showMaximized();
         }
-        arrange("Ueberlappend", set.join(u'+'));
-        expectCascaded(own, trace);
+        arrange("Ueberlappend", label);
+        expectCascaded(opening, trace);
 
-        // After the windows shared the work area, they keep those sizes.
+        // The sizes the windows had while they shared the work area are the
+        // arrangement's, not the user's: each window takes its opening size
+        // again.
         for (const char* shared : {"mnuWindowTileVertical", "mnuWindowTileHorizontal"}) {
-            arrange(shared, set.join(u'+'));
-            own.clear();
-            for (QMdiSubWindow* frame : frames)
-                own.insert(frame, frame->size());
-            arrange("Ueberlappend", set.join(u'+') + u'-' + arrangementName(shared));
-            expectCascaded(own, trace + " after " + arrangementName(shared).toStdString());
+            arrange(shared, label);
+            arrange("Ueberlappend", label + u'-' + arrangementName(shared));
+            expectCascaded(opening, trace + " after " + arrangementName(shared).toStdString());
         }
+
+        // A window the user makes larger keeps its size; one made smaller
+        // than it opens takes its opening size.
+        arrange("mnuWindowTileHorizontal", label);
+        QHash<QMdiSubWindow*, QSize> expected = opening;
+        frames.first()->resize(
+            opening.value(frames.first()).grownBy(QMargins(0, 0, 60, 40)).boundedTo(area().size()));
+        expected.insert(frames.first(), frames.first()->size());
+        if (frames.size() > 1)
+            frames[1]->resize(opening.value(frames[1]).shrunkBy(QMargins(0, 0, 60, 40)));
+        arrange("Ueberlappend", label + QStringLiteral("-vom-Anwender"));
+        expectCascaded(expected, trace + " after the user's sizes");
         closeAll();
     }
 }
@@ -305,18 +315,29 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
 {
     const int count = GetParam();
     QStringList kinds = kEveryWindow;
-    // The last group is filled up with further BE 2 windows.
+    // The last group is filled up with further BE 2 windows; then BE 3 windows
+    // share the area among themselves.
     while (kinds.size() % count != 0)
         kinds << QStringLiteral("Balancieren2");
+    for (int i = 0; i < count; ++i)
+        kinds << QStringLiteral("Balancieren3");
     for (int first = 0; first < kinds.size(); first += count) {
         const QStringList group = kinds.mid(first, count);
         const QList<QMdiSubWindow*> frames = open(group);
         ASSERT_EQ(frames.size(), count);
-        // The one-line controls as each window opened.
+        // The one-line controls as each window opened, and the picture boxes
+        // at the size their window opens with.
         QHash<QWidget*, int> opened;
         for (QMdiSubWindow* frame : frames) {
             for (QWidget* w : controlsOf(frame->widget()))
                 opened.insert(w, w->height());
+        }
+        QHash<QWidget*, int> pictureOpened;
+        for (QMdiSubWindow* frame : frames) {
+            frame->showNormal();
+            QApplication::processEvents();
+            for (QWidget* box : frame->widget()->findChildren<ostrapic::kovsImgBox*>())
+                pictureOpened.insert(box, box->height());
         }
         for (const char* item : {"mnuWindowTileVertical", "mnuWindowTileHorizontal"}) {
             arrange(item, group.join(u'+'));
@@ -331,6 +352,8 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
                         least = leastSize(w);
                     else if (oneLineControl(w) && opened.contains(w))
                         least = QSize(0, opened.value(w));
+                    else if (pictureOpened.contains(w))
+                        least = QSize(0, pictureOpened.value(w));
                     else
                         continue;
                     if (w->width() < least.width() || w->height() < least.height())
@@ -347,6 +370,13 @@ TEST_P(SharedArea, NoControlIsSqueezedBelowTheLeastItCanShow)
                     scrollIntoView(start);
                     EXPECT_TRUE(pressable(start)) << item << ": " << where.toStdString()
                                                   << " Start at " << sizeOf(start->size());
+                }
+                // BE 3's last picture box of the balancing field: scrolled to,
+                // it shows whole.
+                if (auto* box = child->findChild<QWidget*>(QStringLiteral("BILD_OBJEKT_12"))) {
+                    scrollIntoView(box);
+                    EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect())
+                        << item << ": " << where.toStdString();
                 }
             }
             EXPECT_TRUE(squeezed.isEmpty())

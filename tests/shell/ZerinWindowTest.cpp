@@ -409,37 +409,51 @@ TEST(MdiTiling, SplitsTheAreaWithoutGapsOrOverlap)
     EXPECT_TRUE(tileSideBySide(area, 0).isEmpty());
 }
 
-TEST(MdiTiling, CascadeKeepsTheSizesAndStepsThePlaces)
+TEST(MdiTiling, CascadeGivesAtLeastTheOpeningSizesAndStepsThePlaces)
 {
     struct Case
     {
         const char* what;
         QRect area;
-        QList<QSize> sizes;
+        QList<CascadedWindow> windows;
         QList<QRect> places;
     };
     const QRect area(10, 20, 1000, 600);
+    const QSize none;
     const Case cases[] = {
         {"each a step right of and below the one before",
          area,
-         {QSize(400, 300), QSize(500, 200), QSize(300, 300)},
+         {{QSize(400, 300), none}, {QSize(500, 200), none}, {QSize(300, 300), none}},
          {QRect(10, 20, 400, 300), QRect(35, 45, 500, 200), QRect(60, 70, 300, 300)}},
+        {"no smaller than it opens: each side grows to its opening size",
+         area,
+         {{QSize(320, 600), QSize(640, 400)},
+          {QSize(1000, 150), QSize(640, 400)},
+          {none, QSize(560, 480)}},
+         {QRect(10, 20, 640, 600), QRect(10, 45, 1000, 400), QRect(60, 70, 560, 480)}},
+        {"made larger than it opens: kept",
+         area,
+         {{QSize(700, 500), QSize(640, 400)}},
+         {QRect(10, 20, 700, 500)}},
         {"no larger than the area; as wide as it, the windows step down only",
          area,
-         {QSize(1200, 250), QSize(1000, 250)},
+         {{QSize(1200, 250), none}, {none, QSize(1000, 250)}},
          {QRect(10, 20, 1000, 250), QRect(10, 45, 1000, 250)}},
         {"as high as the area: made lower to fit below its place",
          area,
-         {QSize(300, 600), QSize(300, 600)},
+         {{QSize(300, 600), none}, {QSize(300, 600), none}},
          {QRect(10, 20, 300, 600), QRect(35, 45, 300, 575)}},
         {"less than half its height left below its place: the steps start again",
          QRect(0, 0, 400, 100),
-         {QSize(200, 80), QSize(200, 80), QSize(200, 80), QSize(200, 80)},
+         {{QSize(200, 80), none},
+          {QSize(200, 80), none},
+          {QSize(200, 80), none},
+          {QSize(200, 80), none}},
          {QRect(0, 0, 200, 80), QRect(25, 25, 200, 75), QRect(50, 50, 200, 50),
           QRect(0, 0, 200, 80)}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cascade(c.area, c.sizes, 25), c.places) << c.what;
+        EXPECT_EQ(cascade(c.area, c.windows, 25), c.places) << c.what;
     EXPECT_TRUE(cascade(area, {}, 25).isEmpty());
 }
 

@@ -33,6 +33,12 @@ const QString kSlotPrefix = QStringLiteral("DATEI_BILD_OBJEKT_");
 const QString kFieldPrefix = QStringLiteral("BILD_OBJEKT_");
 const QString kEditorForm = QStringLiteral("frmBalance3Edit");
 
+// The designed heights of the slot view's and the balancing field's regions.
+// Neither is made lower: the twelve boxes keep their height, and a window too
+// small for them scrolls.
+constexpr int kSlotRegionHeight = 2803;
+constexpr int kFieldRegionHeight = 2805;
+
 LevelFrameConfig be3Config()
 {
     LevelFrameConfig config;
@@ -69,7 +75,7 @@ QWidget* frmBalance3::buildSlotRegion(const QString& regionName, const QString& 
     auto* region = new QWidget(this);
     region->setObjectName(regionName);
     greyPanel(region);
-    region->setMinimumHeight(twips(this, 1200));
+    region->setMinimumHeight(twips(this, kSlotRegionHeight));
     auto* box = new QGroupBox(caption, region);
     box->setObjectName(frameName);
     greyPanel(box);
@@ -94,7 +100,7 @@ void frmBalance3::buildLayout()
     m_picture4 = new QWidget(this);
     m_picture4->setObjectName(QStringLiteral("Picture4"));
     greyPanel(m_picture4);
-    m_picture4->setMinimumHeight(twips(this, 1200));
+    m_picture4->setMinimumHeight(twips(this, kFieldRegionHeight));
     // The level's description lies beneath the balancing field, never over it.
     m_txtRegel = makeRuleText(m_picture4, fromCrLf(levelRuleText(3)));
     m_fraBalancierungsFeld = new QGroupBox(QStringLiteral("Balancierungs-Feld"), m_picture4);
@@ -136,7 +142,8 @@ void frmBalance3::buildLayout()
     sizer->setStretchFactor(0, 1);
     sizer->setStretchFactor(1, 4);
     sizer->setSizes({twips(this, 3000), twips(this, 12000)});
-    m_right->setSizes({twips(this, 2803), twips(this, 2805), twips(this, 2953)});
+    m_right->setSizes(
+        {twips(this, kSlotRegionHeight), twips(this, kFieldRegionHeight), twips(this, 2953)});
     setLayoutSplitters({sizer, m_right, m_bottom});
 
     m_slotView = PictureSlotRow(this, kSlotPrefix);
