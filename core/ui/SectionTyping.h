@@ -14,9 +14,10 @@ namespace zerin {
 // date-time picker takes it: a click selects the section (hour, minute,
 // second, day, month, year) under the pointer; digits typed replace that
 // section and move on to the next one once it is full or a separator (":",
-// ".") is typed; so a whole time typed from the hour lands whole. The field
-// (TimePicker) keeps its own text and value; a SectionTyping remembers what
-// has been typed into the current section and says what a key does.
+// ".") is typed; so a whole time typed from the hour lands whole. The fields
+// (TimePicker, the date box KovatDateBox) keep their own text and value; a
+// SectionTyping remembers what has been typed into the current section and
+// says what a key does.
 
 // One section of a field: how many digits it takes, its smallest and largest
 // value.

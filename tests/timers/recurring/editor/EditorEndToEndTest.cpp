@@ -3,7 +3,7 @@
 // entry valid from now, once two minutes ahead for 60 seconds, with one object
 // and one address; the list shows it waiting, due and done; editing it loads
 // every value back; a wrong entry gets the first check's message and nothing
-// is stored. Times typed into the editor are stored as typed.
+// is stored. Times and dates typed into the editor are stored as typed.
 #include "../list/RecurringFixture.h"
 #include "CaretClick.h"
 #include "Clock.h"
@@ -318,9 +318,9 @@ TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
     }
 }
 
-// The editor's times as a user types into them: a click into one of their
-// parts, then keys. The field shows what was typed and the entry keeps it.
-TEST_P(EditorEndToEnd, TimesTypedAreShownAndStored)
+// The editor's times and dates as a user types into them: a click into one of
+// their parts, then keys. The field shows what was typed and the entry keeps it.
+TEST_P(EditorEndToEnd, TimesAndDatesTypedAreShownAndStored)
 {
     const int level = GetParam();
     const QString table = tableOf(level);
@@ -347,6 +347,9 @@ TEST_P(EditorEndToEnd, TimesTypedAreShownAndStored)
         {"DTPHaeufigkeitProTagEinmal", 7, "45", "00:00:45", "HaeufigkeitProTagEinmal",
          "30.12.1899 00:00:45"},
         {"DTPAnfangZeit", 4, "30", "08:30:00", "AnfangDatum", "05.03.2024 08:30:00"},
+        // the month of the start date
+        {"txtAnfangDatum", 4, "4", "05.04.2024", "AnfangDatum", "05.04.2024 08:05:00"},
+        {"txtAnfangDatum", 1, "07.04.2024", "07.04.2024", "AnfangDatum", "07.04.2024 08:05:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.keys);
