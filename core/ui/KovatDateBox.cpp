@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace zerin {
@@ -32,6 +33,46 @@ bool isRealMove(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
            reason != Qt::MenuBarFocusReason;
+}
+
+// The text with each run of digits as "#".
+QString skeletonOf(const QString& text)
+{
+    QString skeleton;
+    int from = 0;
+    for (const DigitRun& run : digitRuns(text)) {
+        skeleton += text.mid(from, run.start - from) + u'#';
+        from = run.start + run.length;
+    }
+    return skeleton + text.mid(from);
+}
+
+// A date pattern's sections in their order, how many digits each shows
+// (0: as typed, the year, which the box widens when it is left), and the
+// pattern with each section as "#".
+struct DateLayout
+{
+    QList<FieldSection> sections;
+    QList<int> widths;
+    QString skeleton;
+};
+
+// Read from the pattern written out for a day 1, month 2, year 3333.
+DateLayout dateLayout(const QString& pattern)
+{
+    const QString sample = formatPatternDate(QDate(3333, 2, 1), pattern);
+    DateLayout layout{{}, {}, skeletonOf(sample)};
+    for (const DigitRun& run : digitRuns(sample)) {
+        const int value = sample.mid(run.start, run.length).toInt();
+        if (value == 1 || value == 2) {
+            layout.sections.append(value == 1 ? kDaySection : kMonthSection);
+            layout.widths.append(run.length);
+        } else {
+            layout.sections.append(run.length >= 4 ? kYearSection : kShortYearSection);
+            layout.widths.append(0);
+        }
+    }
+    return layout;
 }
 
 } // namespace
@@ -126,6 +167,12 @@ bool KovatDateBox::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
         return onKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        m_typing.reset();
+        break;
+    case QEvent::MouseButtonRelease:
+        onMouseRelease(static_cast<QMouseEvent*>(event));
+        break;
     default:
         break;
     }
@@ -137,8 +184,9 @@ void KovatDateBox::onFocusIn(const QFocusEvent* event)
     if (!isRealMove(event->reason()))
         return;
     mvarTextBox->selectAll();
-    // A click places the caret after the focus came; select again behind it.
-    if (event->reason() == Qt::MouseFocusReason) {
+    // A click places the caret after the focus came; select again behind it,
+    // unless the click selects a section of a date laid out as the pattern.
+    if (event->reason() == Qt::MouseFocusReason && typedSections().isEmpty()) {
         QTimer::singleShot(0, this, [this] {
             if (mvarTextBox && mvarTextBox->hasFocus())
                 mvarTextBox->selectAll();
@@ -148,6 +196,7 @@ void KovatDateBox::onFocusIn(const QFocusEvent* event)
 
 void KovatDateBox::onFocusOut(const QFocusEvent* event)
 {
+    m_typing.reset();
     if (m_rejecting || !isRealMove(event->reason()))
         return;
     if (!isBlank(mvarTextBox->text())) {
@@ -227,6 +276,12 @@ bool KovatDateBox::onKeyPress(const QKeyEvent* event)
     default:
         break;
     }
+    if (const auto step = m_typing.key(*event, typedSections(), selectedSection(), box->text())) {
+        if (step->digits)
+            writeSection(step->section, *step->digits);
+        selectSection(step->select);
+        return true;
+    }
     const bool allSelected =
         box->text().isEmpty() ||
         (box->selectionStart() == 0 && box->selectedText().size() == box->text().size());
@@ -240,6 +295,51 @@ bool KovatDateBox::onKeyPress(const QKeyEvent* event)
         box->setCursorPosition(int(box->text().size()));
     }
     return false;
+}
+
+void KovatDateBox::onMouseRelease(const QMouseEvent* event)
+{
+    // A click, not a drag over the text, selects the section under it.
+    if (event->button() != Qt::LeftButton || mvarTextBox->hasSelectedText() ||
+        typedSections().isEmpty())
+        return;
+    const int section = runUnder(mvarTextBox, event->position().toPoint());
+    if (section >= 0)
+        selectSection(section);
+}
+
+QList<FieldSection> KovatDateBox::typedSections()
+{
+    const DateLayout layout = dateLayout(pattern());
+    if (layout.skeleton != skeletonOf(mvarTextBox->text()))
+        return {};
+    return layout.sections;
+}
+
+int KovatDateBox::selectedSection()
+{
+    if (!mvarTextBox->hasSelectedText() || typedSections().isEmpty())
+        return -1;
+    const QList<DigitRun> runs = digitRuns(mvarTextBox->text());
+    const int start = mvarTextBox->selectionStart();
+    const int index = runAt(runs, start);
+    const DigitRun& run = runs[index];
+    return run.start == start && run.length == mvarTextBox->selectedText().size() ? index : -1;
+}
+
+void KovatDateBox::writeSection(int index, const QString& digits)
+{
+    const DigitRun run = digitRuns(mvarTextBox->text())[index];
+    const int width = dateLayout(pattern()).widths[index];
+    QString text = mvarTextBox->text();
+    text.replace(run.start, run.length, digits.rightJustified(width, u'0'));
+    mvarTextBox->setText(text);
+}
+
+void KovatDateBox::selectSection(int index)
+{
+    const DigitRun run = digitRuns(mvarTextBox->text())[index];
+    mvarTextBox->setSelection(run.start, run.length);
 }
 
 } // namespace zerin

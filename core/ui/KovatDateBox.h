@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SectionTyping.h"
+
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -7,6 +9,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace zerin {
 
@@ -23,6 +26,12 @@ namespace zerin {
 // Leaving means a real move of the focus (Tab, Backtab, a click, a shortcut,
 // code). The focus leaving because another window became active or a popup
 // opened is no leaving: the box is checked when the user moves on from it.
+//
+// While the text is laid out as the pattern (digits where its day, month and
+// year stand, its separators between them) a click selects the day, month or
+// year under the pointer, and digits typed into a selected one replace it and
+// move on, as in the time fields (SectionTyping). Entered with Tab or typed
+// over as a whole, the box takes any text as before.
 class KovatDateBox final : public QObject
 {
     Q_OBJECT
@@ -64,6 +73,14 @@ private:
     void onFocusIn(const QFocusEvent* event);
     void onFocusOut(const QFocusEvent* event);
     bool onKeyPress(const QKeyEvent* event);
+    void onMouseRelease(const QMouseEvent* event);
+    // The day, month and year of the pattern as typing knows them; empty
+    // while the text is not laid out as the pattern.
+    QList<FieldSection> typedSections();
+    // The section that is selected alone, -1 for none.
+    int selectedSection();
+    void writeSection(int index, const QString& digits);
+    void selectSection(int index);
     void rejectInvalidDate();
     void moveFocus(bool forward);
     // The pattern in use; a blank one is replaced by "dd.mm.yyyy" and kept.
@@ -83,6 +100,7 @@ private:
     // An invalid date is being refused; its message comes once the focus has
     // settled.
     bool m_rejecting = false;
+    SectionTyping m_typing;
 };
 
 } // namespace zerin

@@ -1,5 +1,6 @@
 #include "KovatDateBox.h"
 
+#include "CaretClick.h"
 #include "Clock.h"
 #include "ScriptedPrompt.h"
 #include "UserLocale.h"
@@ -371,12 +372,57 @@ TEST_F(DateBox, EnteringSelectsAllAndArrowsLeaveTheSelection)
     QTest::keyClick(box, Qt::Key_Left);
     EXPECT_NE(box->cursorPosition(), 0);
 
-    // A click into the box selects the whole text as well.
+    // A click into a date selects the section under it (the day here); into
+    // a text that is no date, the whole text.
     after->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     settle();
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->selectedText(), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("01"));
+    after->setFocus(Qt::TabFocusReason);
+    dateBox.setTextFormated(QStringLiteral("kein Datum"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    settle();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("kein Datum"));
+}
+
+// A date typed as into the system's date picker: a click selects the day,
+// month or year under it, digits replace it and move on when it is full or
+// at a separator; leaving writes the date in the pattern and reports it.
+TEST_F(DateBox, AClickSelectsASectionAndDigitsReplaceItAndMoveOn)
+{
+    struct Case
+    {
+        int caret; // where the click puts the caret in "15.03.2025"
+        const char* keys;
+        const char* typed; // the text before leaving
+        const char* selected;
+        const char* shown; // after leaving
+    };
+    const Case cases[] = {
+        {1, "04.05.2026", "04.05.2026", "2026", "04.05.2026"}, // the whole date from the day
+        {0, "4.5.26", "04.05.26", "26", "04.05.2026"},         // short sections move on
+        {4, "4", "15.04.2025", "2025", "15.04.2025"},          // the month alone
+        {3, "1.", "15.01.2025", "2025", "15.01.2025"},         // a separator ends it short
+        {4, "13", "15.03.2025", "2025", "15.03.2025"},         // no month 13: "3" starts again
+        {10, "2030", "15.03.2030", "2030", "15.03.2030"},      // the year
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        dateBox.setTextFormated(QStringLiteral("15.03.2025"));
+        afterUpdate.clear();
+        after->setFocus(Qt::TabFocusReason);
+        test::clickAtCaret(box, c.caret);
+        EXPECT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, QString::fromLatin1(c.keys));
+        EXPECT_EQ(box->text().toStdString(), c.typed);
+        EXPECT_EQ(box->selectedText().toStdString(), c.selected);
+        tabAway(box);
+        EXPECT_EQ(box->text().toStdString(), c.shown);
+        EXPECT_EQ(afterUpdate.count(), 1);
+    }
+    EXPECT_TRUE(prompt.messages().empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "TimePicker.h"
 #include "ToolPictures.h"
 #include "Twips.h"
 #include "UserLocale.h"
@@ -134,7 +135,7 @@ void frmBalanceTimerEdit::buildControls()
     grid->addWidget(m_cmdDatePick, row++, 2);
 
     grid->addWidget(new QLabel(QStringLiteral("Uhrzeit"), m_picEinstellungen), row++, 0, 1, 3);
-    m_DTPTimerZeit = new QTimeEdit(m_picEinstellungen);
+    m_DTPTimerZeit = new TimePicker(m_picEinstellungen);
     m_DTPTimerZeit->setObjectName(QStringLiteral("DTPTimerZeit"));
     m_DTPTimerZeit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     grid->addWidget(m_DTPTimerZeit, row++, 0, 1, 2);

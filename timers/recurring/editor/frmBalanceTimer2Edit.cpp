@@ -10,6 +10,7 @@
 #include "ModZerin.h"
 #include "Prompt.h"
 #include "TextUtil.h"
+#include "TimePicker.h"
 #include "ToolPictures.h"
 #include "Twips.h"
 #include "UpDown.h"
@@ -74,7 +75,7 @@ QRadioButton* option(QButtonGroup* group, QWidget* parent, int index, const QStr
 
 QTimeEdit* timePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QTimeEdit(parent);
+    auto* picker = new TimePicker(parent);
     picker->setObjectName(name);
     picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     picker->setTime(QTime(0, 0));

@@ -2,8 +2,9 @@
 // window opens "Timer BE 1", a job is added in the editor, BE 1 is locked,
 // runs the job by itself at its second with the sender on, and the timer
 // switches itself off afterwards. And once with the real clock: a job two
-// seconds ahead starts.
+// seconds ahead starts. A start time typed into the editor is stored as typed.
 #include "../core/Be1TimerDb.h"
+#include "CaretClick.h"
 #include "Clock.h"
 #include "Globals.h"
 #include "Level1TimerWindows.h"
@@ -71,6 +72,12 @@ protected:
         return qobject_cast<frmBalanceTimer*>(
             WindowRegistry::instance().windowsOfForm("frmBalanceTimer").value(0));
     }
+    // "Timer BE 1" from the main window's menu.
+    frmBalanceTimer* openTimerList()
+    {
+        window->menuItem("Timer1")->trigger();
+        return timerWindow();
+    }
     QWidget* be1Window() const
     {
         return WindowRegistry::instance().windowsOfForm("frmBalance1").value(0);
@@ -84,8 +91,7 @@ TEST_F(Be1TimerEndToEnd, AJobAddedFromTheMainWindowRunsBe1ByItselfAtItsSecond)
     FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
     setClock(&clock);
 
-    window->menuItem("Timer1")->trigger();
-    QPointer<frmBalanceTimer> list = timerWindow();
+    QPointer<frmBalanceTimer> list = openTimerList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), "Timer BE 1   inaktiv");
     EXPECT_EQ(window->activeChild(), list.data());
@@ -145,6 +151,65 @@ TEST_F(Be1TimerEndToEnd, AJobAddedFromTheMainWindowRunsBe1ByItselfAtItsSecond)
     EXPECT_TRUE(be1->findChild<QTreeWidget*>("lvwDatei")->isEnabled());
     EXPECT_TRUE(be1->findChild<QPushButton*>("Command1")->isEnabled());
     EXPECT_FALSE(be1->windowTitle().endsWith("Timer aktiv"));
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+}
+
+// "Uhrzeit" as a user types into it: a click into one of its parts, then
+// keys. The field shows the time typed and the job starts at it.
+TEST_F(Be1TimerEndToEnd, ATimeTypedIntoUhrzeitIsShownAndStored)
+{
+    FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(2, 22, 10)));
+    setClock(&clock);
+    QPointer<frmBalanceTimer> list = openTimerList();
+    ASSERT_NE(list, nullptr);
+
+    struct Case
+    {
+        int caret; // where the click puts the caret in "02:28:00", the proposal
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "04:58:40", "04:58:40"}, // into the hour, between its digits: the whole time
+        {0, "4:58:40", "04:58:40"},  // an hour of one digit moves on by itself
+        {4, "45", "02:45:00"},       // the minutes alone
+        {8, "7", "02:28:07"},        // the seconds, one digit
+        {2, "3:5", "03:05:00"},      // a separator ends a part typed short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        QString shown;
+        whenModalOpens("frmBalanceTimerEdit", [&](QWidget* modal) {
+            auto* editor = qobject_cast<frmBalanceTimerEdit*>(modal);
+            if (!editor) {
+                ADD_FAILURE() << "not the editor";
+                modal->close();
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+            editor->GS_Zeile()->setText("10");
+            QTimeEdit* time = editor->DTPTimerZeit();
+            EXPECT_EQ(time->text().toStdString(), "02:28:00");
+            clickAtCaret(time, c.caret);
+            EXPECT_TRUE(time->hasFocus());
+            QTest::keyClicks(time, QString::fromLatin1(c.keys));
+            shown = time->text();
+            editor->cmdAccept()->click();
+            if (editor->isVisible()) {
+                ADD_FAILURE() << "the editor stayed open";
+                editor->reject();
+            }
+        });
+        toolbarKey(list, "new")->trigger(); // returns when the editor has closed
+        ASSERT_FALSE(list.isNull());
+        EXPECT_EQ(shown.toStdString(), c.shown);
+        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT TimerDatum FROM Timer;"));
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->value(0).toDateTime().toString("dd.MM.yyyy HH:mm:ss").toStdString(),
+                  std::string("02.03.2026 ") + c.shown);
+        list->command3()->click(); // the save switched the timer on
+        ExecuteSQL(QStringLiteral("DELETE FROM Timer;"));
+    }
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 

@@ -3,8 +3,9 @@
 // entry valid from now, once two minutes ahead for 60 seconds, with one object
 // and one address; the list shows it waiting, due and done; editing it loads
 // every value back; a wrong entry gets the first check's message and nothing
-// is stored.
+// is stored. Times and dates typed into the editor are stored as typed.
 #include "../list/RecurringFixture.h"
+#include "CaretClick.h"
 #include "Clock.h"
 #include "Database.h"
 #include "DialogFrameChecks.h"
@@ -69,6 +70,20 @@ protected:
         const QList<QWidget*> found =
             WindowRegistry::instance().windowsWithCaption(QStringLiteral("Timer BE %1").arg(level));
         return found.isEmpty() ? nullptr : qobject_cast<frmBalanceTimer2*>(found.first());
+    }
+    static QString tableOf(int level)
+    {
+        return level == 3 ? QStringLiteral("Timer3") : QStringLiteral("Timer2");
+    }
+    // The level's timer list from the menu, over one object: "SEE" for level
+    // 3, else "ENERGIE".
+    frmBalanceTimer2* openWithOneObject(int level)
+    {
+        if (level == 3)
+            addBild(QStringLiteral("SEE"));
+        else
+            addDatei(QStringLiteral("ENERGIE"));
+        return openFromMenu(level);
     }
     // Runs `use` on the editor once it shows modally; it must close it.
     void whenEditorShows(std::function<void(frmBalanceTimer2Edit&)> use, bool* ran)
@@ -248,12 +263,8 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
 TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
 {
     const int level = GetParam();
-    const QString table = level == 3 ? QStringLiteral("Timer3") : QStringLiteral("Timer2");
-    if (level == 3)
-        addBild(QStringLiteral("SEE"));
-    else
-        addDatei(QStringLiteral("ENERGIE"));
-    frmBalanceTimer2* w = openFromMenu(level);
+    const QString table = tableOf(level);
+    frmBalanceTimer2* w = openWithOneObject(level);
     ASSERT_TRUE(w);
 
     const struct
@@ -304,6 +315,74 @@ TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(rows(table), 0);
         EXPECT_EQ(w->lvwTimerListe()->topLevelItemCount(), 0);
+    }
+}
+
+// The editor's times and dates as a user types into them: a click into one of
+// their parts, then keys. The field shows what was typed and the entry keeps it.
+TEST_P(EditorEndToEnd, TimesAndDatesTypedAreShownAndStored)
+{
+    const int level = GetParam();
+    const QString table = tableOf(level);
+    frmBalanceTimer2* w = openWithOneObject(level);
+    ASSERT_TRUE(w);
+
+    // The editor opens at 07:59 with "Einmalig um" 00:00:00, the start at
+    // 08:05:00 on 05.03.2024.
+    struct Case
+    {
+        const char* field;
+        int caret; // where the click puts the caret
+        const char* keys;
+        const char* shown;
+        const char* column;
+        const char* stored;
+    };
+    const Case cases[] = {
+        // into the hour, between its digits: the whole time
+        {"DTPHaeufigkeitProTagEinmal", 1, "04:57:00", "04:57:00", "HaeufigkeitProTagEinmal",
+         "30.12.1899 04:57:00"},
+        {"DTPHaeufigkeitProTagEinmal", 0, "4:57", "04:57:00", "HaeufigkeitProTagEinmal",
+         "30.12.1899 04:57:00"},
+        {"DTPHaeufigkeitProTagEinmal", 7, "45", "00:00:45", "HaeufigkeitProTagEinmal",
+         "30.12.1899 00:00:45"},
+        {"DTPAnfangZeit", 4, "30", "08:30:00", "AnfangDatum", "05.03.2024 08:30:00"},
+        // the month of the start date
+        {"txtAnfangDatum", 4, "4", "05.04.2024", "AnfangDatum", "05.04.2024 08:05:00"},
+        {"txtAnfangDatum", 1, "07.04.2024", "07.04.2024", "AnfangDatum", "07.04.2024 08:05:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.keys);
+        prompt.clear();
+        bool ran = false;
+        QString shown;
+        whenEditorShows(
+            [&](frmBalanceTimer2Edit& e) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+                choose(e, 0);
+                e.findChild<QLineEdit*>("txtGesamtZeit")->setText("60");
+                auto* field = e.findChild<QWidget*>(QString::fromLatin1(c.field));
+                clickAtCaret(field, c.caret);
+                EXPECT_TRUE(field->hasFocus());
+                QTest::keyClicks(field, QString::fromLatin1(c.keys));
+                shown = textOfField(field)->text();
+                e.findChild<QPushButton*>("cmdAccept")->click();
+                if (e.isVisible()) {
+                    ADD_FAILURE() << "the editor stayed open";
+                    e.findChild<QPushButton*>("cmdCancel")->click();
+                }
+            },
+            &ran);
+        w->toolbarButtonClick(QStringLiteral("new"));
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(shown.toStdString(), c.shown);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        RecordsetPtr rs;
+        gcnnDB().queryNative(QStringLiteral("SELECT %1 FROM %2").arg(c.column, table), rs);
+        EXPECT_EQ(rs ? rs->value(0).toDateTime().toString("dd.MM.yyyy HH:mm:ss").toStdString()
+                     : "<none>",
+                  c.stored);
+        gcnnDB().executeNative(QStringLiteral("DELETE FROM %1").arg(table));
     }
 }
 
