@@ -289,6 +289,53 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }
 
+// A value longer than its column is refused by the database; the refusal names
+// the field as the address book labels it, and the address keeps what it had.
+TEST_F(AdminEndToEnd, AValueTooLongForItsFieldIsRefusedUnderTheFieldsLabel)
+{
+    chooseMenu("Adressen");
+    auto* book = qobject_cast<admin::frmAdresse*>(
+        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    ASSERT_NE(book, nullptr);
+    addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
+    const struct
+    {
+        const char* field;
+        const char* label;
+        int size;
+    } fields[] = {
+        {"dtZuname", "Name/Adresse", 255},
+        {"dtVorname", "Vorname(n)", 255},
+        {"dtStrasse", "Straße", 255},
+        {"dtPLZ", "PLZ", 50},
+        {"dtOrt", "Ort", 255},
+        {"dtTelefon", "Telefon", 255},
+        {"dtTelefax", "Telefax", 255},
+        {"dtEMail", "E-Mail", 255},
+        {"dtGeburtstag", "Geburtsdatum", 50},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        auto* box = book->findChild<QLineEdit*>(QString::fromLatin1(f.field));
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        box->setText(QString(f.size + 1, QChar(u'Ö')));
+        prompt.clear();
+        book->runKey(QStringLiteral("save"));
+        EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+                  QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ "
+                                 "fasst höchstens %2 Zeichen).")
+                      .arg(QString::fromUtf8(f.label))
+                      .arg(f.size)
+                      .toStdString());
+        RecordsetPtr rs =
+            OpenRecordset(QStringLiteral("SELECT %1 FROM tblKundeZerin").arg(f.field));
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(textOf(rs->value(0)), before);
+        box->setText(before);
+    }
+}
+
 // The search box of the address book loads an address only when the user
 // chooses it from the list: opening the list, or leaving the box, while it
 // proposes an entry keeps the loaded address with its unsaved edits.
