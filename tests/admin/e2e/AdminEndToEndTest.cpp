@@ -123,6 +123,13 @@ protected:
             QApplication::sendEvent(w, &press);
         }
     }
+    // The address book, opened from the main window's menu.
+    admin::frmAdresse* openAddressBook()
+    {
+        chooseMenu("Adressen");
+        return qobject_cast<admin::frmAdresse*>(
+            WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    }
     void addAddress(admin::frmAdresse* book, const QString& surname, const QString& first)
     {
         prompt.answer(MsgResult::Yes);
@@ -151,9 +158,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(be2Patient->count(), 0);
 
     // --- The address book: two addresses typed in, a third made and deleted.
-    chooseMenu("Adressen");
-    auto* book = qobject_cast<admin::frmAdresse*>(
-        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    auto* book = openAddressBook();
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(window->activeChild(), book);
     addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));
@@ -293,9 +298,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
 // the field as the address book labels it, and the address keeps what it had.
 TEST_F(AdminEndToEnd, AValueTooLongForItsFieldIsRefusedUnderTheFieldsLabel)
 {
-    chooseMenu("Adressen");
-    auto* book = qobject_cast<admin::frmAdresse*>(
-        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    auto* book = openAddressBook();
     ASSERT_NE(book, nullptr);
     addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
     const struct
@@ -341,9 +344,7 @@ TEST_F(AdminEndToEnd, AValueTooLongForItsFieldIsRefusedUnderTheFieldsLabel)
 // proposes an entry keeps the loaded address with its unsaved edits.
 TEST_F(AdminEndToEnd, SearchBoxLoadsOnlyAChosenEntry)
 {
-    chooseMenu("Adressen");
-    auto* book = qobject_cast<admin::frmAdresse*>(
-        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    auto* book = openAddressBook();
     ASSERT_NE(book, nullptr);
     addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
     addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));
