@@ -3,6 +3,7 @@
 #include "DayNumber.h"
 #include "JetSql.h"
 #include "Prompt.h"
+#include "SizeRules.h"
 #include "TextUtil.h"
 
 #include <QDir>
@@ -140,8 +141,9 @@ DbError describeSqliteFailure(int rc, int systemErrno, const QString& detail,
 
 DbError Connection::errorFor(int rc) const
 {
-    const QString detail =
-        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // A size rule's refusal names the field as the window that writes it does.
+    const QString detail = m_db ? withRefusedFieldLabel(QString::fromUtf8(sqlite3_errmsg(m_db)))
+                                : QString::fromUtf8(sqlite3_errstr(rc));
     return describeSqliteFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0, detail,
                                  QFileInfo(m_info.databasePath).absoluteFilePath());
 }

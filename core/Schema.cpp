@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "JetSql.h"
 #include "Prompt.h"
+#include "SizeRules.h"
 #include "SqliteCatalog.h"
 #include "TextUtil.h"
 
@@ -568,8 +569,7 @@ QMap<QString, QString> sizeTriggers()
             const QString check =
                 QStringLiteral(" WHEN length(NEW.%1) > %2 BEGIN SELECT RAISE(ABORT, %3); END")
                     .arg(quoteIdentifier(column), size,
-                         quoteLiteral(QStringLiteral("Das Feld „%1“ fasst höchstens %2 Zeichen")
-                                          .arg(column, size)));
+                         quoteLiteral(sizeRuleRefusal(sizeRuleField(column), size.toInt())));
             const QString stem = kSizeTriggerPrefix + table + u'_' + column;
             triggers.insert(stem + QStringLiteral("_insert"),
                             QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2")

@@ -3,6 +3,7 @@
 #include "TextUtil.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLayout>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace zerin {
 
@@ -66,13 +68,25 @@ ButtonSet buttonsOf(MsgButtons b)
 // title bar.
 int titleFittingWidth(const QWidget* window, const QString& title)
 {
-    // Window managers draw titles in bold type, most of them, and set their
-    // buttons and the window's icon on the same bar: room for four.
-    QFont font = window->font();
-    font.setBold(true);
-    const int buttons =
-        4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(font).horizontalAdvance(title) + buttons;
+    // Window managers draw titles in a font of their own, most of them bold
+    // and larger than a dialog's: measured in the larger of the dialog's font
+    // and the platform's title font (where the desktop names none, Qt offers
+    // the system's default font at 12 pt), both bold. Beside the title the bar
+    // holds the window's icon and up to three buttons, each about as wide as
+    // the bar is high, and a title centred on the bar keeps the room of the
+    // wider side on both sides.
+    QFont dialogFont = window->font();
+    dialogFont.setBold(true);
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics dialogMetrics(dialogFont);
+    const QFontMetrics titleMetrics(titleFont);
+    const int text =
+        std::max(dialogMetrics.horizontalAdvance(title), titleMetrics.horizontalAdvance(title));
+    const int bar =
+        std::max({window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
+                  dialogMetrics.height(), titleMetrics.height()});
+    return text + 2 * 3 * bar;
 }
 
 } // namespace

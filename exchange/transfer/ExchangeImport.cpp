@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "PictureCopies.h"
 #include "Prompt.h"
+#include "SizeRules.h"
 #include "SqlLiterals.h"
 
 #include <QFile>
@@ -100,8 +101,9 @@ QStringList ExchangeImport::terms(qint32 number) const
     return out;
 }
 
-bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
+bool ExchangeImport::insertTerms(qint32 number, qint32 target, const QString& name) const
 {
+    const RefusedFieldLabel label(QStringLiteral("DateiBegriff"), termFieldLabel(name));
     // The terms go in file order, many rows a statement: their counter keys
     // keep that order as one statement a row would.
     constexpr int kRowsPerStatement = 400; // below SQLite's 500 rows of one VALUES list
@@ -130,8 +132,8 @@ bool ExchangeImport::insertTerms(qint32 number, qint32 target) const
     return flush();
 }
 
-bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& importPath,
-                                 const QString& store) const
+bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& name,
+                                 const QString& importPath, const QString& store) const
 {
     // The copies of one object: a picture in two of its slots is copied once.
     CopyCache cache;
@@ -146,12 +148,16 @@ bool ExchangeImport::insertSlots(qint32 number, qint32 target, const QString& im
         const std::optional<qint32> type = m_rows->type(i);
         if (type == 1)
             text = ImportBildFile(cache, text, importPath, store);
+        const std::optional<qint32> sort = m_rows->sort(i);
+        std::optional<RefusedFieldLabel> label;
+        if (sort)
+            label.emplace(QStringLiteral("BildBegriff"), slotFieldLabel(*sort, name));
         if (!ExecuteSQL(
                 QStringLiteral(
                     "Insert into Bildbegriff (BildNr, BildBegriff, BildTyp, sort) VALUES (") +
                 QString::number(target) + QStringLiteral(", ") + SqlQuote(text) +
                 QStringLiteral(", ") + numberOrNull(type) + QStringLiteral(", ") +
-                numberOrNull(m_rows->sort(i)) + QLatin1Char(')')))
+                numberOrNull(sort) + QLatin1Char(')')))
             return false;
     }
     return true;

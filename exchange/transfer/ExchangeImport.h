@@ -53,15 +53,18 @@ public:
     std::vector<size_t> rowsOf(qint32 number) const;
     QString term(size_t row) const;
 
-    // Writes the terms of one object as terms of the file object `target`. A
-    // term the file leaves out (the single row of an object without terms) is
-    // no term. False at the first statement that fails (its message was shown).
-    bool insertTerms(qint32 number, qint32 target) const;
+    // Writes the terms of one object as terms of the file object `target`,
+    // stored as `name`. A term the file leaves out (the single row of an object
+    // without terms) is no term. False at the first statement that fails (its
+    // message was shown; a term too long for its column is named as a term of
+    // `name`).
+    bool insertTerms(qint32 number, qint32 target, const QString& name) const;
 
-    // Replaces the slots of the picture object `target` by the object's slots,
-    // copying each picture file from beside `importPath` into `store`. False at
-    // the first statement that fails.
-    bool insertSlots(qint32 number, qint32 target, const QString& importPath,
+    // Replaces the slots of the picture object `target`, stored as `name`, by
+    // the object's slots, copying each picture file from beside `importPath`
+    // into `store`. False at the first statement that fails (a slot too long
+    // for its column is named by its number and `name`).
+    bool insertSlots(qint32 number, qint32 target, const QString& name, const QString& importPath,
                      const QString& store) const;
 
 private:

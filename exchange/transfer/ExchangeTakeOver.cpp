@@ -137,13 +137,15 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
         return false;
     }
 
+    // The name the object is stored under: its own, or with the stamp when a
+    // new one is added beside the stored one of the same name.
+    const bool stamped = found && press.insertNew;
+    const QString name =
+        stamped ? vbTrim(row.name) + QStringLiteral(" (") + press.stamp + QLatin1Char(')')
+                : row.name;
     std::optional<qint32> target;
-    if (!found) {
-        target = insertObject(kind, row.name, row, false);
-    } else if (press.insertNew) {
-        target = insertObject(
-            kind, vbTrim(row.name) + QStringLiteral(" (") + press.stamp + QLatin1Char(')'), row,
-            true);
+    if (adding) {
+        target = insertObject(kind, name, row, stamped);
     } else {
         target = found;
         const QString nr = QString::number(*target);
@@ -166,8 +168,9 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
         return false;
     const bool written =
         kind == ExchangeKind::Datei
-            ? press.import->insertTerms(row.fileNumber, *target)
-            : press.import->insertSlots(row.fileNumber, *target, press.importPath, press.store);
+            ? press.import->insertTerms(row.fileNumber, *target, storedObjectName(kind, name))
+            : press.import->insertSlots(row.fileNumber, *target, storedObjectName(kind, name),
+                                        press.importPath, press.store);
     if (!written)
         return false;
     if (!transaction.commit(&error)) {

@@ -32,8 +32,9 @@ public:
     static constexpr int kEvRxParity = 1009;
     static constexpr int kEvTxFull = 1010;
     // The device failed while open (unplugged, the far end hung up); the port
-    // is closed by then, since no write to it can succeed any more. The
-    // control has no number of its own for this; it counts as an unknown event.
+    // is closed by then, since no write to it can succeed any more, and
+    // errorString() tells why. The control has no number of its own for this;
+    // it counts as an unknown event.
     static constexpr int kEvDeviceFailure = -1;
 
     // The output buffer of the control: bytes beyond it are refused with

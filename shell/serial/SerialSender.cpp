@@ -304,7 +304,14 @@ void SerialSender::clearEchoIfShown()
 
 void SerialSender::OnComm(int commEvent)
 {
-    const CommEventText t = textOfCommEvent(commEvent);
+    CommEventText t = textOfCommEvent(commEvent);
+    if (commEvent == SerialPortDevice::kEvDeviceFailure) {
+        // The control knows no such event, but the port knows why it failed:
+        // the user is told that too, on a line of its own.
+        const QString reason = onBeat([this] { return MSComm1->errorString(); });
+        if (!reason.trimmed().isEmpty())
+            t.text += QStringLiteral("\r\n") + reason;
+    }
     if (!t.text.isEmpty()) {
         if (t.isError)
             m_pendingErrorText = t.text;

@@ -3,11 +3,13 @@
 // maximise buttons asks for neither in its Motif functions and decorations,
 // and one that the window manager minimises or maximises anyway (openbox
 // offers minimise on every dialog and takes the whole program down with it)
-// comes straight back, with the main window.
+// comes straight back, with the main window. An input box is wide enough for
+// its title as the window manager draws it.
 #include "Database.h"
 #include "MainWindowTest.h"
 #include "MessageBoxPrompt.h"
 #include "ProgramWindows.h"
+#include "TextInk.h"
 #include "X11Windows.h"
 #include "Zerin.h"
 
@@ -17,6 +19,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -128,6 +131,34 @@ protected:
         b->click();
     }
 
+    // How wide the window manager's title of `w` is on the screen, once it
+    // has written it.
+    int titleInkWidth(QWidget* w)
+    {
+        if (!QTest::qWaitFor([&] { return x11::wmState(w) == x11::kNormalState; }, kGenerous))
+            return -1;
+        const auto inkNow = [w] {
+            const QRect label = x11::titleLabel(w);
+            if (label.isEmpty())
+                return -1;
+            const QImage shot =
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(0, label.x(), label.y(), label.width(), label.height())
+                    .toImage();
+            return test::inkColumns(shot).width();
+        };
+        // Written once two looks agree.
+        int width = inkNow();
+        QTest::qWaitFor(
+            [&] {
+                const int before = width;
+                width = inkNow();
+                return width > 0 && width == before;
+            },
+            kGenerous);
+        return width;
+    }
+
     QSet<QString> seen;
 };
 
@@ -201,6 +232,46 @@ TEST_F(DialogFramesOnX11, EveryModalDialogKeepsOutOfMinimisedAndMaximised)
          {"frmAbout", "frmAusgaenge", "frmDatumWaehlen", "frmTage", "frmBalance3Edit",
           "frmEditFavorit", "frmBalanceTimer2Edit", "frmDatensicherung", "frmDatenruecksicherung"})
         EXPECT_TRUE(seen.contains(QString::fromLatin1(form))) << form << " was not looked at";
+}
+
+// BE 2 > Neue Datei > Speichern unter: the input box "Datei speichern unter
+// ..." under a window manager that draws titles larger than the dialog's own
+// bold type (the tests' openbox: 11 pt bold, the title centred between the
+// window's icon and three buttons). The window manager writes the whole
+// title, as wide as in a window with room to spare.
+TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
+{
+    const QString title = QStringLiteral("Datei speichern unter ...");
+    QDialog roomy(window.get());
+    roomy.setWindowTitle(title);
+    roomy.resize(900, 100);
+    roomy.show();
+    const int whole = titleInkWidth(&roomy);
+    roomy.close();
+
+    PromptService* const scripted = &zerin::prompt();
+    MessageBoxPrompt boxes;
+    int shown = -1;
+    window->Balancieren(2);
+    checkModal(
+        QStringLiteral("frmEdit"), [&] { trigger(childOf(QStringLiteral("frmBalance2")), "new"); },
+        [&](QWidget* editor) {
+            test::whenModalMatches(
+                window.get(), [](QWidget* w) { return w->inherits("QInputDialog"); },
+                [&](QWidget* box) {
+                    EXPECT_EQ(box->windowTitle(), title);
+                    shown = titleInkWidth(box);
+                    // The note that no name was given goes to the script.
+                    setPromptService(scripted);
+                    box->close();
+                },
+                "input box", kGenerous);
+            setPromptService(&boxes);
+            trigger(editor, "saveas");
+            setPromptService(scripted);
+        });
+    EXPECT_GT(whole, 0);
+    EXPECT_GE(shown, whole);
 }
 
 } // namespace

@@ -452,7 +452,9 @@ TEST_F(Schema, ADatabaseThatCannotBeMadeIsReportedWithItsReason)
 
 namespace {
 
-// A sized text column and the columns a row of its table needs besides it.
+// A sized text column, the columns a row of its table needs besides it, and
+// the field its refusal names: the label of the window that writes it, where
+// one window does, else the column.
 struct SizedColumn
 {
     const char* table;
@@ -460,46 +462,47 @@ struct SizedColumn
     int size;
     const char* otherColumns; // "" or "a, b, "
     const char* otherValues;  // "" or "1, 2, "
+    const char* field;
 };
 
 const SizedColumn kSizedColumns[] = {
-    {"Datei", "Datei", 255, "", ""},
-    {"Dateibegriff", "DateiBegriff", 255, "DateiNr, ", "1, "},
-    {"Timer", "TimerErledigt", 50, "DateiNr, ", "1, "},
-    {"ini", "item", 50, "", ""},
-    {"ini", "value", 50, "item, ", "'x', "},
-    {"tblKundeZerin", "dtZuname", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtVorname", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtStrasse", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtPLZ", 50, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtOrt", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtTelefon", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtTelefax", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtEMail", 255, "idKunde, ", "1, "},
-    {"tblKundeZerin", "dtGeburtstag", 50, "idKunde, ", "1, "},
-    {"Timer2", "TaeglichTageEinzel", 255, "Timer2ID, ", "1, "},
-    {"Timer2", "TimerErledigt", 255, "Timer2ID, ", "1, "},
-    {"Timer3", "TaeglichTageEinzel", 255, "Timer3ID, ", "1, "},
-    {"Timer3", "TimerErledigt", 1, "Timer3ID, ", "1, "},
-    {"Bild", "Bild", 255, "", ""},
-    {"BildBegriff", "BildBegriff", 255, "", ""},
-    {"tblBildFavoriten", "BildBegriff", 255, "", ""},
-    {"tblBildFavoriten", "BildErklaerung", 255, "", ""},
+    {"Datei", "Datei", 255, "", "", "Datei"},
+    {"Dateibegriff", "DateiBegriff", 255, "DateiNr, ", "1, ", "DateiBegriff"},
+    {"Timer", "TimerErledigt", 50, "DateiNr, ", "1, ", "TimerErledigt"},
+    {"ini", "item", 50, "", "", "item"},
+    {"ini", "value", 50, "item, ", "'x', ", "value"},
+    {"tblKundeZerin", "dtZuname", 255, "idKunde, ", "1, ", "Name/Adresse"},
+    {"tblKundeZerin", "dtVorname", 255, "idKunde, ", "1, ", "Vorname(n)"},
+    {"tblKundeZerin", "dtStrasse", 255, "idKunde, ", "1, ", "Straße"},
+    {"tblKundeZerin", "dtPLZ", 50, "idKunde, ", "1, ", "PLZ"},
+    {"tblKundeZerin", "dtOrt", 255, "idKunde, ", "1, ", "Ort"},
+    {"tblKundeZerin", "dtTelefon", 255, "idKunde, ", "1, ", "Telefon"},
+    {"tblKundeZerin", "dtTelefax", 255, "idKunde, ", "1, ", "Telefax"},
+    {"tblKundeZerin", "dtEMail", 255, "idKunde, ", "1, ", "E-Mail"},
+    {"tblKundeZerin", "dtGeburtstag", 50, "idKunde, ", "1, ", "Geburtsdatum"},
+    {"Timer2", "TaeglichTageEinzel", 255, "Timer2ID, ", "1, ", "Einzelne Tage"},
+    {"Timer2", "TimerErledigt", 255, "Timer2ID, ", "1, ", "TimerErledigt"},
+    {"Timer3", "TaeglichTageEinzel", 255, "Timer3ID, ", "1, ", "Einzelne Tage"},
+    {"Timer3", "TimerErledigt", 1, "Timer3ID, ", "1, ", "TimerErledigt"},
+    {"Bild", "Bild", 255, "", "", "Bild"},
+    {"BildBegriff", "BildBegriff", 255, "", "", "BildBegriff"},
+    {"tblBildFavoriten", "BildBegriff", 255, "", "", "BildBegriff"},
+    {"tblBildFavoriten", "BildErklaerung", 255, "", "", "BildErklaerung"},
 };
 
-QString refusedMessage(const char* column, int size)
+QString refusedMessage(const char* field, int size)
 {
     return QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ fasst "
                           "höchstens %2 Zeichen).")
-        .arg(QString::fromLatin1(column))
+        .arg(QString::fromUtf8(field))
         .arg(size);
 }
 
 } // namespace
 
 // Every sized text column takes as many characters as it holds and refuses one
-// more, in an insert and in an update, with the database's refusal; the value
-// stored before stays.
+// more, in an insert and in an update, with the database's refusal, which names
+// the field as the window labels it; the value stored before stays.
 TEST_F(Schema, EveryTextColumnTakesItsSizeAndRefusesOneCharacterMore)
 {
     ASSERT_TRUE(ConnectDatabase());
@@ -531,7 +534,7 @@ TEST_F(Schema, EveryTextColumnTakesItsSizeAndRefusesOneCharacterMore)
 
         ASSERT_EQ(prompt.messages().size(), 2u);
         for (const MsgRequest& m : prompt.messages()) {
-            EXPECT_EQ(m.text, refusedMessage(c.column, c.size));
+            EXPECT_EQ(m.text.toStdString(), refusedMessage(c.field, c.size).toStdString());
             EXPECT_EQ(m.icon, MsgIcon::Critical);
         }
     }
@@ -543,6 +546,27 @@ TEST_F(Schema, EveryTextColumnTakesItsSizeAndRefusesOneCharacterMore)
                                .arg(memo)));
     EXPECT_TRUE(ExecuteSQL(QStringLiteral("UPDATE tblKundeZerin SET dtKomentar = '%1'").arg(memo)));
     EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join("\n").toStdString();
+}
+
+// A database whose size rules an earlier version made, naming the columns:
+// the next connect renews them, and a refusal names the field.
+TEST_F(Schema, TheNextConnectRenewsTheSizeRulesOfAnEarlierVersion)
+{
+    ASSERT_TRUE(ConnectDatabase());
+    const QString earlier = QStringLiteral(
+        "CREATE TRIGGER \"zerin_size_tblKundeZerin_dtPLZ_update\" BEFORE UPDATE OF \"dtPLZ\" ON "
+        "\"tblKundeZerin\" WHEN length(NEW.\"dtPLZ\") > 50 BEGIN SELECT RAISE(ABORT, 'Das Feld "
+        "„dtPLZ“ fasst höchstens 50 Zeichen'); END");
+    ASSERT_TRUE(gcnnDB().executeNative(
+        QStringLiteral("DROP TRIGGER \"zerin_size_tblKundeZerin_dtPLZ_update\"")));
+    ASSERT_TRUE(gcnnDB().executeNative(earlier));
+    ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO tblKundeZerin (idKunde) VALUES (1)")));
+    gcnnDB().close();
+
+    ASSERT_TRUE(ConnectDatabase());
+    EXPECT_FALSE(ExecuteSQL(
+        QStringLiteral("UPDATE tblKundeZerin SET dtPLZ = '%1'").arg(QString(51, QChar(u'9')))));
+    EXPECT_EQ(prompt.texts().join(u'|').toStdString(), refusedMessage("PLZ", 50).toStdString());
 }
 
 // A database that an earlier version of the program filled may hold values

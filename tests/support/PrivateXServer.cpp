@@ -105,7 +105,7 @@ bool PrivateXServer::start(std::string* error)
         return false;
     }
     setenv("DISPLAY", display.c_str(), 1);
-    m_windowManager = spawn({"openbox", "--sm-disable"});
+    m_windowManager = spawn({"openbox", "--sm-disable", "--config-file", ZERIN_TEST_OPENBOX_RC});
     if (m_windowManager <= 0) {
         *error = std::strerror(errno);
         stop(m_server);

@@ -8,7 +8,9 @@ namespace zerin::test {
 // An X server of the tests' own: Xvfb with one 1280 x 1024 screen at 96 dpi,
 // and on it the window manager openbox, so that a test on Qt's X11 platform
 // meets a real window manager and never touches the desktop it was started
-// from. Both end with this object.
+// from. Openbox runs on the configuration beside this file (openbox-rc.xml),
+// which draws window titles larger than a dialog's own type, as desktops do.
+// Both end with this object.
 class PrivateXServer final
 {
 public:

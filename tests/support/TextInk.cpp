@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace zerin::test {
 
@@ -60,6 +61,31 @@ InkRows inkRows(const QImage& picture)
         }
     }
     return rows;
+}
+
+InkColumns inkColumns(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> grounds;
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        grounds.push_back(commonestColour(image.copy(0, y, image.width(), 1)));
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, distance(image.pixel(x, y), grounds.back()));
+    }
+    InkColumns columns;
+    if (strongest == 0)
+        return columns;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (4 * distance(image.pixel(x, y), grounds[size_t(y)]) <= strongest)
+                continue;
+            if (columns.left < 0 || x < columns.left)
+                columns.left = x;
+            columns.right = std::max(columns.right, x);
+        }
+    }
+    return columns;
 }
 
 InkRows unclippedInk(const QString& text, const QFont& font)

@@ -26,6 +26,18 @@ struct InkRows
 
 InkRows inkRows(const QImage& picture);
 
+// The first and last column of pixels that hold ink, each row against its own
+// ground (its commonest colour), so that a ground that shades from top to
+// bottom (a title bar's) is no ink. Both -1 in a picture without ink.
+struct InkColumns
+{
+    int left = -1;
+    int right = -1;
+    int width() const { return left < 0 ? 0 : right - left + 1; }
+};
+
+InkColumns inkColumns(const QImage& picture);
+
 // The ink of one line of text drawn in `font`, black on white, with room to
 // spare all round: how tall the text is when nothing cuts it.
 InkRows unclippedInk(const QString& text, const QFont& font);

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QRect>
 #include <QThread>
 #include <QWidget>
 #include <cstdint>
@@ -116,6 +117,70 @@ inline bool allows(const QWidget* w, const char* action)
         if (a == wanted)
             return true;
     return false;
+}
+
+// A window's place in the tree of windows: its parent, and its children from
+// bottom to top.
+struct TreePlace
+{
+    xcb_window_t parent = XCB_WINDOW_NONE;
+    std::vector<xcb_window_t> children;
+};
+
+inline TreePlace treePlace(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    TreePlace place;
+    if (reply) {
+        place.parent = reply->parent;
+        const xcb_window_t* items = xcb_query_tree_children(reply);
+        place.children.assign(items, items + xcb_query_tree_children_length(reply));
+    }
+    std::free(reply);
+    return place;
+}
+
+// Where a window stands on the screen.
+inline QRect onScreen(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr);
+    QRect r;
+    if (size && place)
+        r = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    std::free(size);
+    std::free(place);
+    return r;
+}
+
+// Where the window manager writes the title of `w` on the screen: openbox
+// frames a window with a title bar of its own above it, and writes the title
+// into the bar's widest window. Empty when the frame has none.
+inline QRect titleLabel(const QWidget* w)
+{
+    sync();
+    const xcb_window_t client = windowOf(w);
+    xcb_window_t frame = client;
+    for (xcb_window_t up = treePlace(frame).parent; up != XCB_WINDOW_NONE && up != rootWindow();
+         up = treePlace(frame).parent)
+        frame = up;
+    const QRect own = onScreen(client);
+    QRect label;
+    for (xcb_window_t bar : treePlace(frame).children) {
+        const QRect b = onScreen(bar);
+        if (b.bottom() >= own.top() || b.width() < own.width() / 2)
+            continue;
+        for (xcb_window_t item : treePlace(bar).children) {
+            const QRect i = onScreen(item);
+            if (2 * i.height() > b.height() && i.width() > label.width())
+                label = i;
+        }
+    }
+    return label;
 }
 
 // Waits until a window manager manages the screen.

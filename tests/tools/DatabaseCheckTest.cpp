@@ -128,6 +128,22 @@ TEST_F(DatabaseCheckTool, AHealthyDatabaseOpenedWithThePasswordOfItsIniPasses)
         << result.output.toStdString();
 }
 
+// A picture object holds up to twelve slots, each of 1 to 12 at most once: the
+// editor stores the filled slots only, so a new object with six filled slots
+// has six rows and one whose slots were all emptied has none.
+TEST_F(DatabaseCheckTool, PictureObjectsWithAnyOfTheirTwelveSlotsFilledPass)
+{
+    damage({QStringLiteral("INSERT INTO Bild (Bild) VALUES ('LEER'), ('SECHS'), ('VERSTREUT')"),
+            QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) VALUES "
+                           "(3, '255', 2, 1), (3, '255', 2, 2), (3, '255', 2, 3), "
+                           "(3, '255', 2, 4), (3, '255', 2, 5), (3, '255', 2, 6), "
+                           "(4, '255', 2, 12), (4, '65535', 2, 2), (4, '0', 2, 7)")});
+    const Result result = check();
+    EXPECT_EQ(result.code, 0) << result.output.toStdString();
+    EXPECT_TRUE(result.output.startsWith(QStringLiteral("healthy: ")))
+        << result.output.toStdString();
+}
+
 TEST_F(DatabaseCheckTool, EachDamageIsFoundAndNamed)
 {
     struct Damage
@@ -145,12 +161,25 @@ TEST_F(DatabaseCheckTool, EachDamageIsFoundAndNamed)
          {QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
                          "VALUES (9999, '255', 2, 1)")},
          "orphan slot: BildBegriffNr 13 names BildNr 9999, which does not exist"},
-        {"a picture object with 11 slots",
-         {QStringLiteral("DELETE FROM BildBegriff WHERE sort = 12")},
-         "picture object \"ÜBUNGSBILDER\" (BildNr 1) has 11 slot rows, not slots 1 to 12"},
         {"a picture object with slot 3 twice",
-         {QStringLiteral("UPDATE BildBegriff SET sort = 3 WHERE sort = 4")},
-         "picture object \"ÜBUNGSBILDER\" (BildNr 1) has 12 slot rows, not slots 1 to 12"},
+         {QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SEE')"),
+          QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
+                         "VALUES (2, '255', 2, 3), (2, '65535', 2, 3)")},
+         "picture object \"SEE\" (BildNr 2): 2 rows for slot 3"},
+        {"a picture object with a slot beyond 12",
+         {QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SEE')"),
+          QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp, sort) "
+                         "VALUES (2, '255', 2, 13)")},
+         "picture object \"SEE\" (BildNr 2): a row for slot 13, which is not one of 1 to 12"},
+        {"a picture object with a slot row of no slot",
+         {QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SEE')"),
+          QStringLiteral("INSERT INTO BildBegriff (BildNr, BildBegriff, Bildtyp) "
+                         "VALUES (2, '255', 2)")},
+         "picture object \"SEE\" (BildNr 2): a row for slot (empty), which is not one of 1 to "
+         "12"},
+        {"a picture seed with 11 slots",
+         {QStringLiteral("DELETE FROM BildBegriff WHERE sort = 12")},
+         "seed: \"ÜBUNGSBILDER\" (BildNr 1) has 11 slot rows, not 12"},
         {"a wrong schema version",
          {QStringLiteral("UPDATE ini SET value = '9' WHERE item = 'VERSION'")},
          "schema version: 9, not 10"},

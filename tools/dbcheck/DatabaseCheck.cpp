@@ -140,8 +140,16 @@ void DatabaseCheck::checkSeeds()
             rows(seedCheck, QStringLiteral("SELECT sort, Bildtyp, BildBegriff FROM BildBegriff "
                                            "WHERE BildNr = %1 ORDER BY sort")
                                 .arg(seed.value(0)));
-        if (!slotRows.ok || int(slotRows.values.size()) != kSlots)
-            continue; // the slot count is a finding of its own
+        if (!slotRows.ok)
+            continue;
+        // A start writes all twelve.
+        if (int(slotRows.values.size()) != kSlots) {
+            m_findings << QStringLiteral("seed: \"%1\" (BildNr %2) has %3 slot rows, not %4")
+                              .arg(kPictureSeed, seed.value(0))
+                              .arg(slotRows.values.size())
+                              .arg(kSlots);
+            continue;
+        }
         for (int i = 0; i < kSlots; ++i) {
             const QStringList& row = slotRows.values[size_t(i)];
             const bool picture = i < kSlots / 2;
@@ -200,28 +208,31 @@ void DatabaseCheck::checkOrphans()
 
 void DatabaseCheck::checkPictureSlots()
 {
-    // Every slot 1 to 12 once, nothing else.
+    // A picture object holds up to twelve slots, each of 1 to 12 at most once;
+    // the editor stores only the filled ones. A slot row without its object is
+    // an orphan of its own.
     const Rows wrong =
         rows(QStringLiteral("picture slots"),
-             QStringLiteral("SELECT b.BildNr, b.Bild, count(s.BildNr), count(DISTINCT s.sort), "
-                            "sum(s.sort BETWEEN 1 AND %1) FROM Bild b LEFT JOIN BildBegriff s ON "
-                            "s.BildNr = b.BildNr "
-                            "GROUP BY b.BildNr, b.Bild ORDER BY b.BildNr")
+             QStringLiteral("SELECT b.BildNr, b.Bild, s.sort, count(*) FROM BildBegriff s "
+                            "JOIN Bild b ON b.BildNr = s.BildNr GROUP BY b.BildNr, s.sort "
+                            "HAVING count(*) > 1 OR s.sort IS NULL OR s.sort NOT BETWEEN 1 AND %1 "
+                            "ORDER BY b.BildNr, s.sort")
                  .arg(kSlots));
     int shown = 0;
     for (const QStringList& row : wrong.values) {
-        const int count = row.value(2).toInt();
-        if (count == kSlots && row.value(3).toInt() == kSlots && row.value(4).toInt() == kSlots)
-            continue;
         if (shown++ == kShownPerKind) {
-            m_findings
-                << QStringLiteral("picture objects: more without their %1 slots").arg(kSlots);
+            m_findings << QStringLiteral("picture slots: %1 wrong in all").arg(wrong.values.size());
             break;
         }
-        m_findings << QStringLiteral(
-                          "picture object \"%1\" (BildNr %2) has %3 slot rows, not slots 1 to %4")
-                          .arg(row.value(1), row.value(0), QString::number(count),
-                               QString::number(kSlots));
+        const QString object =
+            QStringLiteral("picture object \"%1\" (BildNr %2)").arg(row.value(1), row.value(0));
+        const QString slot = row.value(2).isEmpty() ? QStringLiteral("(empty)") : row.value(2);
+        const bool numbered = row.value(2).toInt() >= 1 && row.value(2).toInt() <= kSlots;
+        if (numbered)
+            m_findings << QStringLiteral("%1: %2 rows for slot %3").arg(object, row.value(3), slot);
+        else
+            m_findings << QStringLiteral("%1: a row for slot %2, which is not one of 1 to %3")
+                              .arg(object, slot, QString::number(kSlots));
     }
 }
 

@@ -14,12 +14,12 @@ class Connection;
 // - a schema version other than 10;
 // - a missing seed: no BE 5 file object, or no picture object; a BE 5 object
 //   "ENTSWITCHEN" without exactly its three terms; a picture object
-//   "ÜBUNGSBILDER" whose slots differ from the ones a start writes; either
+//   "ÜBUNGSBILDER" whose slots differ from the twelve a start writes; either
 //   seed twice;
 // - a term or a slot row without its object;
-// - a picture object without its twelve slots 1 to 12 (a start writes all
-//   twelve; the picture editor removes a slot the user empties, so in a
-//   folder the user has worked in this may be no damage).
+// - a picture object with two rows for one slot, or a row for a slot other
+//   than 1 to 12 (a picture object holds up to twelve slots; the picture
+//   editor stores only the filled ones, so fewer rows are no damage).
 class DatabaseCheck final
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Prompt.h"
+#include "SizeRules.h"
 #include "SqlLiterals.h"
 #include "TextUtil.h"
 
@@ -26,8 +27,9 @@ std::optional<qint32> insertBild(const QString& name)
     return LastInsertedKey();
 }
 
-bool saveSlot(qint32 bildNr, int s, const BildSlot& slot, bool emptied)
+bool saveSlot(qint32 bildNr, const QString& name, int s, const BildSlot& slot, bool emptied)
 {
+    const RefusedFieldLabel label(QStringLiteral("BildBegriff"), slotFieldLabel(s, name));
     const QString where = QStringLiteral(" WHERE sort = ") + number(s) +
                           QStringLiteral(" AND BildNr = ") + number(bildNr);
     if (slot.Typ == 0) {
@@ -60,19 +62,21 @@ QString PictureObjectStore::storedName(const QString& name)
     return vbTrim(leftWhole(name, kNameLength));
 }
 
-std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& newName,
+std::optional<qint32> PictureObjectStore::save(qint32 bildNr, const QString& name,
                                                const BildSlots& slotValues,
                                                const SlotFlags& emptied)
 {
+    // A refused slot is named with its object as the lists show it.
+    const QString listed = bildNr == 0 ? storedName(name) : name;
     const bool stored = InOneTransaction([&] {
         if (bildNr == 0) {
-            const std::optional<qint32> key = insertBild(newName);
+            const std::optional<qint32> key = insertBild(name);
             if (!key)
                 return false;
             bildNr = *key;
         }
         for (int s = 1; s <= 12; ++s) {
-            if (!saveSlot(bildNr, s, slotValues[s], emptied[s]))
+            if (!saveSlot(bildNr, listed, s, slotValues[s], emptied[s]))
                 return false;
         }
         return true;

@@ -34,12 +34,14 @@ public:
     // The name a new object given `name` is stored under.
     static QString storedName(const QString& name);
 
-    // Stores the slots of object `bildNr`, creating it first under `newName`
-    // when `bildNr` is 0. A slot of type 1 or 2 is written (updated or
-    // inserted); an empty slot's row is deleted only when the user emptied it.
-    // Returns the object's key, or no value when anything failed: then nothing
-    // of the save is stored (the failing statement has shown its message).
-    static std::optional<qint32> save(qint32 bildNr, const QString& newName,
+    // Stores the slots of object `bildNr`, creating it first under `name` when
+    // `bildNr` is 0; an object that exists is called `name` in a refusal. A
+    // slot of type 1 or 2 is written (updated or inserted); an empty slot's
+    // row is deleted only when the user emptied it. Returns the object's key,
+    // or no value when anything failed: then nothing of the save is stored
+    // (the failing statement has shown its message, a refused slot named by
+    // its number and the object's name).
+    static std::optional<qint32> save(qint32 bildNr, const QString& name,
                                       const BildSlots& slotValues, const SlotFlags& emptied);
 };
 

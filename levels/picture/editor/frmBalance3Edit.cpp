@@ -195,8 +195,10 @@ bool frmBalance3Edit::SaveBild()
         }
         name = *answer;
     }
+    // An object that exists goes by its name in the caption.
     const std::optional<qint32> key =
-        PictureObjectStore::save(m_blnNewFlag ? 0 : m_lngBildNr, name, m_mudtSlots, m_emptied);
+        m_blnNewFlag ? PictureObjectStore::save(0, name, m_mudtSlots, m_emptied)
+                     : PictureObjectStore::save(m_lngBildNr, windowTitle(), m_mudtSlots, m_emptied);
     if (!key)
         return false;
     if (m_blnNewFlag) {

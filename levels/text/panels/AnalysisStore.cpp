@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Prompt.h"
+#include "SizeRules.h"
 #include "SqlLiterals.h"
 
 namespace zerin {
@@ -47,6 +48,8 @@ std::optional<qint32> AnalysisStore::save(const QString& name, const QStringList
         if (!inserted)
             return false;
         dateiNr = *inserted;
+        const RefusedFieldLabel label(QStringLiteral("DateiBegriff"),
+                                      termFieldLabel(name.trimmed()));
         for (const QString& term : terms) {
             // One missing term would make the object another than the list:
             // the whole save is undone instead.

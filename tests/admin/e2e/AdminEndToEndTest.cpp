@@ -123,6 +123,13 @@ protected:
             QApplication::sendEvent(w, &press);
         }
     }
+    // The address book, opened from the main window's menu.
+    admin::frmAdresse* openAddressBook()
+    {
+        chooseMenu("Adressen");
+        return qobject_cast<admin::frmAdresse*>(
+            WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    }
     void addAddress(admin::frmAdresse* book, const QString& surname, const QString& first)
     {
         prompt.answer(MsgResult::Yes);
@@ -151,9 +158,7 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(be2Patient->count(), 0);
 
     // --- The address book: two addresses typed in, a third made and deleted.
-    chooseMenu("Adressen");
-    auto* book = qobject_cast<admin::frmAdresse*>(
-        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    auto* book = openAddressBook();
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(window->activeChild(), book);
     addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));
@@ -289,14 +294,57 @@ TEST_F(AdminEndToEnd, AddressesPrintedBackedUpRestoredAndBackupDeleted)
     EXPECT_EQ(prompt.unusedAnswers(), 0);
 }
 
+// A value longer than its column is refused by the database; the refusal names
+// the field as the address book labels it, and the address keeps what it had.
+TEST_F(AdminEndToEnd, AValueTooLongForItsFieldIsRefusedUnderTheFieldsLabel)
+{
+    auto* book = openAddressBook();
+    ASSERT_NE(book, nullptr);
+    addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
+    const struct
+    {
+        const char* field;
+        const char* label;
+        int size;
+    } fields[] = {
+        {"dtZuname", "Name/Adresse", 255},
+        {"dtVorname", "Vorname(n)", 255},
+        {"dtStrasse", "Straße", 255},
+        {"dtPLZ", "PLZ", 50},
+        {"dtOrt", "Ort", 255},
+        {"dtTelefon", "Telefon", 255},
+        {"dtTelefax", "Telefax", 255},
+        {"dtEMail", "E-Mail", 255},
+        {"dtGeburtstag", "Geburtsdatum", 50},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        auto* box = book->findChild<QLineEdit*>(QString::fromLatin1(f.field));
+        ASSERT_NE(box, nullptr);
+        const QString before = box->text();
+        box->setText(QString(f.size + 1, QChar(u'Ö')));
+        prompt.clear();
+        book->runKey(QStringLiteral("save"));
+        EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+                  QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ "
+                                 "fasst höchstens %2 Zeichen).")
+                      .arg(QString::fromUtf8(f.label))
+                      .arg(f.size)
+                      .toStdString());
+        RecordsetPtr rs =
+            OpenRecordset(QStringLiteral("SELECT %1 FROM tblKundeZerin").arg(f.field));
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(textOf(rs->value(0)), before);
+        box->setText(before);
+    }
+}
+
 // The search box of the address book loads an address only when the user
 // chooses it from the list: opening the list, or leaving the box, while it
 // proposes an entry keeps the loaded address with its unsaved edits.
 TEST_F(AdminEndToEnd, SearchBoxLoadsOnlyAChosenEntry)
 {
-    chooseMenu("Adressen");
-    auto* book = qobject_cast<admin::frmAdresse*>(
-        WindowRegistry::instance().windowsOfForm(QStringLiteral("frmAdresse")).value(0));
+    auto* book = openAddressBook();
     ASSERT_NE(book, nullptr);
     addAddress(book, QStringLiteral("Abel"), QStringLiteral("Zoe"));
     addAddress(book, QStringLiteral("Zander"), QStringLiteral("Anna"));

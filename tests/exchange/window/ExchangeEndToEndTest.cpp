@@ -1,7 +1,8 @@
 // The exchange as a user walks it, through the real windows: the main window
 // opens "Datenaustausch", two file objects and a picture object with its
 // pictures are exported; in another data folder both files are read,
-// previewed and taken over, and BE 2 lists the objects with their terms.
+// previewed and taken over, and BE 2 lists the objects with their terms. A
+// term or slot too long for its column keeps its object out.
 #include "frmDatenaustausch.h"
 
 #include "Clock.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -217,6 +219,62 @@ TEST_F(ExchangeEndToEnd, FileObjectsTakenOverKeep50CharactersOfTheirNameAndColou
     EXPECT_EQ(queryRows("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = 2;"),
               QStringList{"eins"});
     setClock(nullptr);
+}
+
+// A term or a slot value longer than its column: the object is not taken over
+// and keeps its tick, and the refusal names the field as the user knows it,
+// the terms of a file object as its lists head them and a picture object's
+// slot by its number, each with the object's name.
+TEST_F(ExchangeEndToEnd, ATermOrSlotTooLongForItsColumnIsRefusedNamingItsObject)
+{
+    const QByteArray tooLong(300, '7');
+    QTemporaryDir exchange;
+    writeFile(
+        exchange.filePath("Zerin.xml"),
+        exchangeXml(ExchangeKind::Datei, "<z:row DateiNr='1' Datei='ENERGIE' DateiBegriff='kurz'/>"
+                                         "<z:row DateiNr='1' Datei='ENERGIE' DateiBegriff='" +
+                                             tooLong + "'/>"));
+    writeFile(exchange.filePath("Zerin3.xml"),
+              exchangeXml(ExchangeKind::Bild,
+                          "<z:row BildNr='1' Bild='SEE' BildBegriff='255' BildTyp='2' sort='1'/>"
+                          "<z:row BildNr='1' Bild='SEE' BildBegriff='" +
+                              tooLong + "' BildTyp='2' sort='2'/>"));
+    QWidget* w = openExchange();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char* file;
+        const char* path;
+        const char* read;
+        const char* list;
+        const char* take;
+        const char* field;
+        const char* table;
+    } pages[] = {
+        {"Zerin.xml", "txtImportPfad", "cmdEinlesen", "lvwImpDatei", "cmdImport",
+         "Datei-Objekt von ‚ENERGIE‘", "Datei"},
+        {"Zerin3.xml", "txtBildImportPfad", "cmdBildEinlesen", "lvwImpBild", "cmdBildImport",
+         "Bild 2 von ‚SEE‘", "Bild"},
+    };
+    for (int page = 0; page < 2; ++page) {
+        const auto& p = pages[page];
+        SCOPED_TRACE(p.file);
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(page);
+        child<QLineEdit>(w, p.path)->setText(exchange.filePath(QString::fromLatin1(p.file)));
+        click(w, p.read);
+        auto* imp = child<QTreeView>(w, p.list);
+        ASSERT_EQ(imp->model()->rowCount(), 1);
+        setTick(imp, 0, true);
+        prompt.clear();
+        click(w, p.take);
+        EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+                  QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „%1“ "
+                                 "fasst höchstens 255 Zeichen).")
+                      .arg(QString::fromUtf8(p.field))
+                      .toStdString());
+        EXPECT_EQ(listTicks(imp), QStringList{"x"});
+        EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM %1").arg(p.table)).isEmpty());
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -63,6 +64,26 @@ protected:
     static void click(QWidget* w, const char* name)
     {
         w->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    }
+    // Waits for BE 6's counted run to end and its generators to close, for as
+    // long as the run counts its cycles down: a loaded machine stretches every
+    // cycle, so the run gets kGenerous from each count it shows, not one span
+    // for all of them. False when the count stood still that long.
+    static bool waitForCountedRunEnd(frmBalance6* be6)
+    {
+        const auto* count = be6->findChild<QLineEdit*>(QStringLiteral("GS_Anzahl"));
+        QString shown = count->text();
+        QDeadlineTimer stillFor(kGenerous);
+        while (be6->generatorsOpen()) {
+            if (count->text() != shown) {
+                shown = count->text();
+                stillFor.setRemainingTime(kGenerous);
+            }
+            if (stillFor.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
     }
     void grabMain(const QString& name)
     {
@@ -119,7 +140,7 @@ TEST_F(GeneratorEndToEnd, Be6PlaysThreeVideosThroughACountedRunAndAMissingOneSta
     QTest::qWait(300);
     grabMain(QStringLiteral("be6_main_running.png"));
     // Twenty display cycles of 320 ms, then the idle tick hides the boxes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !be6->generatorsOpen(); }, kGenerous));
+    ASSERT_TRUE(waitForCountedRunEnd(be6));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(be6->box(i)->isHidden()) << i;
     EXPECT_FALSE(window->sender().isRunning());
@@ -134,7 +155,7 @@ TEST_F(GeneratorEndToEnd, Be6PlaysThreeVideosThroughACountedRunAndAMissingOneSta
     EXPECT_FALSE(be6->box(0)->hasFrame());
     EXPECT_EQ(be6->Startflag(), 1);
     EXPECT_TRUE(window->sender().isRunning());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !be6->generatorsOpen(); }, kGenerous));
+    ASSERT_TRUE(waitForCountedRunEnd(be6));
     EXPECT_FALSE(window->sender().isRunning());
     EXPECT_TRUE(prompt.messages().empty());
 }

@@ -57,6 +57,12 @@ public:
     QString errorString() const override { return m_error; }
 
     void raise(int event) { Q_EMIT commEvent(event); }
+    // The device fails as a line that goes away does: with its reason.
+    void failDevice(const QString& reason)
+    {
+        m_error = reason;
+        raise(kEvDeviceFailure);
+    }
 
     QByteArray written;
     int pending = 0;

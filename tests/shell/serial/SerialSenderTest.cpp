@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <termios.h>
 
@@ -469,6 +470,15 @@ TEST_F(SerialSenderTest, AFullOutputBufferRaisesTheEventAndCancelClosesThePort)
     EXPECT_FALSE(sender.PortOpen());
 }
 
+namespace {
+
+// The box of a line that has hung up: the event is unknown to the control, and
+// the system's reason follows on a line of its own.
+const QString kLineGoneText =
+    QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis\r\n") + qt_error_string(EIO);
+
+} // namespace
+
 TEST_F(SerialSenderTest, ALineThatGoesAwayIsReportedOnce)
 {
     usePty();
@@ -482,8 +492,7 @@ TEST_F(SerialSenderTest, ALineThatGoesAwayIsReportedOnce)
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].text.toStdString(),
-              "Unbekannter Fehler oder unbekanntes Ereignis");
+    EXPECT_EQ(prompt.messages()[0].text, kLineGoneText);
 }
 
 TEST_F(SerialSenderTest, ALineThatGoesAwayWhileSendingIsClosedAfterItsBox)
@@ -514,8 +523,7 @@ TEST_F(SerialSenderTest, ALineThatGoesAwayWhileSendingIsClosedAfterItsBox)
     EXPECT_LT(wakeUps, 400);
     EXPECT_TRUE(sender.isRunning());
     EXPECT_FALSE(sender.PortOpen());
-    EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
-              "Unbekannter Fehler oder unbekanntes Ereignis");
+    EXPECT_EQ(prompt.texts().join(u'|'), kLineGoneText);
 
     // Program end: nothing is left to drain and nothing is asked.
     sender.SendStop();
@@ -572,13 +580,16 @@ TEST_F(SenderOnFakePort, CommEventsShowErrorsUntilALineEventHasOccurred)
         {1008, QStringLiteral("Empfangspufferüberlauf")},
         {1010, QStringLiteral("Sendepuffer voll")},
         {SerialPortDevice::kEvDeviceFailure,
-         QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis")},
+         QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis\r\nEingabe-/Ausgabefehler")},
         {1005, QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis")},
     };
     for (const Case& c : errors) {
         SCOPED_TRACE(c.event);
         prompt.clear();
-        port->raise(c.event);
+        if (c.event == SerialPortDevice::kEvDeviceFailure)
+            port->failDevice(QStringLiteral("Eingabe-/Ausgabefehler"));
+        else
+            port->raise(c.event);
         if (c.box.isEmpty()) {
             EXPECT_TRUE(prompt.messages().empty());
             continue;

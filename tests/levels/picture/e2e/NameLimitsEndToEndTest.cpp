@@ -1,18 +1,23 @@
 // Names against the columns that hold them, as a user meets them in the main
 // window: a rename in BE 2 or BE 3 stores a name of up to 255 characters and a
 // longer one is refused by the database with its message; a new picture
-// object keeps the first 50 characters of its name.
+// object keeps the first 50 characters of its name; a picture whose path is
+// longer than its slot's column is refused, naming the slot and its object.
 #include "Database.h"
 #include "ListTexts.h"
 #include "MainWindowTest.h"
 #include "PictureWindows.h"
+#include "ScriptedSlotChooser.h"
+#include "TestPictures.h"
 #include "TextUtil.h"
 #include "TextWindows.h"
 #include "WindowRegistry.h"
 #include "WindowToolbar.h"
 #include "Zerin.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -132,4 +137,63 @@ TEST_F(NewPictureObjectName, KeepsTheFirst50CharactersOfTheNameTyped)
     auto* list = child<QTreeWidget>(be3, "lvwDatei");
     EXPECT_EQ(test::currentListText(list), second);
     EXPECT_EQ(be3->windowTitle(), QStringLiteral("BE 3   ") + second);
+}
+
+namespace {
+
+class SlotPathLimit : public test::MainWindowTest
+{
+protected:
+    void beforeMainWindow() override
+    {
+        registerPictureWindows();
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Bild (Bild) VALUES ('SEE')")));
+    }
+
+    test::ScriptedSlotChooser chooser;
+};
+
+} // namespace
+
+// The slot column holds 255 characters; a picture in a deep folder has a
+// longer path. The editor's save is refused as a whole, and the refusal names
+// the slot and the object as the user knows them.
+TEST_F(SlotPathLimit, APicturePathLongerThanItsSlotIsRefusedNamingTheSlot)
+{
+    const QString deep =
+        folder.file(QStringLiteral("Bilder/") + QString(120, u'a') + u'/' + QString(120, u'b'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString picture = test::savePicture(test::twoColourPicture({20, 20}),
+                                              deep + QStringLiteral("/wiese.png"), "PNG");
+    ASSERT_GT(picture.size(), 255);
+    QPointer<QWidget> be3 =
+        openFromMenu(QStringLiteral("Balancieren3"), QStringLiteral("frmBalance3"));
+    ASSERT_FALSE(be3.isNull());
+
+    const struct
+    {
+        const char* key; // of BE 3's toolbar
+        const char* object;
+    } cases[] = {{"edit", "SEE"}, {"new", "WIESE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        prompt.clear();
+        whenModalOpens(QStringLiteral("frmBalance3Edit"), [&](QWidget* editor) {
+            chooser.pictures = {picture};
+            editor->findChild<QToolButton*>(QStringLiteral("cmdPicture3"))->click();
+            if (c.key == QLatin1String("new"))
+                prompt.answerInput(QStringLiteral(" wiese"));
+            toolbarKey(editor, QStringLiteral("saveexit"))->trigger();
+            toolbarKey(editor, QStringLiteral("exit"))->trigger();
+        });
+        toolbarKey(be3, QString::fromLatin1(c.key))->trigger();
+        EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+                  QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank (Das Feld „Bild "
+                                 "3 von ‚%1‘“ fasst höchstens 255 Zeichen).")
+                      .arg(QString::fromLatin1(c.object))
+                      .toStdString());
+        EXPECT_EQ(storedNames(QStringLiteral("Bild")), QStringLiteral("SEE"));
+        RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT count(*) FROM BildBegriff"));
+        EXPECT_EQ(rs ? rs->value(0).toInt() : -1, 0);
+    }
 }

@@ -9,8 +9,10 @@
 #include "DateiStore.h"
 #include "FileListStore.h"
 #include "LevelWindow.h"
+#include "LineOnPty.h"
 #include "ListTexts.h"
 #include "MainWindowTest.h"
+#include "PtyPair.h"
 #include "SerialSender.h"
 #include "TextWindows.h"
 #include "WindowRegistry.h"
@@ -31,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -220,6 +223,60 @@ TEST_F(Be2EndToEnd, NewObjectAddressesAndACountedRunFromTheMainWindow)
     EXPECT_EQ(anzahl->text(), QStringLiteral("0"));
     EXPECT_TRUE(prompt.messages().empty()) << prompt.texts().join(u'|').toStdString();
     EXPECT_FALSE(be2.isNull());
+}
+
+namespace {
+
+// BE 2 over COM1, which is the slave of a pseudo-terminal.
+class Be2OnALine : public test::MainWindowTest
+{
+protected:
+    void beforeMainWindow() override
+    {
+        ASSERT_TRUE(pty.isValid());
+        test::sendToDeviceAsCom1(pty.slavePath());
+        ASSERT_TRUE(test::addFileObjectEnergie());
+        registerTextWindows();
+    }
+
+    test::PtyPair pty;
+};
+
+} // namespace
+
+// The device goes away in the middle of a run (a USB adapter pulled out, the
+// far end hung up): the box says the event is unknown, as ever, and on a
+// second line why the port failed, as the system put it.
+TEST_F(Be2OnALine, ALineThatGoesAwayDuringARunIsReportedWithTheSystemsReason)
+{
+    QPointer<QWidget> be2 =
+        openFromMenu(QStringLiteral("Balancieren2"), QStringLiteral("frmBalance2"));
+    ASSERT_FALSE(be2.isNull());
+    auto* level = dynamic_cast<LevelWindow*>(be2.data());
+    ASSERT_NE(level, nullptr);
+    QTest::mouseClick(child<QPushButton>(be2, "Command1"), Qt::LeftButton); // "Endlos" "Zeile"
+    ASSERT_EQ(level->Startflag(), 1);
+    ASSERT_TRUE(window->sender().PortOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pty.readAvailable(0).isEmpty(); }, kGenerous));
+
+    pty.closeMaster();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.messages().empty(); }, kGenerous));
+    ASSERT_EQ(prompt.messages().size(), 1u);
+    const MsgRequest& box = prompt.messages()[0];
+    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << box.text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Unbekannter Fehler oder unbekanntes Ereignis"));
+    // A line that has hung up fails every write so.
+    EXPECT_EQ(lines[1], qt_error_string(EIO));
+    EXPECT_EQ(box.title,
+              QStringLiteral("Klicken Sie auf 'Abbrechen' zum Beenden oder 'OK' zum Ignorieren."));
+    EXPECT_EQ(box.buttons, MsgButtons::OKCancel);
+    // The run goes on without its line.
+    EXPECT_EQ(level->Startflag(), 1);
+    EXPECT_FALSE(window->sender().PortOpen());
+    QTest::mouseClick(child<QPushButton>(be2, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(window->sender().isRunning());
+    EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
 // The editor is modal, yet a key of a window beneath it can still be pressed

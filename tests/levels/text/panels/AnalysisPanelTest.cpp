@@ -384,6 +384,26 @@ TEST_F(AnalysisPanelTest, AFailingTermLeavesTheOldObjectWholeAndTheListAsItWas)
     EXPECT_FALSE(gcnnDB().inTransaction());
 }
 
+// A term longer than its column (an earlier version stored such terms) is
+// refused by the database, named as a term of the object being saved; nothing
+// of the save stays.
+TEST_F(AnalysisPanelTest, ATermTooLongForItsColumnIsRefusedAsATermOfTheAnalysis)
+{
+    choosePatient();
+    pick(QStringLiteral("1K"), QStringLiteral("GUT"));
+    pick(QStringLiteral("2K"), QString(300, QChar(u'L')));
+    prompt.answerInput(QStringLiteral("analyse"));
+
+    button("Command9")->click();
+
+    EXPECT_EQ(prompt.texts().join(u'|').toStdString(),
+              "Der Datensatz verletzt eine Regel der Datenbank (Das Feld „Datei-Objekt von "
+              "‚ANALYSE‘“ fasst höchstens 255 Zeichen).");
+    EXPECT_TRUE(stored(QStringLiteral("ANALYSE")).empty());
+    EXPECT_EQ(termRows(), 0);
+    EXPECT_EQ(panel->texts().size(), 2);
+}
+
 TEST_F(AnalysisPanelTest, Level7OffersItsPrefixAndStoresTermsInUpperCase)
 {
     PanelHostStub be7(7, {}, AnalysisPanelOptions{QStringLiteral("BE7 "), true, true, true, true});

@@ -258,8 +258,8 @@ TEST_P(EditorEndToEnd, ItsDialogsAreFixedOwnedAndCentred)
 }
 
 // The single days are kept in a column of 255 characters: a list that fills it
-// is stored, a longer one is refused by the database and the editor says that
-// nothing was saved.
+// is stored, a longer one is refused by the database, naming the field as the
+// editor labels it, and the editor says that nothing was saved.
 TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
 {
     const int level = GetParam();
@@ -306,8 +306,8 @@ TEST_P(EditorEndToEnd, SingleDaysLongerThanTheirColumnAreNotSaved)
         }
         EXPECT_EQ(prompt.texts(),
                   (QStringList{QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank "
-                                              "(Das Feld „TaeglichTageEinzel“ fasst höchstens "
-                                              "255 Zeichen)."),
+                                              "(Das Feld „Einzelne Tage“ fasst höchstens 255 "
+                                              "Zeichen)."),
                                QStringLiteral("Daten wurden nicht gespeichert!")}));
         ASSERT_EQ(prompt.messages().size(), 2u);
         EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
