@@ -46,7 +46,7 @@ protected:
     {
         setClock(&clock);
         clock.set(kBefore);
-        gblnTimerBE1Aktiv = false;
+        resetBe1TimerHandshake();
         useSerialPortZero();
         registerProgramWindows();
         sonne = addDatei("SONNE", {"AB", "C"});
@@ -55,17 +55,7 @@ protected:
     {
         MainWindowFixture::TearDown();
         setClock(nullptr);
-        gblnTimerBE1Aktiv = false;
-        gintTimerBE1Armed = 0;
-        gintBE1RunDone = 0;
-    }
-
-    static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        resetBe1TimerHandshake();
     }
 
     // Timer BE 1 with one job due at kDue (one second by total time),

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -137,6 +138,15 @@ protected:
     // How long a test waits for what the program does by itself: generous, as
     // a busy machine under sanitizers is slow.
     static constexpr int kGenerous = 10000; // ms
+
+    // Processes events until `done` holds; false when it does not in time.
+    static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
 
     // Chooses the main window's menu item of this name (e.g. "Balancieren2").
     void chooseMenu(const QString& name)

@@ -4,11 +4,20 @@
 // database (values in the program's SQL: numbers, 'texts', #dates#, NULL).
 
 #include "Database.h"
+#include "Globals.h"
 #include "TextUtil.h"
 
 #include <QString>
 
 namespace zerin::test {
+
+// The BE 1 timer's switch and handshake as at program start.
+inline void resetBe1TimerHandshake()
+{
+    gblnTimerBE1Aktiv = false;
+    gintTimerBE1Armed = 0;
+    gintBE1RunDone = 0;
+}
 
 inline qint32 lastId(const QString& table, const QString& key)
 {

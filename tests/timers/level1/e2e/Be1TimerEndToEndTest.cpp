@@ -44,7 +44,7 @@ class Be1TimerEndToEnd : public MainWindowTest
 protected:
     void beforeMainWindow() override
     {
-        gblnTimerBE1Aktiv = false;
+        resetBe1TimerHandshake();
         useSerialPortZero();
         registerTextWindows();
         registerLevel1TimerWindows();
@@ -54,19 +54,9 @@ protected:
     {
         MainWindowFixture::TearDown();
         setClock(nullptr);
-        gblnTimerBE1Aktiv = false;
-        gintTimerBE1Armed = 0;
-        gintBE1RunDone = 0;
+        resetBe1TimerHandshake();
     }
 
-    // Processes events until `done` holds; false when it does not in time.
-    static bool waitFor(const std::function<bool()>& done, int ms = kGenerous)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
     frmBalanceTimer* timerWindow() const
     {
         return qobject_cast<frmBalanceTimer*>(
