@@ -81,11 +81,6 @@ void releasePrompts()
     }
 }
 
-bool promptsHeld()
-{
-    return g_holds > 0;
-}
-
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                  int defaultButton)
 {

@@ -83,7 +83,6 @@ void setPromptService(PromptService* service);
 // and are never held.
 void holdPrompts();
 void releasePrompts();
-bool promptsHeld();
 
 // Shortcuts that fill in the title "Zerin" when none is given.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,

@@ -299,12 +299,8 @@ bool KovatDateBox::onKeyPress(const QKeyEvent* event)
 
 void KovatDateBox::onMouseRelease(const QMouseEvent* event)
 {
-    // A click, not a drag over the text, selects the section under it.
-    if (event->button() != Qt::LeftButton || mvarTextBox->hasSelectedText() ||
-        typedSections().isEmpty())
-        return;
-    const int section = runUnder(mvarTextBox, event->position().toPoint());
-    if (section >= 0)
+    const int section = clickedSection(mvarTextBox, *event);
+    if (section >= 0 && !typedSections().isEmpty())
         selectSection(section);
 }
 

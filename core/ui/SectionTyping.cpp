@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPoint>
+#include <QMouseEvent>
 
 namespace zerin {
 
@@ -58,9 +58,11 @@ int runAt(const QList<DigitRun>& runs, int position)
     return int(runs.size()) - 1;
 }
 
-int runUnder(QLineEdit* edit, const QPoint& point)
+int clickedSection(QLineEdit* edit, const QMouseEvent& release)
 {
-    return runAt(digitRuns(edit->text()), edit->cursorPositionAt(point));
+    if (release.button() != Qt::LeftButton || edit->hasSelectedText())
+        return -1;
+    return runAt(digitRuns(edit->text()), edit->cursorPositionAt(release.position().toPoint()));
 }
 
 std::optional<SectionTyping::Step> SectionTyping::key(const QKeyEvent& event,

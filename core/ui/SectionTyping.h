@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 class QLineEdit;
-class QPoint;
+class QMouseEvent;
 
 namespace zerin {
 
@@ -48,8 +48,10 @@ QList<DigitRun> digitRuns(const QString& text);
 // of, so a position on a separator's left belongs to the section before it;
 // -1 for a text without digits.
 int runAt(const QList<DigitRun>& runs, int position);
-// The run under a point of a line edit (a click), -1 when its text has none.
-int runUnder(QLineEdit* edit, const QPoint& point);
+// The section a click of the left button selects in a line edit: the run
+// under the pointer; -1 for another button, for a release that ends a drag
+// over the text (which leaves its own selection), or a text without digits.
+int clickedSection(QLineEdit* edit, const QMouseEvent& release);
 
 class SectionTyping
 {

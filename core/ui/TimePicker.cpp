@@ -93,14 +93,9 @@ bool TimePicker::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         m_typing.reset();
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        // A click, not a drag over the text, selects the section under it.
-        if (mouse->button() == Qt::LeftButton && !lineEdit()->hasSelectedText() &&
-            !typedSections().isEmpty()) {
-            const int section = runUnder(lineEdit(), mouse->position().toPoint());
-            if (section >= 0)
-                selectSection(section);
-        }
+        const int section = clickedSection(lineEdit(), *static_cast<QMouseEvent*>(event));
+        if (section >= 0 && !typedSections().isEmpty())
+            selectSection(section);
     }
     return QTimeEdit::eventFilter(watched, event);
 }

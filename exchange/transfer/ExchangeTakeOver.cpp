@@ -166,11 +166,11 @@ bool takeOverObject(const TakeOverPress& press, const TakeOverRow& row)
         transaction.added(*target);
     if (!target)
         return false;
-    const bool written =
-        kind == ExchangeKind::Datei
-            ? press.import->insertTerms(row.fileNumber, *target, storedObjectName(kind, name))
-            : press.import->insertSlots(row.fileNumber, *target, storedObjectName(kind, name),
-                                        press.importPath, press.store);
+    const QString stored = storedObjectName(kind, name);
+    const bool written = kind == ExchangeKind::Datei
+                             ? press.import->insertTerms(row.fileNumber, *target, stored)
+                             : press.import->insertSlots(row.fileNumber, *target, stored,
+                                                         press.importPath, press.store);
     if (!written)
         return false;
     if (!transaction.commit(&error)) {
