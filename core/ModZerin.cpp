@@ -40,6 +40,11 @@ qint32 CountBE5Dateien()
     return count;
 }
 
+QString DateiLevelCondition(qint32 level)
+{
+    return level == 5 ? QStringLiteral("BE = 5") : QStringLiteral("BE IS NULL");
+}
+
 std::optional<qint16> DaysInMonth(qint32 month, qint32 year)
 {
     switch (month) {

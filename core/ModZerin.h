@@ -17,6 +17,10 @@ inline constexpr qint32 kMaxBE5Dateien = 5;
 // callers refuse a new BE 5 object when the result is above 4.
 qint32 CountBE5Dateien();
 
+// The condition that picks the file objects a level lists: BE 5 its own, every
+// other level the objects they share. Names are unique within these.
+QString DateiLevelCondition(qint32 level);
+
 // The days of a month by the Gregorian rule; no value for a month outside 1 to
 // 12.
 std::optional<qint16> DaysInMonth(qint32 month, qint32 year);

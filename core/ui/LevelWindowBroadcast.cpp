@@ -1,6 +1,7 @@
 #include "LevelWindowBroadcast.h"
 
 #include "Database.h"
+#include "ModZerin.h"
 #include "Prompt.h"
 #include "SqlLiterals.h"
 #include "TextUtil.h"
@@ -23,6 +24,21 @@ bool isTextLevel(int level)
 qint32 keyNumber(const QString& key)
 {
     return qint32(vbVal(key));
+}
+
+// Whether an object of the same kind other than `number` bears `name`, compared
+// as the database compares names (letter case aside): picture objects among
+// picture objects, file objects among those of the level's list.
+QueryStatus nameHeldByAnother(bool pictures, qint32 level, const QString& name, qint32 number)
+{
+    RecordsetPtr rs;
+    const QString own = QString::number(number);
+    if (pictures)
+        return OpenRecordset(rs, QStringLiteral("SELECT BildNr FROM Bild WHERE Bild = ") +
+                                     SqlQuote(name) + QStringLiteral(" AND BildNr <> ") + own);
+    return OpenRecordset(rs, QStringLiteral("SELECT DateiNr FROM Datei WHERE ") +
+                                 DateiLevelCondition(level) + QStringLiteral(" AND Datei = ") +
+                                 SqlQuote(name) + QStringLiteral(" AND DateiNr <> ") + own);
 }
 
 } // namespace
@@ -87,32 +103,47 @@ void RenameDatei(ILevelWindow* window, qint32 level)
             return;
 
         const bool pictures = level == 3;
-        const QString key = QString::number(keyNumber(selected->key));
+        const qint32 number = keyNumber(selected->key);
+        switch (nameHeldByAnother(pictures, level, newName, number)) {
+        case QueryStatus::Failed:
+            return; // the failure was shown
+        case QueryStatus::Rows:
+            MsgBox(QStringLiteral("Es gibt bereits eine Datei mit dem Namen '") + newName +
+                       QStringLiteral("'. Bitte wählen Sie einen anderen Namen!"),
+                   MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Datei umbenennen"));
+            return;
+        case QueryStatus::NoRows:
+            break;
+        }
+        const QString key = QString::number(number);
         if (pictures)
-            ExecuteSQL(QStringLiteral("UPDATE Bild SET Bild = ") + SqlQuote(answer) +
+            ExecuteSQL(QStringLiteral("UPDATE Bild SET Bild = ") + SqlQuote(newName) +
                        QStringLiteral(" WHERE BildNr = ") + key);
         else
-            ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = ") + SqlQuote(answer) +
+            ExecuteSQL(QStringLiteral("UPDATE Datei SET Datei = ") + SqlQuote(newName) +
                        QStringLiteral(" WHERE DateiNr = ") + key);
 
-        // The lists reload whether the statement ran or not; a failure was shown.
+        // The lists reload whether the statement ran or not; a failure was
+        // shown. The renaming window first, then the others of that kind. Each
+        // keeps its selection by the object's number, so the renamed object
+        // stays selected with its own terms on show, whatever others are called.
         const QList<LevelWindowRef> windows = loadedLevelWindows();
-        auto reload = [pictures](const LevelWindowRef& entry, const QString& name) {
+        auto reload = [pictures](const LevelWindowRef& entry) {
             if (pictures)
-                entry.window->init_Bilder_BE(name);
+                entry.window->init_Bilder_BE(QString());
             else
-                entry.window->init_Datei_BE(name);
+                entry.window->init_Datei_BE(QString());
         };
         auto ofKind = [pictures](const LevelWindowRef& entry) {
             return pictures ? entry.level == 3 : isTextLevel(entry.level);
         };
         for (const LevelWindowRef& entry : windows) {
             if (entry.widget && entry.window == window && ofKind(entry))
-                reload(entry, newName);
+                reload(entry);
         }
         for (const LevelWindowRef& entry : windows) {
             if (entry.widget && entry.window != window && ofKind(entry))
-                reload(entry, QString());
+                reload(entry);
         }
     } catch (const std::exception& e) {
         showError(e);

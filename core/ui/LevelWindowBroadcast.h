@@ -35,11 +35,12 @@ QList<LevelWindowRef> loadedLevelWindows();
 void RefreshDateiLists();
 
 // The "rename" command of a level window: asks for the new name of the selected
-// object of its list (a picture object in BE 3, else a file object), stores it
-// without blanks at its ends and makes the open windows of that kind reload
-// their lists: the calling window selects the object under its new name, the
-// others keep their selection. Cancel, an empty or blank answer and the
-// unchanged name store nothing.
+// object of its list (a picture object in BE 3, else a file object) and stores
+// it without blanks at its ends, unless another object of that kind bears the
+// name already (BE 5's objects and the shared ones are kinds apart), which is
+// refused naming the name. The open windows of that kind then reload their
+// lists, each keeping its selection by the object's number. Cancel, an empty
+// or blank answer and the unchanged name store nothing.
 void RenameDatei(ILevelWindow* window, qint32 level);
 
 } // namespace zerin

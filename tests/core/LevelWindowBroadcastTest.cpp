@@ -139,10 +139,10 @@ TEST_F(LevelWindowBroadcast, RenameStoresTheTrimmedNameAndReloadsTheTextLevels)
     EXPECT_EQ(prompt.inputs()[0].defaultText, QStringLiteral("Birne"));
     // Stored with its one apostrophe, its letter case and without the blanks.
     EXPECT_EQ(dateiName(birne), QStringLiteral("o'Birne neu"));
-    EXPECT_EQ(fakeCallLog(), (QStringList{QStringLiteral("BE2: init_Datei_BE(o'Birne neu)"),
+    EXPECT_EQ(fakeCallLog(), (QStringList{QStringLiteral("BE2: init_Datei_BE()"),
                                           QStringLiteral("BE2b: init_Datei_BE()"),
                                           QStringLiteral("BE5: init_Datei_BE()")}));
-    // The caller selects the object under its new name, the others keep theirs.
+    // Every window keeps its selection by number: the caller the renamed object.
     EXPECT_EQ(caller.selectedDatei()->text, QStringLiteral("o'Birne neu"));
     EXPECT_EQ(caller.selectedDatei()->key, birne);
     EXPECT_EQ(other2.selectedDatei()->key, kirsche);
@@ -150,17 +150,54 @@ TEST_F(LevelWindowBroadcast, RenameStoresTheTrimmedNameAndReloadsTheTextLevels)
     EXPECT_TRUE(prompt.messages().empty());
 }
 
-TEST_F(LevelWindowBroadcast, RenameToAnotherObjectsNameIsAccepted)
+TEST_F(LevelWindowBroadcast, RenameToANameAnotherObjectOfItsKindBearsIsRefused)
 {
-    FakeLevelWindow caller(1);
-    caller.load();
-    caller.select(QStringLiteral("Apfel"));
-    const QString apfel = caller.selectedDatei()->key;
-    prompt.answerInput(QStringLiteral("Birne"));
-    RenameDatei(&caller, 1);
-    EXPECT_EQ(dateiName(apfel), QStringLiteral("Birne"));
-    EXPECT_EQ(caller.itemTexts(), (QStringList{QStringLiteral("Birne"), QStringLiteral("Birne"),
-                                               QStringLiteral("Kirsche")}));
+    const struct
+    {
+        int level;
+        const char* object; // selected
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {1, "Apfel", "Birne", true},
+        {2, "Apfel", " kirsche ", true}, // letter case aside, as the database compares
+        {5, "Fünf A", "FÜNF B", true},
+        {3, "Bild eins", "Bild Zwei", true},
+        // Another kind's names are free: BE 5 and the shared objects apart.
+        {5, "Fünf A", "Apfel", false},
+        {2, "Birne", "Fünf B", false},
+        // The object's own name in other letters is no other object's.
+        {3, "Bild eins", "BILD EINS", false},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        FakeLevelWindow caller(c.level);
+        caller.load();
+        caller.select(QString::fromUtf8(c.object));
+        const QString key = caller.selectedDatei()->key;
+        prompt.clear();
+        fakeCallLog().clear();
+        prompt.answerInput(typed);
+
+        RenameDatei(&caller, c.level);
+
+        const QString stored = c.level == 3 ? bildName(key) : dateiName(key);
+        if (!c.refused) {
+            EXPECT_EQ(stored, typed.trimmed());
+            EXPECT_TRUE(prompt.messages().empty());
+            EXPECT_EQ(caller.selectedDatei()->key, key);
+            continue;
+        }
+        EXPECT_EQ(stored, QString::fromUtf8(c.object));
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].text,
+                  QStringLiteral("Es gibt bereits eine Datei mit dem Namen '") + typed.trimmed() +
+                      QStringLiteral("'. Bitte wählen Sie einen anderen Namen!"));
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Datei umbenennen"));
+        EXPECT_TRUE(fakeCallLog().isEmpty()); // nothing reloads
+    }
 }
 
 TEST_F(LevelWindowBroadcast, RenameInBE3RenamesAPictureObjectAndReloadsOnlyBE3)
@@ -175,8 +212,8 @@ TEST_F(LevelWindowBroadcast, RenameInBE3RenamesAPictureObjectAndReloadsOnlyBE3)
     RenameDatei(&caller, 3);
 
     EXPECT_EQ(bildName(key), QStringLiteral("Bild drei"));
-    // The caller gets the trimmed name, so it finds the object again.
-    EXPECT_EQ(fakeCallLog(), (QStringList{QStringLiteral("BE3: init_Bilder_BE(Bild drei)"),
+    // Stored without the blanks; the caller keeps the object by its number.
+    EXPECT_EQ(fakeCallLog(), (QStringList{QStringLiteral("BE3: init_Bilder_BE()"),
                                           QStringLiteral("BE3b: init_Bilder_BE()")}));
     EXPECT_EQ(caller.selectedDatei()->text, QStringLiteral("Bild drei"));
 }

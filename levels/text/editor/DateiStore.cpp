@@ -1,6 +1,7 @@
 #include "DateiStore.h"
 
 #include "Database.h"
+#include "ModZerin.h"
 #include "Prompt.h"
 #include "SqlLiterals.h"
 #include "TextUtil.h"
@@ -16,12 +17,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString number(qint32 value)
 {
     return QString::number(value);
-}
-
-// The level's part of a WHERE clause: BE 5 has its own objects.
-QString levelCondition(qint32 level)
-{
-    return level == 5 ? QStringLiteral("BE = 5") : QStringLiteral("BE IS NULL");
 }
 
 qint32 colourOf(const QVariant& value, qint32 whenEmpty)
@@ -134,7 +129,7 @@ DateiLookup DateiStore::findDatei(const QString& name, qint32 level)
 {
     RecordsetPtr rs;
     const QueryStatus status = OpenRecordset(
-        rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") + levelCondition(level) +
+        rs, QStringLiteral("SELECT DateiNr, Datei FROM Datei WHERE ") + DateiLevelCondition(level) +
                 QStringLiteral(" AND Datei = ") + SqlQuote(name) + u';');
     if (status == QueryStatus::Failed)
         return {DateiLookup::Status::Failed, 0};

@@ -1,6 +1,7 @@
 // Names against the columns that hold them, as a user meets them in the main
 // window: a rename in BE 2 or BE 3 stores a name of up to 255 characters and a
-// longer one is refused by the database with its message; a new picture
+// longer one is refused by the database with its message; a rename to a name
+// another object of its kind bears is refused; a new picture
 // object keeps the first 50 characters of its name; a picture whose path is
 // longer than its slot's column is refused, naming the slot and its object.
 #include "Database.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -87,12 +89,87 @@ TEST_P(RenameLimits, ANameLongerThanItsColumnIsRefusedByTheDatabase)
     EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
     EXPECT_EQ(storedNames(table), QStringLiteral("ALT"));
     EXPECT_EQ(test::listTexts(list), QStringList{QStringLiteral("ALT")});
+    // The object stays selected: the window keeps it by its number, not by the
+    // name it did not get.
+    EXPECT_EQ(test::currentListText(list), QStringLiteral("ALT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RenameLimits,
                          ::testing::Values(RenameCase{2, 255, true}, RenameCase{2, 300, false},
                                            RenameCase{3, 255, true}, RenameCase{3, 256, false},
                                            RenameCase{1, 300, false}));
+
+namespace {
+
+// MOOS and WIESE as file objects, each with a term, and as picture objects.
+class RenameToAHeldName : public test::MainWindowTestWithParam<int>
+{
+protected:
+    void beforeMainWindow() override
+    {
+        registerTextWindows();
+        registerPictureWindows();
+        for (const char* sql : {
+                 "INSERT INTO Datei (Datei) VALUES ('MOOS')",
+                 "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT 'GRÜN', Max(DateiNr) "
+                 "FROM Datei",
+                 "INSERT INTO Datei (Datei) VALUES ('WIESE')",
+                 "INSERT INTO Dateibegriff (DateiBegriff, DateiNr) SELECT 'BLUME', Max(DateiNr) "
+                 "FROM Datei",
+                 "INSERT INTO Bild (Bild) VALUES ('MOOS')",
+                 "INSERT INTO Bild (Bild) VALUES ('WIESE')",
+             })
+            ASSERT_TRUE(ExecuteSQL(QString::fromUtf8(sql)));
+    }
+};
+
+} // namespace
+
+// Two objects of one name would leave the window selecting one while showing
+// the other, and a later edit, rename or delete would hit the object the user
+// did not mean. The rename is refused, naming the name; the window keeps the
+// object it shows, and the next delete removes that one.
+TEST_P(RenameToAHeldName, IsRefusedAndTheNextDeleteHitsTheObjectShown)
+{
+    const int level = GetParam();
+    const QString table = level == 3 ? QStringLiteral("Bild") : QStringLiteral("Datei");
+    QPointer<QWidget> w = openFromMenu(QStringLiteral("Balancieren%1").arg(level),
+                                       QStringLiteral("frmBalance%1").arg(level));
+    ASSERT_FALSE(w.isNull());
+    auto* list = child<QTreeWidget>(w, "lvwDatei");
+    auto* terms = level == 3 ? nullptr : child<QTreeWidget>(w, "lvwDateiBegriffe");
+    QTreeWidgetItem* wiese = list->topLevelItem(1);
+    ASSERT_EQ(wiese->text(0), QStringLiteral("WIESE"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(wiese).center());
+    ASSERT_EQ(test::currentListText(list), QStringLiteral("WIESE"));
+    if (terms)
+        ASSERT_EQ(test::listTexts(terms), QStringList{QStringLiteral("BLUME")});
+
+    // Letter case aside, as the database compares names.
+    prompt.answerInput(QStringLiteral(" Moos "));
+    toolbarKey(w, QStringLiteral("rename"))->trigger();
+
+    ASSERT_EQ(prompt.messages().size(), 1u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.messages()[0].text,
+              QStringLiteral("Es gibt bereits eine Datei mit dem Namen 'Moos'. Bitte wählen Sie "
+                             "einen anderen Namen!"));
+    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(prompt.messages()[0].title, QStringLiteral("Datei umbenennen"));
+    EXPECT_EQ(storedNames(table), QStringLiteral("MOOS|WIESE"));
+    EXPECT_EQ(test::listTexts(list),
+              (QStringList{QStringLiteral("MOOS"), QStringLiteral("WIESE")}));
+    EXPECT_EQ(test::currentListText(list), QStringLiteral("WIESE"));
+    if (terms)
+        EXPECT_EQ(test::listTexts(terms), QStringList{QStringLiteral("BLUME")});
+
+    prompt.clear();
+    prompt.answer(MsgResult::Yes);
+    toolbarKey(w, QStringLiteral("delete"))->trigger();
+    EXPECT_EQ(storedNames(table), QStringLiteral("MOOS"));
+    EXPECT_EQ(test::listTexts(list), QStringList{QStringLiteral("MOOS")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RenameToAHeldName, ::testing::Values(2, 3));
 
 namespace {
 
