@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ClockText.h"
 #include "DialogFrame.h"
+#include "MdiClient.h"
 #include "MdiTiling.h"
 #include "MenuState.h"
 #include "Prompt.h"
@@ -97,12 +98,12 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     // The normal placement; the window opens maximised.
     setGeometry(twips(this, 510), twips(this, 870), twips(this, 11205), twips(this, 7455));
 
-    m_mdi = new QMdiArea(this);
-    m_mdi->setObjectName(QStringLiteral("MDIClient"));
+    m_mdi = new MdiClient(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &Zerin::onSubWindowActivated);
+    connect(m_mdi, &MdiClient::subWindowLeft, this, &Zerin::onSubWindowLeft);
     WindowRegistry::instance().setChildHost([this](QWidget* child) { hostChild(child); });
 
     m_sender = new SerialSender(this);
@@ -366,6 +367,11 @@ std::function<void()> Zerin::operationOf(const QString& itemName)
 }
 
 // ---- IMainWindow -----------------------------------------------------------
+
+QMdiArea* Zerin::mdiArea() const
+{
+    return m_mdi;
+}
 
 QWidget* Zerin::activeChild() const
 {
@@ -723,6 +729,14 @@ void Zerin::onSubWindowActivated(QMdiSubWindow* window)
     }
     if (auto* child = dynamic_cast<IMdiChild*>(now))
         child->Form_Activate();
+}
+
+void Zerin::onSubWindowLeft()
+{
+    // A window's unload may set the menus for no window at all, and closing a
+    // window that was not the active one activates no other: the menus follow
+    // the window that is active now, or none.
+    UpdateMenuState(activeChild());
 }
 
 void Zerin::onClockTick()

@@ -17,6 +17,7 @@ class QToolBar;
 
 namespace zerin {
 
+class MdiClient;
 class SerialSender;
 class VbTimer;
 
@@ -56,7 +57,7 @@ public:
     bool startupCompleted() const { return m_startupCompleted; }
 
     SerialSender& sender() const { return *m_sender; }
-    QMdiArea* mdiArea() const { return m_mdi; }
+    QMdiArea* mdiArea() const;
     QString strBeschreibung() const { return m_strBeschreibung; }
 
     // The operations of the menu items (their Click handlers).
@@ -105,6 +106,7 @@ private:
     void buildStatusBar();
     void fillWindowMenu();
     void onSubWindowActivated(QMdiSubWindow* window);
+    void onSubWindowLeft();
     void onClockTick();
     bool closeChildrenAndUnload();
     bool unloadMain();
@@ -112,7 +114,7 @@ private:
     void setEntry(const QString& item, const QString& button, bool enabled);
     std::function<void()> operationOf(const QString& itemName);
 
-    QMdiArea* m_mdi = nullptr;
+    MdiClient* m_mdi = nullptr;
     QToolBar* m_toolMain = nullptr;
     QMenu* m_fenster = nullptr;
     QList<QAction*> m_windowListActions;
