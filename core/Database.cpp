@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QThread>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -151,8 +150,8 @@ DbError Connection::errorFor(int rc) const
 bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
 {
     close();
-    // A transaction of the connection closed here is given up; what waited
-    // for its end comes once the new connection is there (or failed).
+    // A transaction of the connection closed here is given up; the boxes that
+    // waited for its end come once the new connection is there (or failed).
     const auto givenUp = qScopeGuard([this] {
         if (m_inTransaction)
             endTransaction();
@@ -202,31 +201,9 @@ void Connection::close()
     }
 }
 
-namespace {
-
-// Statements of other operations that came while a transaction was open; they
-// run once it has ended, on their own.
-QStringList g_heldWrites;
-
-int currentLoopLevel()
-{
-    return QThread::currentThread()->loopLevel();
-}
-
-} // namespace
-
-bool Connection::joinsForeignTransaction() const
-{
-    return m_inTransaction && currentLoopLevel() > m_transactionLoopLevel;
-}
-
 void Connection::endTransaction()
 {
     m_inTransaction = false;
-    if (this == &gcnnDB() && isOpen()) {
-        while (!g_heldWrites.isEmpty())
-            ExecuteSQL(g_heldWrites.takeFirst());
-    }
     // Boxes come only now that the transaction is over: their event loops may
     // run the window timers.
     releasePrompts();
@@ -241,7 +218,6 @@ bool Connection::beginTransaction(DbError* error)
     if (!executeNative(QStringLiteral("BEGIN"), error))
         return false;
     m_inTransaction = true;
-    m_transactionLoopLevel = currentLoopLevel();
     holdPrompts();
     return true;
 }
@@ -473,14 +449,6 @@ bool ExecuteSQL(const QString& sql)
 {
     if (connectionPaused())
         return false;
-    // A statement from an event loop that runs inside an open transaction (a
-    // window timer under a dialog opened in the middle of it) belongs to
-    // another operation: it must not be undone with the transaction's own
-    // work, so it waits and runs on its own once the transaction has ended.
-    if (gcnnDB().joinsForeignTransaction()) {
-        g_heldWrites << sql;
-        return true;
-    }
     for (;;) {
         DbError error;
         if (gcnnDB().execute(sql, &error))

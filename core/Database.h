@@ -72,10 +72,6 @@ public:
     bool commitTransaction(DbError* error = nullptr);
     void rollbackTransaction();
     bool inTransaction() const { return m_inTransaction; }
-    // True while a transaction is open and the caller runs in an event loop
-    // entered after it began (a dialog's): the caller is not the transaction's
-    // own work.
-    bool joinsForeignTransaction() const;
     sqlite3* handle() const { return m_db; }
     const ConnectInfo& info() const { return m_info; }
 
@@ -92,14 +88,13 @@ public:
 private:
     bool run(const QString& sql, RecordsetPtr* out, DbError* error);
     DbError errorFor(int rc) const;
-    // The transaction is over (committed, rolled back or given up): the
-    // statements and boxes that waited for its end come now.
+    // The transaction is over (committed, rolled back or given up): the boxes
+    // that waited for its end come now.
     void endTransaction();
 
     sqlite3* m_db = nullptr;
     ConnectInfo m_info;
     bool m_inTransaction = false;
-    int m_transactionLoopLevel = 0;
 };
 
 // Rolls back the transaction it began unless it was committed.
@@ -169,9 +164,7 @@ RecordsetPtr OpenRecordset(const QString& sql);
 // Runs one statement. When the connection is lost it asks "Die Verbindung zur
 // Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?" and reconnects,
 // except inside a transaction; any other failure shows its description. True
-// when the statement ran. A statement of another operation that comes while a
-// transaction is open (from an event loop entered inside it) does not join
-// it: it runs on its own when the transaction has ended, and true is given.
+// only when the statement has run.
 bool ExecuteSQL(const QString& sql);
 
 // The largest value of a key column plus 1 (1 for an empty table), counting

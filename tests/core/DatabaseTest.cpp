@@ -415,50 +415,48 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
-// A statement that comes from an event loop entered while a transaction is
-// open (a window timer under a dialog) is another operation's: it is not
-// undone with the transaction and runs on its own once the transaction ends.
-TEST_F(Database, AStatementFromAnEventLoopInsideATransactionDoesNotJoinIt)
+// True from ExecuteSQL means that the statement has run, wherever it comes
+// from while a transaction is open, the transaction's own work or an event
+// loop entered inside it: its row reads back at once and its key is taken; a
+// statement that fails says so.
+TEST_F(Database, ExecuteSqlReportsOnlyWhatRan)
 {
-    const auto names = [] {
-        QStringList out;
-        for (RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei ORDER BY "
-                                                            "DateiNr"));
-             rs && !rs->eof(); rs->moveNext())
-            out << textOf(rs->value(0));
-        return out;
+    const auto nameOf = [](qint32 key) {
+        RecordsetPtr rs =
+            OpenRecordset(QStringLiteral("SELECT Datei FROM Datei WHERE DateiNr = %1").arg(key));
+        return rs ? textOf(rs->value(0)) : QStringLiteral("<keine Zeile>");
     };
-    const struct
-    {
-        bool commit;
-        QStringList stored;
-    } cases[] = {
-        {false, {QStringLiteral("vom Timer")}},
-        {true, {QStringLiteral("eigene"), QStringLiteral("vom Timer")}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.commit);
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM Datei")));
-        {
-            Transaction work(gcnnDB());
-            ASSERT_TRUE(work.begin());
-            ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('eigene')")));
+    for (const bool fromAnEventLoop : {false, true}) {
+        SCOPED_TRACE(fromAnEventLoop ? "from an event loop" : "from the transaction's work");
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        qint32 key = 0;
+        bool stored = false;
+        QString readBack;
+        bool refused = false;
+        const auto step = [&] {
+            key = GetNewID(QStringLiteral("Datei"), QStringLiteral("DateiNr"));
+            stored = ExecuteSQL(
+                QStringLiteral("INSERT INTO Datei (DateiNr, Datei) VALUES (%1, 'vom Timer')")
+                    .arg(key));
+            readBack = nameOf(key);
+            refused = !ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)"));
+        };
+        if (fromAnEventLoop) {
             QEventLoop dialog;
-            bool timerRan = false;
             QTimer::singleShot(0, &dialog, [&] {
-                timerRan =
-                    ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('vom Timer')"));
+                step();
                 dialog.quit();
             });
             dialog.exec();
-            EXPECT_TRUE(timerRan);
-            EXPECT_EQ(names(), QStringList{QStringLiteral("eigene")}) << "joined the transaction";
-            if (c.commit)
-                EXPECT_TRUE(work.commit());
+        } else {
+            step();
         }
-        EXPECT_EQ(names(), c.stored);
+        EXPECT_TRUE(stored);
+        EXPECT_EQ(readBack, QStringLiteral("vom Timer"));
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(GetNewID(QStringLiteral("Datei"), QStringLiteral("DateiNr")), key + 1);
     }
-    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)
