@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -150,12 +149,9 @@ DbError Connection::errorFor(int rc) const
 bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
 {
     close();
-    // A transaction of the connection closed here is given up; the boxes that
-    // waited for its end come once the new connection is there (or failed).
-    const auto givenUp = qScopeGuard([this] {
-        if (m_inTransaction)
-            endTransaction();
-    });
+    // A transaction of the connection closed here is given up with it.
+    if (m_inTransaction)
+        endTransaction();
     m_info = info;
     const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
@@ -199,6 +195,18 @@ void Connection::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    // Closing undoes an open transaction in the database, so the boxes that
+    // waited for it come now. The caller's transaction stays open for its
+    // statements, which fail without the offer to reconnect until it rolls back.
+    releasePromptHold();
+}
+
+void Connection::releasePromptHold()
+{
+    if (!m_holdsPrompts)
+        return;
+    m_holdsPrompts = false;
+    releasePrompts();
 }
 
 void Connection::endTransaction()
@@ -206,7 +214,7 @@ void Connection::endTransaction()
     m_inTransaction = false;
     // Boxes come only now that the transaction is over: their event loops may
     // run the window timers.
-    releasePrompts();
+    releasePromptHold();
 }
 
 bool Connection::beginTransaction(DbError* error)
@@ -218,6 +226,7 @@ bool Connection::beginTransaction(DbError* error)
     if (!executeNative(QStringLiteral("BEGIN"), error))
         return false;
     m_inTransaction = true;
+    m_holdsPrompts = true;
     holdPrompts();
     return true;
 }

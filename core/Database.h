@@ -66,11 +66,15 @@ public:
     // A transaction of the caller's: statements run while it is open never ask
     // to reconnect (a new connection would have lost the transaction's work),
     // and once SQLite has given it up, no further statement runs until the
-    // caller rolls back. While it is open, boxes that only tell wait for its
-    // end (holdPrompts), so no box runs an event loop in the middle of it.
+    // caller rolls back. While the database holds it open, boxes that only tell
+    // wait (holdPrompts), so no box runs an event loop in the middle of it; they
+    // come when it is committed or rolled back, or when the connection is
+    // closed (which undoes it), opened anew or destroyed.
     bool beginTransaction(DbError* error = nullptr);
     bool commitTransaction(DbError* error = nullptr);
     void rollbackTransaction();
+    // True from the caller's begin until its commit or rollback, also after
+    // the connection was closed in between.
     bool inTransaction() const { return m_inTransaction; }
     sqlite3* handle() const { return m_db; }
     const ConnectInfo& info() const { return m_info; }
@@ -91,10 +95,13 @@ private:
     // The transaction is over (committed, rolled back or given up): the boxes
     // that waited for its end come now.
     void endTransaction();
+    // Ends this connection's hold on the boxes, once.
+    void releasePromptHold();
 
     sqlite3* m_db = nullptr;
     ConnectInfo m_info;
     bool m_inTransaction = false;
+    bool m_holdsPrompts = false;
 };
 
 // Rolls back the transaction it began unless it was committed.

@@ -342,11 +342,13 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
         gcnnDB().close();
         prompt.answer(MsgResult::Yes);
         EXPECT_FALSE(ExecuteSQL(insert));
+        // Closed, the connection holds no transaction that a box could
+        // interrupt: the failure is told at once.
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
         EXPECT_FALSE(work.commit());
-        EXPECT_TRUE(prompt.messages().empty()) << "told before the work has ended";
     }
-    ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompt.messages().size(), 1u);
     ASSERT_TRUE(OpenConnection(gstrConnect));
     EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
 
@@ -367,9 +369,9 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
 }
 
 // A box's event loop runs the window timers; shown while a transaction is
-// open, a timer's statement would become part of the transaction and be undone
-// with it. So a box that only tells waits for the transaction's end, however it
-// ends; a question is asked at once, since its answer is needed now.
+// open, it would let other work run in the middle of it. So a box that only
+// tells waits for the transaction's end, however it ends, and comes at that
+// moment; a question is asked at once, since its answer is needed now.
 TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
 {
     const struct
@@ -378,10 +380,18 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
         std::function<void(Transaction&)> end;
     } endings[] = {
         {"committed", [](Transaction& t) { EXPECT_TRUE(t.commit()); }},
-        {"rolled back", [](Transaction&) {}},
+        {"rolled back", [](Transaction&) { gcnnDB().rollbackTransaction(); }},
+        {"connection closed", [](Transaction&) { gcnnDB().close(); }},
+        {"connection opened anew",
+         [](Transaction&) {
+             const ConnectInfo info = gcnnDB().info();
+             EXPECT_TRUE(gcnnDB().open(info, nullptr));
+         }},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.how);
+        if (!gcnnDB().isOpen())
+            ASSERT_TRUE(OpenConnection(gstrConnect));
         prompt.clear();
         {
             Transaction work(gcnnDB());
@@ -392,17 +402,29 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
             EXPECT_EQ(MsgBox(QStringLiteral("frage"), MsgButtons::YesNo), MsgResult::No);
             EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("frage")});
             ending.end(work);
+            ASSERT_EQ(prompt.messages().size(), 3u);
+            EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("eins"));
+            EXPECT_EQ(prompt.messages()[2].icon, MsgIcon::Critical);
+            EXPECT_TRUE(prompt.messages()[2].text.contains(QStringLiteral("Fehlt")))
+                << prompt.messages()[2].text.toStdString();
         }
-        ASSERT_EQ(prompt.messages().size(), 3u);
-        EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("eins"));
-        EXPECT_EQ(prompt.messages()[2].icon, MsgIcon::Critical);
-        EXPECT_TRUE(prompt.messages()[2].text.contains(QStringLiteral("Fehlt")))
-            << prompt.messages()[2].text.toStdString();
+        EXPECT_EQ(prompt.messages().size(), 3u) << "told once";
     }
     // Once no transaction is open, a box shows at once again.
     prompt.clear();
     MsgBox(QStringLiteral("zwei"));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("zwei")});
+    // A connection of its own that goes away with its transaction open lets
+    // the boxes show too.
+    prompt.clear();
+    {
+        Connection other;
+        ASSERT_TRUE(other.open(gcnnDB().info(), nullptr));
+        ASSERT_TRUE(other.beginTransaction());
+        MsgBox(QStringLiteral("drei"));
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("drei")});
     // The work of InOneTransaction tells its failure after the rollback.
     prompt.clear();
     bool toldInside = true;
