@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -435,6 +436,36 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
     }));
     EXPECT_FALSE(toldInside);
     EXPECT_EQ(prompt.messages().size(), 1u);
+}
+
+// The boxes that waited come one at a time. A box's event loop may run a
+// timer whose work opens and ends a short transaction of its own: the next
+// box that waited does not open inside the shown one, and what the short
+// transaction kept waiting comes last.
+TEST_F(Database, BoxesThatWaitedAreShownOneAtATime)
+{
+    int depth = 0;
+    int deepest = 0;
+    prompt.onMessage([&](const MsgRequest& box) {
+        deepest = std::max(deepest, ++depth);
+        if (box.text == u"eins") {
+            Transaction timerWork(gcnnDB());
+            EXPECT_TRUE(timerWork.begin());
+            MsgBox(QStringLiteral("drei"));
+            EXPECT_TRUE(timerWork.commit());
+        }
+        --depth;
+    });
+    {
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        MsgBox(QStringLiteral("eins"));
+        MsgBox(QStringLiteral("zwei"));
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"),
+                                           QStringLiteral("drei")}));
+    EXPECT_EQ(deepest, 1);
 }
 
 // True from ExecuteSQL means that the statement has run, wherever it comes
