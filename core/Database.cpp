@@ -488,6 +488,11 @@ bool ExecuteSQL(const QString& sql)
     }
 }
 
+bool timerWorkWaits()
+{
+    return gcnnDB().inTransaction();
+}
+
 qint32 GetNewID(const QString& table, const QString& field, qint32 below)
 {
     QString sql =

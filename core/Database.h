@@ -174,6 +174,12 @@ RecordsetPtr OpenRecordset(const QString& sql);
 // only when the statement has run.
 bool ExecuteSQL(const QString& sql);
 
+// True while a transaction is open on the one connection. The work of a timer's
+// tick or of a poll then waits for its next tick, whole: what it wrote would
+// become part of another operation's transaction and be undone with it, and
+// what it read could be rows that transaction is still to undo.
+bool timerWorkWaits();
+
 // The largest value of a key column plus 1 (1 for an empty table), counting
 // only values below `below` when it is above 0; 0 after a failure.
 qint32 GetNewID(const QString& table, const QString& field, qint32 below = 0);

@@ -397,6 +397,7 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
         {
             Transaction work(gcnnDB());
             ASSERT_TRUE(work.begin());
+            EXPECT_TRUE(timerWorkWaits());
             MsgBox(QStringLiteral("eins"), MsgButtons::OK, MsgIcon::Information);
             EXPECT_FALSE(ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)")));
             prompt.answer(MsgResult::No);
@@ -410,6 +411,7 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
                 << prompt.messages()[2].text.toStdString();
         }
         EXPECT_EQ(prompt.messages().size(), 3u) << "told once";
+        EXPECT_FALSE(timerWorkWaits());
     }
     // Once no transaction is open, a box shows at once again.
     prompt.clear();
