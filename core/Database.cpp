@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
-#include <QThread>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -151,12 +149,9 @@ DbError Connection::errorFor(int rc) const
 bool Connection::open(const ConnectInfo& info, DbError* error, OpenMode mode)
 {
     close();
-    // A transaction of the connection closed here is given up; what waited
-    // for its end comes once the new connection is there (or failed).
-    const auto givenUp = qScopeGuard([this] {
-        if (m_inTransaction)
-            endTransaction();
-    });
+    // A transaction of the connection closed here is given up with it.
+    if (m_inTransaction)
+        endTransaction();
     m_info = info;
     const QByteArray path = QFileInfo(info.databasePath).absoluteFilePath().toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
@@ -200,36 +195,26 @@ void Connection::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    // Closing undoes an open transaction in the database, so the boxes that
+    // waited for it come now. The caller's transaction stays open for its
+    // statements, which fail without the offer to reconnect until it rolls back.
+    releasePromptHold();
 }
 
-namespace {
-
-// Statements of other operations that came while a transaction was open; they
-// run once it has ended, on their own.
-QStringList g_heldWrites;
-
-int currentLoopLevel()
+void Connection::releasePromptHold()
 {
-    return QThread::currentThread()->loopLevel();
-}
-
-} // namespace
-
-bool Connection::joinsForeignTransaction() const
-{
-    return m_inTransaction && currentLoopLevel() > m_transactionLoopLevel;
+    if (!m_holdsPrompts)
+        return;
+    m_holdsPrompts = false;
+    releasePrompts();
 }
 
 void Connection::endTransaction()
 {
     m_inTransaction = false;
-    if (this == &gcnnDB() && isOpen()) {
-        while (!g_heldWrites.isEmpty())
-            ExecuteSQL(g_heldWrites.takeFirst());
-    }
     // Boxes come only now that the transaction is over: their event loops may
     // run the window timers.
-    releasePrompts();
+    releasePromptHold();
 }
 
 bool Connection::beginTransaction(DbError* error)
@@ -241,7 +226,7 @@ bool Connection::beginTransaction(DbError* error)
     if (!executeNative(QStringLiteral("BEGIN"), error))
         return false;
     m_inTransaction = true;
-    m_transactionLoopLevel = currentLoopLevel();
+    m_holdsPrompts = true;
     holdPrompts();
     return true;
 }
@@ -473,14 +458,6 @@ bool ExecuteSQL(const QString& sql)
 {
     if (connectionPaused())
         return false;
-    // A statement from an event loop that runs inside an open transaction (a
-    // window timer under a dialog opened in the middle of it) belongs to
-    // another operation: it must not be undone with the transaction's own
-    // work, so it waits and runs on its own once the transaction has ended.
-    if (gcnnDB().joinsForeignTransaction()) {
-        g_heldWrites << sql;
-        return true;
-    }
     for (;;) {
         DbError error;
         if (gcnnDB().execute(sql, &error))
@@ -509,6 +486,11 @@ bool ExecuteSQL(const QString& sql)
             reconnectFailed = true;
         }
     }
+}
+
+bool timerWorkWaits()
+{
+    return gcnnDB().inTransaction();
 }
 
 qint32 GetNewID(const QString& table, const QString& field, qint32 below)

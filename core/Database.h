@@ -66,16 +66,16 @@ public:
     // A transaction of the caller's: statements run while it is open never ask
     // to reconnect (a new connection would have lost the transaction's work),
     // and once SQLite has given it up, no further statement runs until the
-    // caller rolls back. While it is open, boxes that only tell wait for its
-    // end (holdPrompts), so no box runs an event loop in the middle of it.
+    // caller rolls back. While the database holds it open, boxes that only tell
+    // wait (holdPrompts), so no box runs an event loop in the middle of it; they
+    // come when it is committed or rolled back, or when the connection is
+    // closed (which undoes it), opened anew or destroyed.
     bool beginTransaction(DbError* error = nullptr);
     bool commitTransaction(DbError* error = nullptr);
     void rollbackTransaction();
+    // True from the caller's begin until its commit or rollback, also after
+    // the connection was closed in between.
     bool inTransaction() const { return m_inTransaction; }
-    // True while a transaction is open and the caller runs in an event loop
-    // entered after it began (a dialog's): the caller is not the transaction's
-    // own work.
-    bool joinsForeignTransaction() const;
     sqlite3* handle() const { return m_db; }
     const ConnectInfo& info() const { return m_info; }
 
@@ -92,14 +92,16 @@ public:
 private:
     bool run(const QString& sql, RecordsetPtr* out, DbError* error);
     DbError errorFor(int rc) const;
-    // The transaction is over (committed, rolled back or given up): the
-    // statements and boxes that waited for its end come now.
+    // The transaction is over (committed, rolled back or given up): the boxes
+    // that waited for its end come now.
     void endTransaction();
+    // Ends this connection's hold on the boxes, once.
+    void releasePromptHold();
 
     sqlite3* m_db = nullptr;
     ConnectInfo m_info;
     bool m_inTransaction = false;
-    int m_transactionLoopLevel = 0;
+    bool m_holdsPrompts = false;
 };
 
 // Rolls back the transaction it began unless it was committed.
@@ -169,10 +171,14 @@ RecordsetPtr OpenRecordset(const QString& sql);
 // Runs one statement. When the connection is lost it asks "Die Verbindung zur
 // Datenbank wurde getrennt. Möchten Sie sie wieder aufbauen?" and reconnects,
 // except inside a transaction; any other failure shows its description. True
-// when the statement ran. A statement of another operation that comes while a
-// transaction is open (from an event loop entered inside it) does not join
-// it: it runs on its own when the transaction has ended, and true is given.
+// only when the statement has run.
 bool ExecuteSQL(const QString& sql);
+
+// True while a transaction is open on the one connection. The work of a timer's
+// tick or of a poll then waits for its next tick, whole: what it wrote would
+// become part of another operation's transaction and be undone with it, and
+// what it read could be rows that transaction is still to undo.
+bool timerWorkWaits();
 
 // The largest value of a key column plus 1 (1 for an empty table), counting
 // only values below `below` when it is above 0; 0 after a failure.

@@ -3,6 +3,7 @@
 #include "TextUtil.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <deque>
 
@@ -29,6 +30,8 @@ LoggingPrompt g_fallback;
 PromptService* g_service = nullptr;
 int g_holds = 0;
 std::deque<MsgRequest> g_held;
+// True while a release shows the boxes that waited.
+bool g_showingHeld = false;
 
 } // namespace
 
@@ -72,8 +75,13 @@ void releasePrompts()
     if (g_holds > 0)
         --g_holds;
     // A box shown here may itself start and end a hold (a timer's work in its
-    // event loop); what that hold kept waiting is shown in turn, after the
-    // boxes that came before it.
+    // event loop). That release shows nothing inside the open box: the next
+    // box comes from here once the open one has closed, and what that hold
+    // kept waiting comes in turn, after the boxes that came before it.
+    if (g_showingHeld)
+        return;
+    g_showingHeld = true;
+    const auto shown = qScopeGuard([] { g_showingHeld = false; });
     while (g_holds == 0 && !g_held.empty()) {
         const MsgRequest r = g_held.front();
         g_held.pop_front();

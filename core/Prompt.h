@@ -76,11 +76,10 @@ void setPromptService(PromptService* service);
 
 // While a hold stands, a box that only tells (the OK button alone) is not shown
 // yet: it answers OK at once and waits, and the boxes that wait are shown in
-// the order they came when the last hold ends. The database holds the boxes
-// while a transaction is open, so that no box's event loop runs the window
-// timers in the middle of it: a timer's statement would join the transaction
-// and be undone with it. Questions and input boxes need their answer at once
-// and are never held.
+// the order they came, one at a time, when the last hold ends. The database
+// holds the boxes while a transaction is open, so that no box runs an event
+// loop in the middle of it. Questions and input boxes need their answer at
+// once and are never held.
 void holdPrompts();
 void releasePrompts();
 

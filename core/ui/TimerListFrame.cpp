@@ -1,5 +1,6 @@
 #include "TimerListFrame.h"
 
+#include "Database.h"
 #include "DesignFit.h"
 #include "ListRefresh.h"
 #include "RuleText.h"
@@ -28,7 +29,14 @@ TimerListFrame::TimerListFrame(const TimerListDesign& design, QWidget* parent)
 
     m_refresh = new VbTimer(this);
     m_refresh->setObjectName(QStringLiteral("timTimerRefresh"));
-    connect(m_refresh, &VbTimer::tick, this, &TimerListFrame::refreshTick);
+    // A refresh keeps what it reads until a whole fill (the BE 1 list adds the
+    // jobs it has not listed yet; the recurring lists keep the rows of their
+    // last reload): inside another operation's transaction it would keep rows
+    // that the transaction may still undo, so it waits for its next tick.
+    connect(m_refresh, &VbTimer::tick, this, [this] {
+        if (!timerWorkWaits())
+            refreshTick();
+    });
     buildToolbar(design);
 }
 

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -342,11 +343,13 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
         gcnnDB().close();
         prompt.answer(MsgResult::Yes);
         EXPECT_FALSE(ExecuteSQL(insert));
+        // Closed, the connection holds no transaction that a box could
+        // interrupt: the failure is told at once.
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
         EXPECT_FALSE(work.commit());
-        EXPECT_TRUE(prompt.messages().empty()) << "told before the work has ended";
     }
-    ASSERT_EQ(prompt.messages().size(), 1u);
-    EXPECT_EQ(prompt.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompt.messages().size(), 1u);
     ASSERT_TRUE(OpenConnection(gstrConnect));
     EXPECT_EQ(OpenRecordset(QStringLiteral("SELECT * FROM Datei")), nullptr);
 
@@ -367,9 +370,9 @@ TEST_F(Database, NoReconnectQuestionWhileATransactionIsOpen)
 }
 
 // A box's event loop runs the window timers; shown while a transaction is
-// open, a timer's statement would become part of the transaction and be undone
-// with it. So a box that only tells waits for the transaction's end, however it
-// ends; a question is asked at once, since its answer is needed now.
+// open, it would let other work run in the middle of it. So a box that only
+// tells waits for the transaction's end, however it ends, and comes at that
+// moment; a question is asked at once, since its answer is needed now.
 TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
 {
     const struct
@@ -378,31 +381,53 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
         std::function<void(Transaction&)> end;
     } endings[] = {
         {"committed", [](Transaction& t) { EXPECT_TRUE(t.commit()); }},
-        {"rolled back", [](Transaction&) {}},
+        {"rolled back", [](Transaction&) { gcnnDB().rollbackTransaction(); }},
+        {"connection closed", [](Transaction&) { gcnnDB().close(); }},
+        {"connection opened anew",
+         [](Transaction&) {
+             const ConnectInfo info = gcnnDB().info();
+             EXPECT_TRUE(gcnnDB().open(info, nullptr));
+         }},
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.how);
+        if (!gcnnDB().isOpen())
+            ASSERT_TRUE(OpenConnection(gstrConnect));
         prompt.clear();
         {
             Transaction work(gcnnDB());
             ASSERT_TRUE(work.begin());
+            EXPECT_TRUE(timerWorkWaits());
             MsgBox(QStringLiteral("eins"), MsgButtons::OK, MsgIcon::Information);
             EXPECT_FALSE(ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)")));
             prompt.answer(MsgResult::No);
             EXPECT_EQ(MsgBox(QStringLiteral("frage"), MsgButtons::YesNo), MsgResult::No);
             EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("frage")});
             ending.end(work);
+            ASSERT_EQ(prompt.messages().size(), 3u);
+            EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("eins"));
+            EXPECT_EQ(prompt.messages()[2].icon, MsgIcon::Critical);
+            EXPECT_TRUE(prompt.messages()[2].text.contains(QStringLiteral("Fehlt")))
+                << prompt.messages()[2].text.toStdString();
         }
-        ASSERT_EQ(prompt.messages().size(), 3u);
-        EXPECT_EQ(prompt.messages()[1].text, QStringLiteral("eins"));
-        EXPECT_EQ(prompt.messages()[2].icon, MsgIcon::Critical);
-        EXPECT_TRUE(prompt.messages()[2].text.contains(QStringLiteral("Fehlt")))
-            << prompt.messages()[2].text.toStdString();
+        EXPECT_EQ(prompt.messages().size(), 3u) << "told once";
+        EXPECT_FALSE(timerWorkWaits());
     }
     // Once no transaction is open, a box shows at once again.
     prompt.clear();
     MsgBox(QStringLiteral("zwei"));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("zwei")});
+    // A connection of its own that goes away with its transaction open lets
+    // the boxes show too.
+    prompt.clear();
+    {
+        Connection other;
+        ASSERT_TRUE(other.open(gcnnDB().info(), nullptr));
+        ASSERT_TRUE(other.beginTransaction());
+        MsgBox(QStringLiteral("drei"));
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("drei")});
     // The work of InOneTransaction tells its failure after the rollback.
     prompt.clear();
     bool toldInside = true;
@@ -415,50 +440,78 @@ TEST_F(Database, BoxesThatOnlyTellWaitUntilTheTransactionHasEnded)
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
-// A statement that comes from an event loop entered while a transaction is
-// open (a window timer under a dialog) is another operation's: it is not
-// undone with the transaction and runs on its own once the transaction ends.
-TEST_F(Database, AStatementFromAnEventLoopInsideATransactionDoesNotJoinIt)
+// The boxes that waited come one at a time. A box's event loop may run a
+// timer whose work opens and ends a short transaction of its own: the next
+// box that waited does not open inside the shown one, and what the short
+// transaction kept waiting comes last.
+TEST_F(Database, BoxesThatWaitedAreShownOneAtATime)
 {
-    const auto names = [] {
-        QStringList out;
-        for (RecordsetPtr rs = OpenRecordset(QStringLiteral("SELECT Datei FROM Datei ORDER BY "
-                                                            "DateiNr"));
-             rs && !rs->eof(); rs->moveNext())
-            out << textOf(rs->value(0));
-        return out;
-    };
-    const struct
+    int depth = 0;
+    int deepest = 0;
+    prompt.onMessage([&](const MsgRequest& box) {
+        deepest = std::max(deepest, ++depth);
+        if (box.text == u"eins") {
+            Transaction timerWork(gcnnDB());
+            EXPECT_TRUE(timerWork.begin());
+            MsgBox(QStringLiteral("drei"));
+            EXPECT_TRUE(timerWork.commit());
+        }
+        --depth;
+    });
     {
-        bool commit;
-        QStringList stored;
-    } cases[] = {
-        {false, {QStringLiteral("vom Timer")}},
-        {true, {QStringLiteral("eigene"), QStringLiteral("vom Timer")}},
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        MsgBox(QStringLiteral("eins"));
+        MsgBox(QStringLiteral("zwei"));
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei"),
+                                           QStringLiteral("drei")}));
+    EXPECT_EQ(deepest, 1);
+}
+
+// True from ExecuteSQL means that the statement has run, wherever it comes
+// from while a transaction is open, the transaction's own work or an event
+// loop entered inside it: its row reads back at once and its key is taken; a
+// statement that fails says so.
+TEST_F(Database, ExecuteSqlReportsOnlyWhatRan)
+{
+    const auto nameOf = [](qint32 key) {
+        RecordsetPtr rs =
+            OpenRecordset(QStringLiteral("SELECT Datei FROM Datei WHERE DateiNr = %1").arg(key));
+        return rs ? textOf(rs->value(0)) : QStringLiteral("<keine Zeile>");
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.commit);
-        ASSERT_TRUE(ExecuteSQL(QStringLiteral("DELETE FROM Datei")));
-        {
-            Transaction work(gcnnDB());
-            ASSERT_TRUE(work.begin());
-            ASSERT_TRUE(ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('eigene')")));
+    for (const bool fromAnEventLoop : {false, true}) {
+        SCOPED_TRACE(fromAnEventLoop ? "from an event loop" : "from the transaction's work");
+        Transaction work(gcnnDB());
+        ASSERT_TRUE(work.begin());
+        qint32 key = 0;
+        bool stored = false;
+        QString readBack;
+        bool refused = false;
+        const auto step = [&] {
+            key = GetNewID(QStringLiteral("Datei"), QStringLiteral("DateiNr"));
+            stored = ExecuteSQL(
+                QStringLiteral("INSERT INTO Datei (DateiNr, Datei) VALUES (%1, 'vom Timer')")
+                    .arg(key));
+            readBack = nameOf(key);
+            refused = !ExecuteSQL(QStringLiteral("INSERT INTO Fehlt (a) VALUES (1)"));
+        };
+        if (fromAnEventLoop) {
             QEventLoop dialog;
-            bool timerRan = false;
             QTimer::singleShot(0, &dialog, [&] {
-                timerRan =
-                    ExecuteSQL(QStringLiteral("INSERT INTO Datei (Datei) VALUES ('vom Timer')"));
+                step();
                 dialog.quit();
             });
             dialog.exec();
-            EXPECT_TRUE(timerRan);
-            EXPECT_EQ(names(), QStringList{QStringLiteral("eigene")}) << "joined the transaction";
-            if (c.commit)
-                EXPECT_TRUE(work.commit());
+        } else {
+            step();
         }
-        EXPECT_EQ(names(), c.stored);
+        EXPECT_TRUE(stored);
+        EXPECT_EQ(readBack, QStringLiteral("vom Timer"));
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(GetNewID(QStringLiteral("Datei"), QStringLiteral("DateiNr")), key + 1);
     }
-    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 TEST_F(Database, TextsComeBackWholeWithAByteOrderMarkInFront)

@@ -165,6 +165,11 @@ qint32 Be1Timer::CountOpenTimer()
 
 void Be1Timer::pollTick()
 {
+    // Inside another operation's transaction the mark of a started job would
+    // be undone with it, and the pending jobs read could be its half-done rows:
+    // the whole tick waits for the next one.
+    if (timerWorkWaits())
+        return;
     if (gintTimerBE1Armed != 1 || gintBE1RunDone != 1)
         return;
     try {

@@ -209,6 +209,30 @@ TEST_F(Be1TimerPollTest, ACountOfZeroIsMarkedButFreesTheWindowForTheNextJob)
     EXPECT_EQ(be1->gsAnzahl, "3");
 }
 
+// While another operation's transaction is open the whole tick waits: a job
+// due then is neither marked nor started, and jobs the transaction has
+// deleted for the moment do not switch the timer off. The first tick after
+// the transaction, in the job's second, starts it.
+TEST_F(Be1TimerPollTest, WhileATransactionIsOpenTheTickWaitsForTheNext)
+{
+    const qint32 id = addJob(kEight, "'A'");
+    switchOn();
+    for (const char* inside : {"", "DELETE FROM Timer;"}) {
+        SCOPED_TRACE(inside);
+        {
+            Transaction other(gcnnDB());
+            ASSERT_TRUE(other.begin());
+            if (*inside)
+                ASSERT_TRUE(ExecuteSQL(QString::fromLatin1(inside)));
+            EXPECT_TRUE(tickAt(at(8, 0, 0, 100)).isEmpty());
+            EXPECT_TRUE(timer->isSwitchedOn());
+        }
+        EXPECT_EQ(statusOf(id), "A");
+    }
+    EXPECT_EQ(tickAt(at(8, 0, 0, 350)).value(0), "select(7)");
+    EXPECT_EQ(statusOf(id), "x");
+}
+
 TEST_F(Be1TimerPollTest, JobsThatCannotStartStayPending)
 {
     // Due while another runs; two in one second; no date at all.

@@ -1,15 +1,18 @@
-// A BE 1 timer job that falls due while an error box of a refused write
-// stands: the box's event loop runs the timer's poll, which marks the job
-// started and runs it. The mark must last, though the write the box tells of
-// is undone, and the timer switches itself off after its last job. Through the
-// real main window, for the writes that tell their refusal inside a
-// transaction: the recurring editor's save and an object of a take-over.
+// A BE 1 timer job that falls due while another operation's transaction is
+// open: its poll leaves all its work for its first tick after the transaction,
+// so the job's mark is never undone with that transaction's writes. Through the
+// real main window: a transaction that lets events run (processEvents), and the
+// writes that tell their refusal inside a transaction, the recurring editor's
+// save and an object of a take-over, whose error boxes come after it. The BE 1
+// list's refresh waits for the transaction's end as well.
 #include "../exchange/ExchangeFixture.h"
 #include "../timers/level1/core/Be1TimerDb.h"
 #include "Clock.h"
+#include "Database.h"
 #include "Globals.h"
 #include "MainWindowTest.h"
 #include "ProgramWindows.h"
+#include "VbTimer.h"
 #include "WindowInterfaces.h"
 #include "WindowRegistry.h"
 #include "WindowToolbar.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -39,7 +43,7 @@ const QDateTime kBefore(QDate(2026, 3, 2), QTime(10, 0, 50));
 const QDateTime kDue(QDate(2026, 3, 2), QTime(10, 1, 0));
 const QString kRefused = QStringLiteral("Der Datensatz verletzt eine Regel der Datenbank");
 
-class TimerUnderErrorBox : public MainWindowTest
+class TimerDuringTransaction : public MainWindowTest
 {
 protected:
     void beforeMainWindow() override
@@ -87,10 +91,9 @@ protected:
         });
     }
 
-    // The job ran under the box, stays marked and the timer has switched off.
-    void expectTheJobRanAndTheTimerSwitchedOff()
+    // The job stays marked and the timer has switched off after its run.
+    void expectTheJobMarkedAndTheTimerSwitchedOff()
     {
-        EXPECT_TRUE(startedUnderBox);
         EXPECT_EQ(jobValue(job, "TimerErledigt"), "x");
         EXPECT_TRUE(waitFor([this] { return list->windowTitle() == "Timer BE 1   inaktiv"; }))
             << list->windowTitle().toStdString();
@@ -107,7 +110,7 @@ protected:
     bool startedUnderBox = false;
 };
 
-TEST_F(TimerUnderErrorBox, AJobDueUnderTheRecurringEditorsRefusedSaveStaysMarked)
+TEST_F(TimerDuringTransaction, AJobDueUnderTheRecurringEditorsRefusedSaveStaysMarked)
 {
     ASSERT_NO_FATAL_FAILURE(armTimerWithOneJob());
     chooseMenu("Timer2");
@@ -136,10 +139,11 @@ TEST_F(TimerUnderErrorBox, AJobDueUnderTheRecurringEditorsRefusedSaveStaysMarked
     ASSERT_EQ(prompt.messages().size(), 2u) << prompt.texts().join('|').toStdString();
     EXPECT_TRUE(prompt.messages()[0].text.startsWith(kRefused));
     EXPECT_EQ(prompt.messages()[1].text, "Daten wurden nicht gespeichert!");
-    expectTheJobRanAndTheTimerSwitchedOff();
+    EXPECT_TRUE(startedUnderBox);
+    expectTheJobMarkedAndTheTimerSwitchedOff();
 }
 
-TEST_F(TimerUnderErrorBox, AJobDueUnderARefusedObjectOfATakeOverStaysMarked)
+TEST_F(TimerDuringTransaction, AJobDueUnderARefusedObjectOfATakeOverStaysMarked)
 {
     // The refused object is one the take-over updates: its writes are undone
     // back to where the object began, and the poll's mark must not go with them.
@@ -177,7 +181,50 @@ TEST_F(TimerUnderErrorBox, AJobDueUnderARefusedObjectOfATakeOverStaysMarked)
         queryRows(QString("SELECT DateiBegriff FROM Dateibegriff WHERE DateiNr = %1;").arg(moos)),
         QStringList{"alt"});
     EXPECT_EQ(listTicks(imp), (QStringList{"-", "x"}));
-    expectTheJobRanAndTheTimerSwitchedOff();
+    EXPECT_TRUE(startedUnderBox);
+    expectTheJobMarkedAndTheTimerSwitchedOff();
+}
+
+// Events run inside the transaction without an event loop of their own
+// (processEvents): the poll ticks in the job's second, but only its first
+// tick after the transaction marks the job and starts it.
+TEST_F(TimerDuringTransaction, AJobDueWhileATransactionLetsEventsRunStartsAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(armTimerWithOneJob());
+    QSignalSpy polls(list->timer().timTimerPoll(), &VbTimer::tick);
+    {
+        Transaction other(gcnnDB());
+        ASSERT_TRUE(other.begin());
+        ASSERT_TRUE(ExecuteSQL(QStringLiteral("UPDATE Datei SET ForeColor = 255;")));
+        clock.set(kDue);
+        ASSERT_TRUE(waitFor([&] { return polls.count() >= 3; }));
+        EXPECT_EQ(be1->Startflag(), 0);
+        EXPECT_EQ(jobValue(job, "TimerErledigt"), "Z");
+    } // rolled back
+    EXPECT_TRUE(waitFor([this] { return be1->Startflag() == 1; }));
+    EXPECT_EQ(jobValue(job, "TimerErledigt"), "x");
+    clock.set(kDue.addSecs(1));
+    expectTheJobMarkedAndTheTimerSwitchedOff();
+}
+
+// The BE 1 list's refresh lists a job it has not listed yet, and only a whole
+// fill takes a row away: a job that another operation's transaction adds and
+// then undoes is never listed.
+TEST_F(TimerDuringTransaction, TheListsRefreshWaitsForTheEndOfATransaction)
+{
+    ASSERT_NO_FATAL_FAILURE(armTimerWithOneJob());
+    QTreeWidget* jobs = list->lvwTimerListe();
+    ASSERT_EQ(jobs->topLevelItemCount(), 1);
+    QSignalSpy refreshes(list->timTimerRefresh(), &VbTimer::tick);
+    {
+        Transaction other(gcnnDB());
+        ASSERT_TRUE(other.begin());
+        addJob({sonne, "#03/02/2026 11:00:00#", "'A'"});
+        ASSERT_TRUE(waitFor([&] { return refreshes.count() >= 1; }));
+    } // rolled back
+    const int before = int(refreshes.count());
+    ASSERT_TRUE(waitFor([&] { return refreshes.count() > before; }));
+    EXPECT_EQ(jobs->topLevelItemCount(), 1);
 }
 
 } // namespace
