@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace zerin;
 namespace x11 = zerin::test::x11;
@@ -131,32 +133,53 @@ protected:
         b->click();
     }
 
-    // How wide the window manager's title of `w` is on the screen, once it
-    // has written it.
-    int titleInkWidth(QWidget* w)
+    // The window manager's title of a window as the screen shows it: how wide
+    // its ink is, and the ground it is written on, whose colours tell the
+    // title of the active window from the others'. Width -1 when there is none.
+    struct TitleLook
     {
-        if (!QTest::qWaitFor([&] { return x11::wmState(w) == x11::kNormalState; }, kGenerous))
-            return -1;
-        const auto inkNow = [w] {
-            const QRect label = x11::titleLabel(w);
-            if (label.isEmpty())
-                return -1;
-            const QImage shot =
-                QGuiApplication::primaryScreen()
-                    ->grabWindow(0, label.x(), label.y(), label.width(), label.height())
-                    .toImage();
-            return test::inkColumns(shot).width();
-        };
-        // Written once two looks agree.
-        int width = inkNow();
-        QTest::qWaitFor(
-            [&] {
-                const int before = width;
-                width = inkNow();
-                return width > 0 && width == before;
-            },
-            kGenerous);
-        return width;
+        int width = -1;
+        QRgb ground = 0;
+    };
+
+    static QImage titleShot(const QWidget* w)
+    {
+        const QRect label = x11::titleLabel(w);
+        if (label.isEmpty())
+            return {};
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, label.x(), label.y(), label.width(), label.height())
+            .toImage();
+    }
+
+    // The colour of a title's ground in its top row, above the letters.
+    static QRgb topGround(const QImage& title) { return test::rowGrounds(title).front(); }
+
+    // The title of `w` as the window manager draws it on the active window,
+    // once it holds still: two looks a while apart show the same, on the
+    // ground `ground` where one is given. A title drawn inactive is written in
+    // other colours, and its ink may measure a pixel wider or narrower.
+    TitleLook titleLook(const QWidget* w, std::optional<QRgb> ground = {})
+    {
+        TitleLook look;
+        if (!QTest::qWaitFor(
+                [&] { return x11::wmState(w) == x11::kNormalState && x11::isActive(w); },
+                kGenerous))
+            return look;
+        const QDeadlineTimer deadline(kGenerous);
+        QImage before = titleShot(w);
+        while (!deadline.hasExpired()) {
+            QTest::qWait(50);
+            const QImage now = titleShot(w);
+            const bool still = !now.isNull() && now == before && x11::isActive(w);
+            before = now;
+            if (!still || (ground && topGround(now) != *ground))
+                continue;
+            look.width = test::inkColumns(now).width();
+            look.ground = topGround(now);
+            return look;
+        }
+        return look;
     }
 
     QSet<QString> seen;
@@ -246,12 +269,14 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
     roomy.setWindowTitle(title);
     roomy.resize(900, 100);
     roomy.show();
-    const int whole = titleInkWidth(&roomy);
+    roomy.activateWindow();
+    const TitleLook whole = titleLook(&roomy);
     roomy.close();
+    ASSERT_GT(whole.width, 0);
 
     PromptService* const scripted = &zerin::prompt();
     MessageBoxPrompt boxes;
-    int shown = -1;
+    TitleLook shown;
     window->Balancieren(2);
     checkModal(
         QStringLiteral("frmEdit"), [&] { trigger(childOf(QStringLiteral("frmBalance2")), "new"); },
@@ -260,7 +285,7 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
                 window.get(), [](QWidget* w) { return w->inherits("QInputDialog"); },
                 [&](QWidget* box) {
                     EXPECT_EQ(box->windowTitle(), title);
-                    shown = titleInkWidth(box);
+                    shown = titleLook(box, whole.ground);
                     // The note that no name was given goes to the script.
                     setPromptService(scripted);
                     box->close();
@@ -270,8 +295,7 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
             trigger(editor, "saveas");
             setPromptService(scripted);
         });
-    EXPECT_GT(whole, 0);
-    EXPECT_GE(shown, whole);
+    EXPECT_GE(shown.width, whole.width);
 }
 
 } // namespace
