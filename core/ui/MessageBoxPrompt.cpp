@@ -63,10 +63,12 @@ ButtonSet buttonsOf(MsgButtons b)
     return {{SB::Ok}, {MsgResult::OK}, 1};
 }
 
-// A message box sizes itself as it shows and whenever its contents ask for a
-// new layout, giving its title only the room a title bar of its own would
-// need: each time it is widened again for its title as a window manager
-// writes it, and as it shows, centred again.
+// A message box sizes itself as it shows, giving its title only the room a
+// title bar of its own would need: it is widened for its title as a window
+// manager writes it, and centred again. It keeps that size while it is shown:
+// its own sizing on a later layout request (one follows when the window
+// system reports a size the box passed through on its way) would narrow it
+// again, and each change would reach the window manager as one more request.
 class TitledMessageBox final : public QMessageBox
 {
 public:
@@ -75,28 +77,31 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        if (event->type() == QEvent::LayoutRequest && m_widened && isVisible())
+            return QDialog::event(event);
         const bool handled = QMessageBox::event(event);
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::LayoutRequest) && isVisible())
-            widen(type == QEvent::Show && !event->spontaneous());
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            widen();
         return handled;
     }
 
 private:
-    void widen(bool centre)
+    void widen()
     {
         const int before = width();
         widenForTitle(this);
-        if (width() == before)
+        m_widened = width() != before;
+        if (!m_widened)
             return;
         // A wider box may need fewer lines for its text.
         if (layout() && layout()->hasHeightForWidth())
             setFixedHeight(layout()->totalHeightForWidth(width()));
-        // Its own sizing would undo this.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-        if (centre && !testAttribute(Qt::WA_Moved))
+        if (!testAttribute(Qt::WA_Moved))
             adjustPosition(parentWidget());
     }
+
+    bool m_widened = false;
 };
 
 } // namespace

@@ -157,9 +157,11 @@ protected:
     static QRgb topGround(const QImage& title) { return test::rowGrounds(title).front(); }
 
     // The title of `w` as the window manager draws it on the active window,
-    // once it holds still: two looks a while apart show the same, on the
-    // ground `ground` where one is given. A title drawn inactive is written in
-    // other colours, and its ink may measure a pixel wider or narrower.
+    // once it holds still: the window stands on the screen at the size the
+    // program gave it, and two looks a while apart show the same written
+    // title, on the ground `ground` where one is given. A title drawn inactive
+    // is written in other colours, and its ink may measure a pixel wider or
+    // narrower.
     TitleLook titleLook(const QWidget* w, std::optional<QRgb> ground = {})
     {
         TitleLook look;
@@ -172,11 +174,13 @@ protected:
         while (!deadline.hasExpired()) {
             QTest::qWait(50);
             const QImage now = titleShot(w);
-            const bool still = !now.isNull() && now == before && x11::isActive(w);
+            const bool settled = !now.isNull() && now == before && x11::isActive(w) &&
+                                 x11::onScreen(x11::windowOf(w)).size() == w->size();
             before = now;
-            if (!still || (ground && topGround(now) != *ground))
+            const int ink = settled ? test::inkColumns(now).width() : 0;
+            if (ink == 0 || (ground && topGround(now) != *ground))
                 continue;
-            look.width = test::inkColumns(now).width();
+            look.width = ink;
             look.ground = topGround(now);
             return look;
         }
