@@ -1,17 +1,16 @@
 #include "MessageBoxPrompt.h"
 
 #include "TextUtil.h"
+#include "TitleWidth.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QFontMetrics>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
-#include <algorithm>
 
 namespace zerin {
 
@@ -64,38 +63,54 @@ ButtonSet buttonsOf(MsgButtons b)
     return {{SB::Ok}, {MsgResult::OK}, 1};
 }
 
-// The width a window needs to show `title` whole in a window manager's
-// title bar.
-int titleFittingWidth(const QWidget* window, const QString& title)
+// A message box sizes itself as it shows, giving its title only the room a
+// title bar of its own would need: it is widened for its title as a window
+// manager writes it, and centred again. It keeps that size while it is shown:
+// its own sizing on a later layout request (one follows when the window
+// system reports a size the box passed through on its way) would narrow it
+// again, and each change would reach the window manager as one more request.
+class TitledMessageBox final : public QMessageBox
 {
-    // Window managers draw titles in a font of their own, most of them bold
-    // and larger than a dialog's: measured in the larger of the dialog's font
-    // and the platform's title font (where the desktop names none, Qt offers
-    // the system's default font at 12 pt), both bold. Beside the title the bar
-    // holds the window's icon and up to three buttons, each about as wide as
-    // the bar is high, and a title centred on the bar keeps the room of the
-    // wider side on both sides.
-    QFont dialogFont = window->font();
-    dialogFont.setBold(true);
-    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    titleFont.setBold(true);
-    const QFontMetrics dialogMetrics(dialogFont);
-    const QFontMetrics titleMetrics(titleFont);
-    const int text =
-        std::max(dialogMetrics.horizontalAdvance(title), titleMetrics.horizontalAdvance(title));
-    const int bar =
-        std::max({window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
-                  dialogMetrics.height(), titleMetrics.height()});
-    return text + 2 * 3 * bar;
-}
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && m_widened && isVisible())
+            return QDialog::event(event);
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            widen();
+        return handled;
+    }
+
+private:
+    void widen()
+    {
+        const int before = width();
+        widenForTitle(this);
+        m_widened = width() != before;
+        if (!m_widened)
+            return;
+        // A wider box may need fewer lines for its text.
+        if (layout() && layout()->hasHeightForWidth())
+            setFixedHeight(layout()->totalHeightForWidth(width()));
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        if (!testAttribute(Qt::WA_Moved))
+            adjustPosition(parentWidget());
+    }
+
+    bool m_widened = false;
+};
 
 } // namespace
 
 MsgResult MessageBoxPrompt::message(const MsgRequest& request)
 {
     // The program writes line ends as CR LF; the box wants "\n".
-    QMessageBox box(iconOf(request.icon), request.title, fromCrLf(request.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    TitledMessageBox box(iconOf(request.icon), request.title, fromCrLf(request.text),
+                         QMessageBox::NoButton, QApplication::activeWindow());
     const ButtonSet set = buttonsOf(request.buttons);
     for (int i = 0; i < set.count; ++i) {
         QPushButton* button = box.addButton(set.buttons[i]);

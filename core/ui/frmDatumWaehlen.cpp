@@ -5,6 +5,7 @@
 #include "DialogFrame.h"
 #include "KovatDateBox.h"
 #include "Prompt.h"
+#include "TitleWidth.h"
 #include "UserLocale.h"
 #include "WindowRegistry.h"
 #include "clsLocalSettings.h"
@@ -46,8 +47,12 @@ frmDatumWaehlen::frmDatumWaehlen(QWidget* parent)
     mvwDatePicker->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
     mvwDatePicker->setSelectedDate(clock().now().date());
     const QSize calendarSize = mvwDatePicker->sizeHint();
-    mvwDatePicker->setGeometry(kMargin, kMargin, calendarSize.width(), calendarSize.height());
     setFixedSize(calendarSize.width() + 2 * kMargin, calendarSize.height() + 2 * kMargin);
+    // Its title needs more room than the calendar, and the window is placed by
+    // its width before it is shown: it takes that room now, and the calendar
+    // fills it.
+    widenForTitle(this);
+    mvwDatePicker->setGeometry(kMargin, kMargin, width() - 2 * kMargin, calendarSize.height());
 
     connect(mvwDatePicker, &QCalendarWidget::clicked, this, &frmDatumWaehlen::pick);
 }

@@ -12,6 +12,7 @@
 #include "Schema.h"
 #include "SerialSender.h"
 #include "TextUtil.h"
+#include "TitleWidth.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "UserLocale.h"
@@ -95,6 +96,7 @@ Zerin::Zerin(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Z E R I N"));
     setWindowIcon(ToolbarIcons::applicationIcon());
     keepDialogsInTheirFrames(this);
+    fitDialogsToTheirTitles(this);
     // The normal placement; the window opens maximised.
     setGeometry(twips(this, 510), twips(this, 870), twips(this, 11205), twips(this, 7455));
 

@@ -3,8 +3,8 @@
 // maximise buttons asks for neither in its Motif functions and decorations,
 // and one that the window manager minimises or maximises anyway (openbox
 // offers minimise on every dialog and takes the whole program down with it)
-// comes straight back, with the main window. An input box is wide enough for
-// its title as the window manager draws it.
+// comes straight back, with the main window. Every dialog, message box and
+// input box is wide enough for its title as the window manager draws it.
 #include "Database.h"
 #include "MainWindowTest.h"
 #include "MessageBoxPrompt.h"
@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,6 +25,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace zerin;
 namespace x11 = zerin::test::x11;
@@ -76,7 +80,6 @@ protected:
     void check(QWidget* dialog)
     {
         const std::string name = dialog->objectName().toStdString();
-        seen.insert(dialog->objectName());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return x11::wmState(dialog) == x11::kNormalState; }, kGenerous))
             << name;
@@ -131,32 +134,155 @@ protected:
         b->click();
     }
 
-    // How wide the window manager's title of `w` is on the screen, once it
-    // has written it.
-    int titleInkWidth(QWidget* w)
+    // The window manager's title of a window as the screen shows it: how wide
+    // its ink is, and the ground it is written on, whose colours tell the
+    // title of the active window from the others'. Width -1 when there is none.
+    struct TitleLook
     {
-        if (!QTest::qWaitFor([&] { return x11::wmState(w) == x11::kNormalState; }, kGenerous))
-            return -1;
-        const auto inkNow = [w] {
-            const QRect label = x11::titleLabel(w);
-            if (label.isEmpty())
-                return -1;
-            const QImage shot =
-                QGuiApplication::primaryScreen()
-                    ->grabWindow(0, label.x(), label.y(), label.width(), label.height())
-                    .toImage();
-            return test::inkColumns(shot).width();
+        int width = -1;
+        QRgb ground = 0;
+    };
+
+    static QImage titleShot(const QWidget* w)
+    {
+        const QRect label = x11::titleLabel(w);
+        if (label.isEmpty())
+            return {};
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, label.x(), label.y(), label.width(), label.height())
+            .toImage();
+    }
+
+    // The colour of a title's ground in its top row, above the letters.
+    static QRgb topGround(const QImage& title) { return test::rowGrounds(title).front(); }
+
+    // The title of `w` as the window manager draws it on the active window,
+    // once it holds still: the window stands on the screen at the size the
+    // program gave it, and two looks a while apart show the same written
+    // title, on the ground `ground` where one is given. A title drawn inactive
+    // is written in other colours, and its ink may measure a pixel wider or
+    // narrower.
+    TitleLook titleLook(const QWidget* w, std::optional<QRgb> ground = {})
+    {
+        TitleLook look;
+        if (!QTest::qWaitFor(
+                [&] { return x11::wmState(w) == x11::kNormalState && x11::isActive(w); },
+                kGenerous))
+            return look;
+        const QDeadlineTimer deadline(kGenerous);
+        QImage before = titleShot(w);
+        while (!deadline.hasExpired()) {
+            QTest::qWait(50);
+            const QImage now = titleShot(w);
+            const bool settled = !now.isNull() && now == before && x11::isActive(w) &&
+                                 x11::onScreen(x11::windowOf(w)).size() == w->size();
+            before = now;
+            const int ink = settled ? test::inkColumns(now).width() : 0;
+            if (ink == 0 || (ground && topGround(now) != *ground))
+                continue;
+            look.width = ink;
+            look.ground = topGround(now);
+            return look;
+        }
+        return look;
+    }
+
+    // Opens every modal dialog of the program in turn, and message and input
+    // boxes of the real prompt service (one with the serial line's error
+    // question for its title), and runs `visit` on each while it is open.
+    void forEachModalDialog(const std::function<void(QWidget*)>& visit)
+    {
+        Zerin* z = window.get();
+        const auto openModal = [&](const QString& form, const std::function<void()>& open,
+                                   const std::function<void(QWidget*)>& inside = {}) {
+            duringModal(form, open, [&](QWidget* dialog) {
+                seen.insert(dialog->objectName());
+                visit(dialog);
+                if (inside)
+                    inside(dialog);
+            });
         };
-        // Written once two looks agree.
-        int width = inkNow();
-        QTest::qWaitFor(
-            [&] {
-                const int before = width;
-                width = inkNow();
-                return width > 0 && width == before;
-            },
-            kGenerous);
-        return width;
+        openModal(QStringLiteral("frmAbout"), [&] { z->Info(); });
+        openModal(QStringLiteral("frmConfigScrn"), [&] { z->Optionen(); });
+        openModal(QStringLiteral("frmDatensicherung"), [&] { z->Datensicherung(); });
+        openModal(QStringLiteral("frmDatenruecksicherung"), [&] { z->Datenruecksicherung(); });
+
+        z->Timer(1);
+        openModal(QStringLiteral("frmBalanceTimerEdit"),
+                  [&] { trigger(childOf(QStringLiteral("frmBalanceTimer")), "new"); });
+
+        z->Timer(2);
+        openModal(
+            QStringLiteral("frmBalanceTimer2Edit"),
+            [&] { trigger(childOf(QStringLiteral("frmBalanceTimer2")), "new"); },
+            [&](QWidget* editor) {
+                click(editor, "optTaeglich_1");
+                openModal(QStringLiteral("frmTage"), [&] { click(editor, "cmdTage"); });
+                openModal(QStringLiteral("frmDatumWaehlen"),
+                          [&] { click(editor, "cmdDatePickBalBeginn"); });
+            });
+
+        z->Balancieren(2);
+        QWidget* be2 = childOf(QStringLiteral("frmBalance2"));
+        openModal(QStringLiteral("frmEdit"), [&] { trigger(be2, "edit"); });
+        openModal(QStringLiteral("frmAusgaenge"), [&] { click(be2, "cmdEdit"); });
+
+        z->Balancieren(3);
+        openModal(
+            QStringLiteral("frmBalance3Edit"),
+            [&] { trigger(childOf(QStringLiteral("frmBalance3")), "new"); },
+            [&](QWidget* editor) {
+                openModal(
+                    QStringLiteral("frmFavoritenVerwaltung"), [&] { click(editor, "cmdFavorit1"); },
+                    [&](QWidget* manager) {
+                        openModal(QStringLiteral("frmEditFavorit"),
+                                  [&] { trigger(manager, "newFavorit"); });
+                    });
+            });
+
+        // The message boxes and input boxes of the real prompt service.
+        MessageBoxPrompt boxes;
+        const auto openBox = [&](const char* className, const std::function<void()>& show) {
+            bool shown = false;
+            test::whenModalMatches(
+                window.get(), [className](QWidget* w) { return w->inherits(className); },
+                [&](QWidget* box) {
+                    shown = true;
+                    box->setObjectName(QString::fromLatin1(className));
+                    seen.insert(box->objectName());
+                    visit(box);
+                    box->close();
+                },
+                className, kGenerous);
+            show();
+            EXPECT_TRUE(shown) << className;
+        };
+        openBox("QMessageBox", [&] {
+            boxes.message(
+                {QStringLiteral("Daten wurden nicht gespeichert!"), QStringLiteral("Zerin")});
+        });
+        openBox("QMessageBox", [&] {
+            boxes.message({QStringLiteral("DSR-Zeitüberschreitung"),
+                           QStringLiteral(
+                               "Klicken Sie auf 'Abbrechen' zum Beenden oder 'OK' zum Ignorieren."),
+                           MsgIcon::None, MsgButtons::OKCancel});
+        });
+        openBox("QInputDialog", [&] {
+            boxes.input({QStringLiteral("Name der Datei"),
+                         QStringLiteral("Datei speichern unter ..."),
+                         {}});
+        });
+    }
+
+    // Each dialog the walk opens was met.
+    void expectEveryDialogSeen()
+    {
+        for (const char* form :
+             {"frmAbout", "frmConfigScrn", "frmAusgaenge", "frmDatumWaehlen", "frmTage",
+              "frmBalance3Edit", "frmFavoritenVerwaltung", "frmEditFavorit", "frmBalanceTimerEdit",
+              "frmBalanceTimer2Edit", "frmDatensicherung", "frmDatenruecksicherung", "frmEdit",
+              "QMessageBox", "QInputDialog"})
+            EXPECT_TRUE(seen.contains(QString::fromLatin1(form))) << form << " was not looked at";
     }
 
     QSet<QString> seen;
@@ -164,74 +290,42 @@ protected:
 
 TEST_F(DialogFramesOnX11, EveryModalDialogKeepsOutOfMinimisedAndMaximised)
 {
-    Zerin* z = window.get();
+    forEachModalDialog([&](QWidget* dialog) { check(dialog); });
+    expectEveryDialogSeen();
+}
 
-    checkModal(QStringLiteral("frmAbout"), [&] { z->Info(); });
-    checkModal(QStringLiteral("frmConfigScrn"), [&] { z->Optionen(); });
-    checkModal(QStringLiteral("frmDatensicherung"), [&] { z->Datensicherung(); });
-    checkModal(QStringLiteral("frmDatenruecksicherung"), [&] { z->Datenruecksicherung(); });
-
-    z->Timer(1);
-    checkModal(QStringLiteral("frmBalanceTimerEdit"),
-               [&] { trigger(childOf(QStringLiteral("frmBalanceTimer")), "new"); });
-
-    z->Timer(2);
-    checkModal(
-        QStringLiteral("frmBalanceTimer2Edit"),
-        [&] { trigger(childOf(QStringLiteral("frmBalanceTimer2")), "new"); },
-        [&](QWidget* editor) {
-            click(editor, "optTaeglich_1");
-            checkModal(QStringLiteral("frmTage"), [&] { click(editor, "cmdTage"); });
-            checkModal(QStringLiteral("frmDatumWaehlen"),
-                       [&] { click(editor, "cmdDatePickBalBeginn"); });
-        });
-
-    z->Balancieren(2);
-    QWidget* be2 = childOf(QStringLiteral("frmBalance2"));
-    checkModal(QStringLiteral("frmEdit"), [&] { trigger(be2, "edit"); });
-    checkModal(QStringLiteral("frmAusgaenge"), [&] { click(be2, "cmdEdit"); });
-
-    z->Balancieren(3);
-    checkModal(
-        QStringLiteral("frmBalance3Edit"),
-        [&] { trigger(childOf(QStringLiteral("frmBalance3")), "new"); },
-        [&](QWidget* editor) {
-            checkModal(
-                QStringLiteral("frmFavoritenVerwaltung"), [&] { click(editor, "cmdFavorit1"); },
-                [&](QWidget* manager) {
-                    checkModal(QStringLiteral("frmEditFavorit"),
-                               [&] { trigger(manager, "newFavorit"); });
-                });
-        });
-
-    // The message boxes and input boxes of the real prompt service.
-    MessageBoxPrompt boxes;
-    const auto checkBox = [&](const char* className, const std::function<void()>& show) {
-        bool shown = false;
-        test::whenModalMatches(
-            window.get(), [className](QWidget* w) { return w->inherits(className); },
-            [&](QWidget* box) {
-                shown = true;
-                box->setObjectName(QString::fromLatin1(className));
-                check(box);
-                box->close();
-            },
-            className, kGenerous);
-        show();
-        EXPECT_TRUE(shown) << className;
+// Each title as the window manager writes it on the dialog, against the same
+// title on a window with room to spare, both drawn as the active window's.
+TEST_F(DialogFramesOnX11, EveryDialogShowsItsWholeTitleUnderTheWindowManager)
+{
+    struct Shown
+    {
+        std::string name;
+        QString title;
+        TitleLook look;
     };
-    checkBox("QMessageBox", [&] {
-        boxes.message({QStringLiteral("Daten wurden nicht gespeichert!"), QStringLiteral("Zerin")});
+    std::vector<Shown> shown;
+    forEachModalDialog([&](QWidget* dialog) {
+        shown.push_back(
+            {dialog->objectName().toStdString(), dialog->windowTitle(), titleLook(dialog)});
     });
-    checkBox("QInputDialog", [&] {
-        boxes.input(
-            {QStringLiteral("Name der Datei"), QStringLiteral("Datei speichern unter ..."), {}});
-    });
-
-    for (const char* form :
-         {"frmAbout", "frmAusgaenge", "frmDatumWaehlen", "frmTage", "frmBalance3Edit",
-          "frmEditFavorit", "frmBalanceTimer2Edit", "frmDatensicherung", "frmDatenruecksicherung"})
-        EXPECT_TRUE(seen.contains(QString::fromLatin1(form))) << form << " was not looked at";
+    expectEveryDialogSeen();
+    for (const Shown& s : shown) {
+        const std::string what = s.name + " \"" + s.title.toStdString() + "\"";
+        if (s.look.width <= 0) {
+            ADD_FAILURE() << what << ": no title seen";
+            continue;
+        }
+        QDialog roomy(window.get());
+        roomy.setWindowTitle(s.title);
+        roomy.resize(1200, 100);
+        roomy.show();
+        roomy.activateWindow();
+        const TitleLook whole = titleLook(&roomy, s.look.ground);
+        roomy.close();
+        EXPECT_GT(whole.width, 0) << what;
+        EXPECT_GE(s.look.width, whole.width) << what;
+    }
 }
 
 // BE 2 > Neue Datei > Speichern unter: the input box "Datei speichern unter
@@ -246,12 +340,14 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
     roomy.setWindowTitle(title);
     roomy.resize(900, 100);
     roomy.show();
-    const int whole = titleInkWidth(&roomy);
+    roomy.activateWindow();
+    const TitleLook whole = titleLook(&roomy);
     roomy.close();
+    ASSERT_GT(whole.width, 0);
 
     PromptService* const scripted = &zerin::prompt();
     MessageBoxPrompt boxes;
-    int shown = -1;
+    TitleLook shown;
     window->Balancieren(2);
     checkModal(
         QStringLiteral("frmEdit"), [&] { trigger(childOf(QStringLiteral("frmBalance2")), "new"); },
@@ -260,7 +356,7 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
                 window.get(), [](QWidget* w) { return w->inherits("QInputDialog"); },
                 [&](QWidget* box) {
                     EXPECT_EQ(box->windowTitle(), title);
-                    shown = titleInkWidth(box);
+                    shown = titleLook(box, whole.ground);
                     // The note that no name was given goes to the script.
                     setPromptService(scripted);
                     box->close();
@@ -270,8 +366,7 @@ TEST_F(DialogFramesOnX11, AnInputBoxShowsItsWholeTitleUnderTheWindowManager)
             trigger(editor, "saveas");
             setPromptService(scripted);
         });
-    EXPECT_GT(whole, 0);
-    EXPECT_GE(shown, whole);
+    EXPECT_GE(shown.width, whole.width);
 }
 
 } // namespace

@@ -63,15 +63,23 @@ InkRows inkRows(const QImage& picture)
     return rows;
 }
 
-InkColumns inkColumns(const QImage& picture)
+std::vector<QRgb> rowGrounds(const QImage& picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<QRgb> grounds;
+    for (int y = 0; y < image.height(); ++y)
+        grounds.push_back(commonestColour(image.copy(0, y, image.width(), 1)));
+    return grounds;
+}
+
+InkColumns inkColumns(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const std::vector<QRgb> grounds = rowGrounds(image);
     int strongest = 0;
     for (int y = 0; y < image.height(); ++y) {
-        grounds.push_back(commonestColour(image.copy(0, y, image.width(), 1)));
         for (int x = 0; x < image.width(); ++x)
-            strongest = std::max(strongest, distance(image.pixel(x, y), grounds.back()));
+            strongest = std::max(strongest, distance(image.pixel(x, y), grounds[size_t(y)]));
     }
     InkColumns columns;
     if (strongest == 0)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 class QAbstractItemView;
 class QModelIndex;
@@ -37,6 +38,9 @@ struct InkColumns
 };
 
 InkColumns inkColumns(const QImage& picture);
+
+// The ground of each row of a picture, top to bottom: its commonest colour.
+std::vector<QRgb> rowGrounds(const QImage& picture);
 
 // The ink of one line of text drawn in `font`, black on white, with room to
 // spare all round: how tall the text is when nothing cuts it.

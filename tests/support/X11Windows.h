@@ -119,6 +119,14 @@ inline bool allows(const QWidget* w, const char* action)
     return false;
 }
 
+// Whether the window manager holds `w` for the active window
+// (_NET_ACTIVE_WINDOW): it draws its frame in the active colours.
+inline bool isActive(const QWidget* w)
+{
+    const std::vector<uint32_t> items = property(rootWindow(), "_NET_ACTIVE_WINDOW");
+    return !items.empty() && items[0] == windowOf(w);
+}
+
 // A window's place in the tree of windows: its parent, and its children from
 // bottom to top.
 struct TreePlace

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace zerin;
 
@@ -51,31 +52,46 @@ TEST_F(Be3Tiling, StackedWindowsShowTheirSlotsAsTheyPaintThem)
     ASSERT_NE(stacked, nullptr);
     EXPECT_EQ(stacked->text(), QStringLiteral("Ü&bereinander"));
     stacked->trigger();
-    QTest::qWait(50);
 
-    std::sort(windows.begin(), windows.end(), [this](QWidget* a, QWidget* b) {
-        return a->mapTo(window.get(), QPoint()).y() < b->mapTo(window.get(), QPoint()).y();
-    });
-    EXPECT_GT(windows[1]->mapTo(window.get(), QPoint()).y(),
-              windows[0]->mapTo(window.get(), QPoint()).y() + windows[0]->height() / 2);
+    // The upper window first, once they stand one above the other.
+    const auto top = [this](QWidget* w) { return w->mapTo(window.get(), QPoint()).y(); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::sort(windows.begin(), windows.end(),
+                      [&](QWidget* a, QWidget* b) { return top(a) < top(b); });
+            return top(windows[1]) > top(windows[0]) + windows[0]->height() / 2;
+        },
+        kGenerous));
 
     // What the screen holds of the main window against a fresh painting of
-    // each slot view.
-    const QImage shown = window->screen()
-                             ->grabWindow(window->winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    // each slot view, both taken at one moment: once the arrangement has
+    // been painted, they agree.
+    std::vector<QGroupBox*> slotViews;
+    for (QWidget* w : windows) {
+        slotViews.push_back(w->findChild<QGroupBox*>(QStringLiteral("fra_BILD_OBJEKTE")));
+        ASSERT_NE(slotViews.back(), nullptr);
+    }
+    QImage shown;
+    std::vector<bool> same(slotViews.size(), false);
+    const auto screenShowsThePainting = [&] {
+        shown = window->screen()
+                    ->grabWindow(window->winId())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+        for (size_t i = 0; i < slotViews.size(); ++i) {
+            const QRect place(slotViews[i]->mapTo(window.get(), QPoint()), slotViews[i]->size());
+            const QImage painted =
+                slotViews[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            same[i] = shown.rect().contains(place) && shown.copy(place) == painted;
+        }
+        return std::all_of(same.begin(), same.end(), [](bool b) { return b; });
+    };
+    QTest::qWaitFor(screenShowsThePainting, kGenerous);
     const QString grabs = qEnvironmentVariable("ZERIN_GRAB_DIR");
     if (!grabs.isEmpty()) {
         QDir().mkpath(grabs);
         shown.save(QDir(grabs).filePath(QStringLiteral("Be3Tiling-stacked.png")));
     }
-    for (int i = 0; i < 2; ++i) {
-        auto* slotView = windows[i]->findChild<QGroupBox*>(QStringLiteral("fra_BILD_OBJEKTE"));
-        ASSERT_NE(slotView, nullptr);
-        const QRect place(slotView->mapTo(window.get(), QPoint()), slotView->size());
-        ASSERT_TRUE(shown.rect().contains(place)) << i;
-        const QImage painted = slotView->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(shown.copy(place) == painted) << (i == 0 ? "upper" : "lower") << " window";
-    }
+    EXPECT_TRUE(same[0]) << "upper window";
+    EXPECT_TRUE(same[1]) << "lower window";
 }
