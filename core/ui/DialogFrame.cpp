@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace zerin {
 
@@ -51,10 +53,11 @@ void giveBackNormalState(QWidget* dialog)
     dialog->activateWindow();
 }
 
-class DialogStateKeeper final : public QObject
+class ApplicationWatcher final : public QObject
 {
 public:
-    explicit DialogStateKeeper(QObject* owner) : QObject(owner)
+    ApplicationWatcher(QObject* owner, std::function<void(QObject*, QEvent*)> watch)
+        : QObject(owner), m_watch(std::move(watch))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -62,14 +65,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            // Once the window manager's change has been taken in whole.
-            if (statesWithoutButton(w))
-                QTimer::singleShot(0, w, [w] { giveBackNormalState(w); });
-        }
+        m_watch(watched, event);
         return false;
     }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_watch;
 };
 
 } // namespace
@@ -98,10 +99,22 @@ void setDialogOwner(QDialog* dialog, QWidget* owner)
         dialog->setParent(top, dialog->windowFlags());
 }
 
-void keepDialogsInTheirFrames(QObject* owner)
+void watchApplicationEvents(QObject* owner, std::function<void(QObject*, QEvent*)> watch)
 {
     if (owner && QCoreApplication::instance())
-        new DialogStateKeeper(owner);
+        new ApplicationWatcher(owner, std::move(watch));
+}
+
+void keepDialogsInTheirFrames(QObject* owner)
+{
+    watchApplicationEvents(owner, [](QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            // Once the window manager's change has been taken in whole.
+            if (statesWithoutButton(w))
+                QTimer::singleShot(0, w, [w] { giveBackNormalState(w); });
+        }
+    });
 }
 
 void centreOnScreen(QWidget* window)

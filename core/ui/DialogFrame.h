@@ -1,8 +1,10 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 class QDialog;
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -30,6 +32,10 @@ void setDialogFrame(QDialog* dialog, DialogBorder border);
 // flags: the window manager keeps the dialog above that window, and Qt
 // centres it there when it is first shown. Nothing without an owner.
 void setDialogOwner(QDialog* dialog, QWidget* owner);
+
+// Hands every event of the program to `watch` before its receiver gets it,
+// while `owner` lives; the event goes on to its receiver unchanged.
+void watchApplicationEvents(QObject* owner, std::function<void(QObject*, QEvent*)> watch);
 
 // Keeps every dialog of the program that has no minimise or maximise button
 // out of those states while `owner` lives. The dialogs' frames ask every

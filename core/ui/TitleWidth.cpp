@@ -1,6 +1,7 @@
 #include "TitleWidth.h"
 
-#include <QCoreApplication>
+#include "DialogFrame.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
@@ -13,36 +14,6 @@
 #include <algorithm>
 
 namespace zerin {
-
-namespace {
-
-class DialogTitleFitter final : public QObject
-{
-public:
-    explicit DialogTitleFitter(QObject* owner) : QObject(owner)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
-            return false;
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        // A message box sets its own size as it shows, after this.
-        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog))
-            return false;
-        // Shown: before the dialog's own show handling, which centres it on
-        // its owner at the size it has by then.
-        if (type == QEvent::Show || dialog->isVisible())
-            widenForTitle(dialog);
-        return false;
-    }
-};
-
-} // namespace
 
 int titleFittingWidth(const QWidget* window, const QString& title)
 {
@@ -85,8 +56,19 @@ void widenForTitle(QWidget* window)
 
 void fitDialogsToTheirTitles(QObject* owner)
 {
-    if (owner && QCoreApplication::instance())
-        new DialogTitleFitter(owner);
+    watchApplicationEvents(owner, [](QObject* watched, QEvent* event) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+            return;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        // A message box sets its own size as it shows, after this.
+        if (!dialog || !dialog->isWindow() || qobject_cast<QMessageBox*>(dialog))
+            return;
+        // Shown: before the dialog's own show handling, which centres it on
+        // its owner at the size it has by then.
+        if (type == QEvent::Show || dialog->isVisible())
+            widenForTitle(dialog);
+    });
 }
 
 } // namespace zerin
